@@ -1,0 +1,344 @@
+// The controls a scene is built from. Positions are in twips, relative to the
+// window or to the frame that holds the control.
+#pragma once
+
+#include "Picture.h"
+#include "Types.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+class Form;
+class Frame;
+class Game;
+
+enum class ControlKind { Image, Label, Shape, Line, Frame, CommandButton, OptionButton, VScrollBar, Timer };
+
+// What the mouse shows over a window or a control.
+struct Cursor {
+    enum class Kind { Default, Crosshair, Custom };
+    Kind kind = Kind::Default;
+    Picture picture; // for Custom: the cursor is this picture
+    static Cursor custom(const Picture& p) { return {Kind::Custom, p}; }
+    static Cursor crosshair() { return {Kind::Crosshair, {}}; }
+    bool operator==(const Cursor& o) const { return kind == o.kind && picture == o.picture; }
+};
+
+struct FontSpec {
+    QString name = QStringLiteral("Arial"); // the name the scene asks for
+    double points = 8.25;
+    bool bold = false;
+    bool operator==(const FontSpec& o) const { return name == o.name && points == o.points && bold == o.bold; }
+};
+
+enum class Align { Left, Center, Right };
+
+class Control {
+public:
+    Control(Form& form, QString name, ControlKind kind, int index = -1);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    Game& game() const;
+    const QString& name() const { return name_; }
+    int Index() const { return index_; }
+    ControlKind kind() const { return kind_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setLeft(int v);
+    void setTop(int v);
+    void setWidth(int v);
+    void setHeight(int v);
+    void move(int left, int top);
+    void setGeometry(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    void setVisible(bool v);
+    void setEnabled(bool v);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    const Cursor& cursor() const { return cursor_; }
+    void setCursor(const Cursor& c);
+    void setCursor(const Picture& p) { setCursor(Cursor::custom(p)); }
+
+    Frame* container() const { return container_; }
+    void setContainer(Frame* f);
+
+    // Position in the window, following the frames that hold the control.
+    int absLeft() const;
+    int absTop() const;
+    // Shown on screen: visible itself and inside visible frames.
+    bool shownInWindow() const;
+    bool enabledInWindow() const;
+    // Whether the control catches the mouse over its rectangle.
+    virtual bool takesMouse() const { return true; }
+    virtual bool hitTest(int x, int y) const; // window coordinates in twips
+
+    // Events; a scene wires its handlers here.
+    std::function<void()> Click;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void(int x, int y)> MouseDown;
+    std::function<void(Control& source)> DragDrop;
+
+protected:
+    void changed(); // something visible changed: the window needs a repaint
+    void changedIfShown();
+
+private:
+    Form& form_;
+    QString name_;
+    ControlKind kind_;
+    int index_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Cursor cursor_;
+    Frame* container_ = nullptr;
+};
+
+class Image : public Control {
+public:
+    enum class DragMode { Manual, Automatic };
+    Image(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    const Picture& picture() const { return picture_; }
+    // Takes the picture's natural size unless stretched, as an image does.
+    void setPicture(const Picture& p);
+    void load(const QString& assetPath); // its own fresh picture of that asset
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool s);
+    DragMode dragMode() const { return dragMode_; }
+    void setDragMode(DragMode m) { dragMode_ = m; }
+
+private:
+    Picture picture_;
+    bool stretch_ = false;
+    DragMode dragMode_ = DragMode::Manual;
+};
+
+class Label : public Control {
+public:
+    Label(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool t);
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+    VbColor ForeColor() const { return foreColor_; }
+    void setForeColor(VbColor c);
+    bool border() const { return border_; }
+    void setBorder(bool b);
+    Align alignment() const { return align_; }
+    void setAlignment(Align a);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f);
+    void setFontSize(double points);
+
+private:
+    QString caption_;
+    bool transparent_ = false;
+    VbColor backColor_ = 0x8000000Fu;
+    VbColor foreColor_ = 0x80000012u;
+    bool border_ = false;
+    Align align_ = Align::Left;
+    FontSpec font_;
+};
+
+class Shape : public Control {
+public:
+    enum class Kind { Rectangle, Oval, Circle };
+    Shape(Form& f, QString name, Kind k, int left = 0, int top = 0, int width = 0, int height = 0);
+    bool takesMouse() const override { return false; }
+    Kind shape() const { return shape_; }
+    bool filled() const { return filled_; }
+    VbColor FillColor() const { return fillColor_; }
+    void setFill(VbColor c); // solid fill in that colour
+    void setTransparentFill();
+    VbColor BorderColor() const { return borderColor_; }
+    int BorderWidth() const { return borderWidth_; }
+    void setBorder(VbColor c, int widthPx);
+
+private:
+    Kind shape_;
+    bool filled_ = false;
+    VbColor fillColor_ = 0;
+    VbColor borderColor_ = SysColor::WindowText;
+    int borderWidth_ = 1;
+};
+
+class Line : public Control {
+public:
+    Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx = 1,
+         VbColor color = SysColor::WindowText);
+    bool takesMouse() const override { return false; }
+    int X1() const { return x1_; }
+    int Y1() const { return y1_; }
+    int X2() const { return x2_; }
+    int Y2() const { return y2_; }
+    void setPoints(int x1, int y1, int x2, int y2);
+    int BorderWidth() const { return widthPx_; }
+    VbColor BorderColor() const { return color_; }
+    void setBorderColor(VbColor c);
+
+private:
+    int x1_, y1_, x2_, y2_;
+    int widthPx_;
+    VbColor color_;
+};
+
+// A frame holds other controls: they are placed relative to it and hidden with it.
+class Frame : public Control {
+public:
+    Frame(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+    bool border() const { return border_; }
+    void setBorder(bool b);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f);
+
+private:
+    QString caption_;
+    VbColor backColor_ = SysColor::ButtonFace;
+    bool border_ = true;
+    FontSpec font_;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f);
+    bool pressed() const { return pressed_; }
+    void setPressed(bool p);
+
+private:
+    QString caption_;
+    VbColor backColor_ = SysColor::ButtonFace;
+    FontSpec font_;
+    bool pressed_ = false;
+};
+
+// Option buttons in one container form a group: selecting one clears the others.
+// Click comes only when a button becomes selected, from a click or from code.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void setCaption(const QString& c);
+    bool Value() const { return value_; }
+    void setValue(bool v);
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+    VbColor ForeColor() const { return foreColor_; }
+    void setForeColor(VbColor c);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& f);
+
+private:
+    QString caption_;
+    bool value_ = false;
+    VbColor backColor_ = SysColor::ButtonFace;
+    VbColor foreColor_ = SysColor::WindowText;
+    FontSpec font_;
+};
+
+class VScrollBar : public Control {
+public:
+    VScrollBar(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    int Value() const { return value_; }
+    void setValue(int v); // clamped to Min..Max; Change when it really changes
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void setRange(int min, int max);
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    void setSteps(int small, int large);
+    std::function<void()> Change;
+
+    // Geometry of the parts, in window twips: arrows are square, the thumb too.
+    enum class Part { UpArrow, PageUp, Thumb, PageDown, DownArrow };
+    Part partAt(int y) const;
+    int arrowSize() const;
+    int thumbTop() const; // window twips
+    int valueForThumbCentre(int y) const;
+    void press(int x, int y);   // a press on the bar: step, page or take the thumb
+    void drag(int y);           // moving while holding the thumb
+    void release();
+    bool holdingThumb() const { return thumbHeld_; }
+
+private:
+    int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
+    bool thumbHeld_ = false;
+};
+
+class Timer : public Control {
+public:
+    Timer(Form& f, QString name, int intervalMs, bool enabled);
+    ~Timer() override;
+    bool takesMouse() const override { return false; }
+    bool hitTest(int, int) const override { return false; }
+    int Interval() const { return interval_; }
+    // Setting the interval starts a new period, as the scenes expect.
+    void setInterval(int ms);
+    bool Enabled() const { return Control::Enabled(); }
+    // Enabling a running timer keeps its period; enabling a stopped one starts it.
+    void setEnabled(bool on);
+    void start() { setEnabled(true); }
+    void stop() { setEnabled(false); }
+    // A timer that only keeps its own window's hot spots in step with the wolf need
+    // not wake the machine while that window is hidden.
+    bool onlyWhileShown = false;
+    std::function<void()> Tick;
+
+    // Scheduler bookkeeping.
+    std::int64_t dueUs = 0;
+    bool running = false;
+    int order = 0;
+
+private:
+    int interval_;
+};
+
+} // namespace vx
+
+namespace vx {
+
+// A control array: elements share a name and carry an index; they are created in
+// the order the scene lists them, which is their stacking order, and they take
+// their place among the scene's other controls where the array is declared.
+template <class T> class ControlArray {
+public:
+    template <class Make> ControlArray(std::initializer_list<int> creationOrder, Make make) {
+        for (int i : creationOrder) {
+            if (i >= int(items_.size())) items_.resize(std::size_t(i) + 1);
+            items_[std::size_t(i)] = make(i);
+        }
+    }
+    T& operator()(int i) const { return *items_.at(std::size_t(i)); }
+    int size() const { return int(items_.size()); }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+} // namespace vx

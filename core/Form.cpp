@@ -1,0 +1,159 @@
+#include "Form.h"
+
+#include "Game.h"
+
+namespace vx {
+
+Form::Form(Game& game, QString name, QString caption, int widthTwips, int heightTwips)
+    : game_(game), name_(std::move(name)), caption_(std::move(caption)), width_(widthTwips),
+      height_(heightTwips) {
+    creationOrder = game_.nextCreationOrder();
+}
+
+Form::~Form() = default;
+
+void Form::registerControl(Control* c) { controls_.push_back(c); }
+
+void Form::setBackColor(VbColor c) {
+    if (backColor_ == c) return;
+    backColor_ = c;
+    markDirty();
+}
+
+void Form::setPicture(const Picture& p) {
+    if (picture_ == p) return;
+    picture_ = p;
+    markDirty();
+}
+
+void Form::loadPicture(const QString& path) { setPicture(game_.assets().load(path)); }
+
+void Form::setCursor(const Cursor& c) { cursor_ = c; }
+
+void Form::show() { game_.show(*this); }
+void Form::hide() { game_.hide(*this); }
+
+void Form::setVisibleFlag(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    if (!v) {
+        // Dots drawn on a window do not survive its hiding.
+        dots_.clear();
+        pressed_ = nullptr;
+        dragSource_ = nullptr;
+    }
+    markDirty();
+}
+
+void Form::closeRequested() { game_.end(); }
+
+Control* Form::find(const QString& name, int index) const {
+    for (Control* c : controls_)
+        if (c->name() == name && c->Index() == index) return c;
+    return nullptr;
+}
+
+void Form::pset(int x, int y, int widthPx, VbColor color) {
+    dots_.push_back({x, y, widthPx, color});
+    markDirty();
+}
+
+void Form::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    if (visible_) game_.formDirty(*this);
+}
+
+Control* Form::hitTest(int x, int y) const {
+    // Controls held by a frame lie above the frame, whatever their creation order.
+    Control* frameHit = nullptr;
+    for (Control* c : controls_) {
+        if (!c->shownInWindow() || !c->enabledInWindow() || !c->takesMouse()) continue;
+        if (!c->hitTest(x, y)) continue;
+        if (c->kind() == ControlKind::Frame) {
+            if (!frameHit) frameHit = c;
+            continue;
+        }
+        if (frameHit && c->container() == nullptr) return frameHit;
+        return c;
+    }
+    return frameHit;
+}
+
+void Form::mousePress(int x, int y) {
+    Control* c = hitTest(x, y);
+    pressed_ = c;
+    if (!c) return;
+    if (c->kind() == ControlKind::Image && static_cast<Image*>(c)->dragMode() == Image::DragMode::Automatic) {
+        // Automatic drag mode: the press picks the control up; no click follows.
+        dragSource_ = c;
+        dragGrab_ = QPoint(x - c->absLeft(), y - c->absTop());
+        dragPos_ = QPoint(x, y);
+        pressed_ = nullptr;
+        markDirty();
+        return;
+    }
+    switch (c->kind()) {
+    case ControlKind::CommandButton:
+        static_cast<CommandButton*>(c)->setPressed(true);
+        if (c->MouseDown) c->MouseDown(x - c->absLeft(), y - c->absTop());
+        break;
+    case ControlKind::VScrollBar:
+        static_cast<VScrollBar*>(c)->press(x, y);
+        break;
+    default:
+        if (c->MouseDown) c->MouseDown(x - c->absLeft(), y - c->absTop());
+        break;
+    }
+}
+
+void Form::mouseRelease(int x, int y) {
+    if (dragSource_) {
+        Control* source = dragSource_;
+        dragSource_ = nullptr;
+        markDirty(); // the outline goes
+        Control* target = hitTest(x, y);
+        if (target && target->DragDrop) target->DragDrop(*source);
+        return;
+    }
+    Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed) return;
+    if (pressed->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(pressed)->setPressed(false);
+    if (pressed->kind() == ControlKind::VScrollBar) {
+        static_cast<VScrollBar*>(pressed)->release();
+        return;
+    }
+    // A click needs the press and the release over the same control.
+    if (hitTest(x, y) != pressed) return;
+    if (pressed->kind() == ControlKind::OptionButton) {
+        auto* o = static_cast<OptionButton*>(pressed);
+        if (!o->Value()) o->setValue(true); // raises Click as it becomes selected
+        return;
+    }
+    if (pressed->Click) pressed->Click();
+}
+
+void Form::mouseMove(int x, int y) {
+    if (dragSource_) {
+        // During a drag no control hears the mouse; only the outline follows it.
+        if (dragPos_ != QPoint(x, y)) {
+            dragPos_ = QPoint(x, y);
+            markDirty();
+        }
+        return;
+    }
+    if (pressed_ && pressed_->kind() == ControlKind::VScrollBar) {
+        static_cast<VScrollBar*>(pressed_)->drag(y);
+        return;
+    }
+    Control* c = hitTest(x, y);
+    if (c && c->MouseMove) c->MouseMove(x - c->absLeft(), y - c->absTop());
+}
+
+Cursor Form::cursorAt(int x, int y) const {
+    if (const Control* c = hitTest(x, y); c && c->cursor().kind != Cursor::Kind::Default) return c->cursor();
+    return cursor_;
+}
+
+} // namespace vx

@@ -1,0 +1,107 @@
+// A game window: its caption, size, background and controls, and the model side
+// of its input (hit-testing, clicks, drags), identical under every front end.
+#pragma once
+
+#include "Control.h"
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace vx {
+
+class Game;
+
+enum class BorderStyle { Scene, None, FixedDialog };
+
+class Form {
+public:
+    Form(Game& game, QString name, QString caption, int widthTwips, int heightTwips);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Game& game() const { return game_; }
+    const QString& name() const { return name_; }
+    const QString& Caption() const { return caption_; }
+    int clientWidth() const { return width_; }
+    int clientHeight() const { return height_; }
+    QSize clientSizePx() const { return QSize(toPx(width_), toPx(height_)); }
+
+    VbColor BackColor() const { return backColor_; }
+    void setBackColor(VbColor c);
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& p);
+    void loadPicture(const QString& path);
+    BorderStyle borderStyle() const { return border_; }
+    void setBorderStyle(BorderStyle b) { border_ = b; }
+    const Cursor& cursor() const { return cursor_; }
+    void setCursor(const Cursor& c);
+
+    bool Visible() const { return visible_; }
+    // Show makes the window visible, raised and the active game window.
+    void show();
+    void hide();
+
+    // Handlers of the window itself.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_KeyDown(int /*keyCode*/) {}
+    // The player closed the window with its close box: by default that ends the
+    // game, as a program left with no window would be a fault.
+    virtual void closeRequested();
+
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* find(const QString& name, int index = -1) const;
+
+    // Single dots drawn on the window, under the controls; gone when it hides.
+    struct Dot {
+        int x, y, widthPx;
+        VbColor color;
+    };
+    void pset(int x, int y, int widthPx, VbColor color);
+    const std::vector<Dot>& dots() const { return dots_; }
+
+    // Model input, in window twips. Hit-testing takes the first control in creation
+    // order that is shown, enabled and catches the mouse.
+    Control* hitTest(int x, int y) const;
+    void mousePress(int x, int y);
+    void mouseRelease(int x, int y);
+    void mouseMove(int x, int y);
+    // The cursor the window shows at that point.
+    Cursor cursorAt(int x, int y) const;
+    // During a drag, the dragged control and where its outline stands.
+    const Control* dragSource() const { return dragSource_; }
+    QPoint dragOutlineTopLeft() const { return dragPos_ - dragGrab_; }
+
+    // Repaint bookkeeping: a change marks the window dirty once.
+    bool dirty() const { return dirty_; }
+    void markDirty();
+    void clearDirty() { dirty_ = false; }
+
+    // Bookkeeping for the game.
+    void registerControl(Control* c);
+    void setVisibleFlag(bool v);
+    bool everShown = false;
+    int creationOrder = 0;
+
+private:
+    Game& game_;
+    QString name_;
+    QString caption_;
+    int width_, height_;
+    VbColor backColor_ = SysColor::ButtonFace;
+    Picture picture_;
+    BorderStyle border_ = BorderStyle::Scene;
+    Cursor cursor_;
+    bool visible_ = false;
+    bool dirty_ = true;
+    std::vector<Control*> controls_;
+    std::vector<Dot> dots_;
+    Control* pressed_ = nullptr;
+    Control* dragSource_ = nullptr;
+    QPoint dragPos_, dragGrab_;
+};
+
+} // namespace vx

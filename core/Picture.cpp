@@ -1,0 +1,51 @@
+#include "Picture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSvgRenderer>
+
+namespace vx {
+
+const QImage& Asset::pixels(QSize dev) const {
+    auto key = std::make_pair(dev.width(), dev.height());
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    QImage img(dev.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer renderer(path_);
+    if (renderer.isValid()) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, dev.width(), dev.height()));
+    }
+    return cache_.emplace(key, std::move(img)).first->second;
+}
+
+QSize AssetStore::readSvgSize(const QByteArray& data) {
+    // Only the root element is needed: width="W" height="H".
+    const int end = data.indexOf('>', data.indexOf("<svg"));
+    const QString head = QString::fromUtf8(data.left(end < 0 ? 2048 : end + 1));
+    static const QRegularExpression w(QStringLiteral("\\swidth=\"([0-9.]+)"));
+    static const QRegularExpression h(QStringLiteral("\\sheight=\"([0-9.]+)"));
+    const auto mw = w.match(head);
+    const auto mh = h.match(head);
+    if (!mw.hasMatch() || !mh.hasMatch()) return {};
+    return QSize(qRound(mw.captured(1).toDouble()), qRound(mh.captured(1).toDouble()));
+}
+
+std::shared_ptr<const Asset> AssetStore::asset(const QString& path) {
+    auto it = assets_.find(path);
+    if (it != assets_.end()) return it->second;
+    QSize size;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) size = readSvgSize(f.read(4096));
+    auto a = std::make_shared<const Asset>(path, size);
+    assets_.emplace(path, a);
+    return a;
+}
+
+Picture AssetStore::load(const QString& path) { return Picture(asset(path)); }
+
+} // namespace vx

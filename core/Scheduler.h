@@ -1,0 +1,51 @@
+// Game timers on one clock. Due timers run in a fixed order: the order in which
+// they were created (windows in creation order, then each window's controls in
+// its table order). A timer's handler is never re-entered; a tick that falls due
+// while it runs is dropped; a late timer fires once and then keeps its phase, or
+// starts a fresh period when it is more than one period late.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace vx {
+
+class Clock;
+class Timer;
+
+class Scheduler {
+public:
+    explicit Scheduler(Clock& clock) : clock_(clock) {}
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    // Intervals under this many ms run at it: "as often as useful" without
+    // waking the machine a thousand times a second.
+    static constexpr int kMinIntervalMs = 10;
+    static std::int64_t periodUs(int intervalMs);
+
+    void add(Timer* t);
+    void restart(Timer& t); // a new period starts now
+    // The earliest due time of a timer that can tick now, or kNever.
+    std::int64_t nextDueUs() const;
+    // Runs every timer that is due; returns how many ran.
+    int runDue();
+    // While suspended (a box is open, a wait is running) no timer ticks.
+    void suspend();
+    // shiftDueTimes: push every due time back by the time spent suspended, so
+    // that reading a box costs no game time.
+    void resume(bool shiftDueTimes);
+    bool suspended() const { return suspendDepth_ > 0; }
+    void setHalted(bool h) { halted_ = h; }
+    // A window just came on screen: its shown-only timers catch up at once.
+    void windowShown(const void* form);
+    const std::vector<Timer*>& timers() const { return timers_; }
+
+private:
+    Clock& clock_;
+    std::vector<Timer*> timers_;
+    int suspendDepth_ = 0;
+    std::int64_t suspendedAt_ = 0;
+    bool halted_ = false;
+};
+
+} // namespace vx

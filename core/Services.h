@@ -1,0 +1,47 @@
+// What the game needs from the machine, as small interfaces: the Qt front end and
+// the headless one each implement them.
+#pragma once
+
+#include <QString>
+#include <QTime>
+#include <cstdint>
+
+namespace vx {
+
+class Form;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic time in microseconds; never jumps, never wraps at midnight.
+    virtual std::int64_t nowUs() = 0;
+    // Time of day on the wall clock.
+    virtual QTime timeOfDay() = 0;
+    // Blocks until nowUs() >= t without handling any event.
+    virtual void waitUntilUs(std::int64_t t) = 0;
+    // A value for reseeding the random source; differs between calls ms apart.
+    virtual std::uint64_t entropy() = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Returns 1 (OK), 6 (Yes) or 7 (No).
+    virtual int messageBox(const QString& text, int style, const QString& title) = 0;
+    // Returns the text typed, empty on Cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual void beep() = 0;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    virtual void windowShown(Form& f) = 0;  // visible, raised, with the keyboard
+    virtual void windowHidden(Form& f) = 0;
+    virtual void windowDirty(Form& f) = 0;  // something visible changed
+    virtual void scheduleChanged() = 0;     // the earliest timer may have moved
+    virtual void yieldOnce() = 0;           // handle the pending events once
+    virtual void programEnded() = 0;        // after the closing box: quit
+};
+
+} // namespace vx

@@ -1,0 +1,121 @@
+#include "Text.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace vx {
+
+double leadingNumber(const QString& text) {
+    std::string digits;
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) digits += char(text[i++].unicode());
+    bool any = false, point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            // Beyond the precision of a double more digits change nothing but the
+            // magnitude; keep them all so the magnitude stays right.
+            digits += char(c.unicode());
+            any = true;
+        } else if (c == u'.' && !point) {
+            digits += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0.0;
+    const double v = std::strtod(digits.c_str(), nullptr);
+    if (!std::isfinite(v)) return v < 0 ? -DBL_MAX : DBL_MAX;
+    return v;
+}
+
+namespace {
+
+struct FontEntry {
+    const char* sceneName;
+    const char* regular; // resource of the regular face
+    const char* bold;    // resource of the bold face, or null
+    int weight;          // QFont weight asked for
+    int stretch;         // 100 = normal
+};
+
+// The fonts the scenes name are not free; these free look-alikes stand in.
+constexpr FontEntry kFonts[] = {
+    {"Tempus Sans ITC", ":/fonts/AveriaSansGWF-Bold.ttf", nullptr, QFont::Bold, 100},
+    {"Matisse ITC", ":/fonts/CherryBomb-Regular.otf", nullptr, QFont::Normal, 80},
+    {"Impact", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 75},
+    {"Arial Black", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 100},
+    {"Arial", ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf", QFont::Normal, 100},
+    {"Abadi MT Condensed", ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", QFont::Normal, 82},
+    {"AvantGarde Bk BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf", QFont::Normal, 100},
+    {"AvantGarde Md BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf", QFont::Normal, 100},
+    {"DomCasual BT", ":/fonts/LeckerliOne-Regular.ttf", nullptr, QFont::Normal, 100},
+    {"Kabel Bk BT", ":/fonts/LeagueSpartan-Regular.otf", ":/fonts/LeagueSpartan-Bold.otf", QFont::Normal, 100},
+    {"OzHandicraft BT", ":/fonts/ComicNeue-Bold.otf", nullptr, QFont::Bold, 100},
+    {"Lithograph", ":/fonts/Klaudia.ttf", ":/fonts/Klaudia-Bold.ttf", QFont::Normal, 100},
+    {"BernhardFashion BT", ":/fonts/Quicksand-Light.ttf", nullptr, QFont::Light, 100},
+};
+
+const FontEntry* entryFor(const QString& name) {
+    for (const FontEntry& e : kFonts)
+        if (name.compare(QLatin1String(e.sceneName), Qt::CaseInsensitive) == 0) return &e;
+    return nullptr;
+}
+
+// Registers a font file once; returns its family.
+QString registerFont(const char* resource) {
+    static QHash<QString, QString> families;
+    const QString key = QString::fromLatin1(resource);
+    auto it = families.constFind(key);
+    if (it != families.constEnd()) return *it;
+    QString family;
+    const int id = QFontDatabase::addApplicationFont(key);
+    if (id >= 0) {
+        const QStringList list = QFontDatabase::applicationFontFamilies(id);
+        if (!list.isEmpty()) family = list.front();
+    }
+    families.insert(key, family);
+    return family;
+}
+
+} // namespace
+
+QString fontFamilyFor(const QString& sceneName) {
+    const FontEntry* e = entryFor(sceneName);
+    if (!e) return {};
+    return registerFont(e->regular);
+}
+
+QStringList gameFontNames() {
+    QStringList names;
+    for (const FontEntry& e : kFonts) names << QString::fromLatin1(e.sceneName);
+    return names;
+}
+
+QFont gameFont(const FontSpec& spec) {
+    QFont f;
+    const FontEntry* e = entryFor(spec.name);
+    if (e) {
+        QString family = registerFont(e->regular);
+        if (spec.bold && e->bold) registerFont(e->bold);
+        f.setFamily(family);
+        f.setWeight(spec.bold && e->weight < QFont::Bold ? QFont::Bold : QFont::Weight(e->weight));
+        if (e->stretch != 100) f.setStretch(e->stretch);
+    } else {
+        f.setFamily(fontFamilyFor(QStringLiteral("Arial")));
+        f.setBold(spec.bold);
+    }
+    // Points at 96 dpi, as pixels.
+    f.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace vx

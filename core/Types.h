@@ -1,0 +1,59 @@
+// Units, colours and key codes shared by the whole game.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+namespace vx {
+
+// Positions and sizes are kept in twips, as the scenes are laid out in them.
+constexpr int kTwipsPerPixel = 15;
+constexpr int toPx(int twips) { return twips / kTwipsPerPixel; }
+constexpr int toTwips(int px) { return px * kTwipsPerPixel; }
+
+// A colour as the scenes write it: 0x00BBGGRR, or a system colour 0x800000nn.
+using VbColor = std::uint32_t;
+
+namespace SysColor {
+constexpr VbColor WindowBackground = 0x80000005u;
+constexpr VbColor WindowFrame = 0x80000006u;
+constexpr VbColor MenuText = 0x80000007u;
+constexpr VbColor WindowText = 0x80000008u;
+constexpr VbColor TitleText = 0x80000009u;
+constexpr VbColor Highlight = 0x8000000Du;
+constexpr VbColor HighlightText = 0x8000000Eu;
+constexpr VbColor ButtonFace = 0x8000000Fu;
+} // namespace SysColor
+
+// Turns a scene colour into a real one; system colours take fixed classic defaults
+// so the game looks the same whatever desktop theme the player runs.
+QColor toQColor(VbColor c);
+
+// The 16 classic console colours, 0 to 15 (anything else is clamped into range).
+VbColor qbColor(int index);
+
+namespace Key {
+constexpr int Space = 32;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+} // namespace Key
+
+// Message box styles and answers.
+namespace MsgStyle {
+constexpr int OkOnly = 0;
+constexpr int YesNo = 4;
+constexpr int Critical = 16;
+constexpr int Question = 32;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+} // namespace MsgStyle
+
+namespace MsgResult {
+constexpr int Ok = 1;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace MsgResult
+
+} // namespace vx

@@ -1,0 +1,150 @@
+#include "Headless.h"
+
+#include "core/Form.h"
+#include "objectbox/Boite.h"
+#include "scenes/opening/Form14.h"
+#include "scenes/opening/Intro.h"
+#include "core/Scene.h"
+
+namespace vx {
+
+int HeadlessHost::messageBox(const QString& text, int style, const QString& title) {
+    BoxRecord rec{text, style, title, false};
+    boxes_.push_back(rec);
+    if (onBox) onBox(rec);
+    if (answers_.empty()) {
+        unexpected_.push_back(rec);
+        if (onUnexpectedBox) onUnexpectedBox(rec);
+        return (style & 7) == MsgStyle::YesNo ? MsgResult::No : MsgResult::Ok;
+    }
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    return a.result;
+}
+
+QString HeadlessHost::inputBox(const QString& prompt, const QString& title, const QString&) {
+    BoxRecord rec{prompt, 0, title, true};
+    boxes_.push_back(rec);
+    if (onBox) onBox(rec);
+    if (answers_.empty()) {
+        unexpected_.push_back(rec);
+        if (onUnexpectedBox) onUnexpectedBox(rec);
+        return {};
+    }
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    return a.text;
+}
+
+void HeadlessHost::windowShown(Form& f) { shown_.push_back(f.name()); }
+
+int HeadlessHost::shows(const QString& formName) const {
+    int n = 0;
+    for (const QString& s : shown_) n += s == formName;
+    return n;
+}
+
+void HeadlessHost::runPending() {
+    while (!pending_.empty()) {
+        auto e = std::move(pending_.front());
+        pending_.pop_front();
+        e();
+    }
+}
+
+void HeadlessHost::yieldOnce() {
+    runPending();
+    if (game_) game_->scheduler().runDue();
+}
+
+Driver::Driver(std::uint64_t seed) : game_(std::make_unique<Game>(clock_, host_, host_, seed)) {
+    host_.attach(game_.get());
+}
+
+Driver::~Driver() {
+    host_.attach(nullptr);
+    game_.reset();
+}
+
+void Driver::start() {
+    game_->start();
+    settle();
+}
+
+void Driver::startAtHouse() {
+    start();
+    Intro& intro = game_->intro();
+    click(intro.EtiPasser);
+}
+
+void Driver::settle() {
+    game_->dispatch([this] { host_.runPending(); });
+    game_->runTimers();
+}
+
+void Driver::advance(int ms) {
+    const std::int64_t target = clock_.nowUs() + std::int64_t(ms) * 1000;
+    // Each due time is visited in turn; the guard only stops a runaway.
+    for (int guard = 0; guard < 10'000'000 && !game_->ended(); ++guard) {
+        const std::int64_t next = game_->scheduler().nextDueUs();
+        if (next > target) break;
+        clock_.setNowUs(next);
+        game_->runTimers();
+        game_->dispatch([this] { host_.runPending(); });
+    }
+    clock_.setNowUs(target);
+}
+
+void Driver::key(int code, int times) {
+    for (int i = 0; i < times; ++i) {
+        game_->keyDown(code);
+        settle();
+    }
+}
+
+void Driver::clickAt(Form& f, int x, int y) {
+    game_->mouseMove(f, x, y);
+    game_->mousePress(f, x, y);
+    game_->mouseRelease(f, x, y);
+    settle();
+}
+
+void Driver::click(Control& c) {
+    clickAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+}
+
+void Driver::moveAt(Form& f, int x, int y) {
+    game_->mouseMove(f, x, y);
+    settle();
+}
+
+void Driver::moveTo(Control& c) { moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2); }
+
+void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
+    game_->mouseMove(f, x1, y1);
+    game_->mousePress(f, x1, y1);
+    game_->mouseMove(f, (x1 + x2) / 2, (y1 + y2) / 2);
+    game_->mouseMove(f, x2, y2);
+    game_->mouseRelease(f, x2, y2);
+    settle();
+}
+
+void Driver::drag(Control& from, Control& to) {
+    dragAt(from.form(), from.absLeft() + from.Width() / 2, from.absTop() + from.Height() / 2,
+           to.absLeft() + to.Width() / 2, to.absTop() + to.Height() / 2);
+}
+
+Form* Driver::form(const QString& name) {
+    Game& g = *game_;
+    if (name == QLatin1String("Intro")) return &g.intro();
+    if (name == QLatin1String("Boite")) return &g.boite();
+    if (name == QLatin1String("Form14")) return &g.form14();
+    if (name.startsWith(QLatin1String("Form"))) {
+        bool ok = false;
+        const int n = name.mid(4).toInt(&ok);
+        if (ok && n >= 1 && n <= 13) return &g.scene(n);
+    }
+    return nullptr;
+}
+
+} // namespace vx

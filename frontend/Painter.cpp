@@ -1,0 +1,282 @@
+#include "Painter.h"
+
+#include "core/Form.h"
+#include "core/Text.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+QRectF pxRect(int l, int t, int w, int h) {
+    return QRectF(l / double(kTwipsPerPixel), t / double(kTwipsPerPixel), w / double(kTwipsPerPixel),
+                  h / double(kTwipsPerPixel));
+}
+
+QRectF rectOf(const Control& c) { return pxRect(c.absLeft(), c.absTop(), c.Width(), c.Height()); }
+
+void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
+    const Asset* a = pic.asset();
+    if (!a || target.isEmpty()) return;
+    const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
+    p.drawImage(target, a->pixels(dev));
+}
+
+int textFlags(Align a) {
+    switch (a) {
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
+    default: return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    }
+}
+
+void bevel(QPainter& p, const QRectF& r, bool sunken) {
+    const QColor light(255, 255, 255), mid(128, 128, 128), dark(0, 0, 0);
+    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(sunken ? dark : light);
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(sunken ? light : dark);
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    const QRectF i = o.adjusted(1, 1, -1, -1);
+    p.setPen(sunken ? mid : QColor(223, 223, 223));
+    p.drawLine(i.topLeft(), i.topRight());
+    p.drawLine(i.topLeft(), i.bottomLeft());
+    p.setPen(sunken ? QColor(223, 223, 223) : mid);
+    p.drawLine(i.bottomLeft(), i.bottomRight());
+    p.drawLine(i.topRight(), i.bottomRight());
+}
+
+void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
+    const QPointF c = r.center();
+    const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
+    QPolygonF tri;
+    if (up)
+        tri << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2) << QPointF(c.x(), c.y() - s / 2);
+    else
+        tri << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2) << QPointF(c.x(), c.y() + s / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    p.drawPolygon(tri);
+}
+
+void paintImage(QPainter& p, const Image& img, qreal dpr) {
+    const Picture& pic = img.picture();
+    if (pic.isNull()) return;
+    QRectF target = rectOf(img);
+    if (!img.Stretch()) {
+        // Natural size, cut to the control if the control is smaller.
+        const QSize s = pic.sizePx();
+        p.save();
+        p.setClipRect(target);
+        drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr);
+        p.restore();
+        return;
+    }
+    drawPicture(p, pic, target, dpr);
+}
+
+void paintLabel(QPainter& p, const Label& l) {
+    const QRectF r = rectOf(l);
+    if (!l.transparent()) p.fillRect(r, toQColor(l.BackColor()));
+    QRectF textRect = r;
+    if (l.border()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        textRect = r.adjusted(1, 1, -1, -1);
+    }
+    if (l.Caption().isEmpty()) return;
+    p.save();
+    p.setClipRect(r);
+    p.setFont(gameFont(l.font()));
+    p.setPen(toQColor(l.ForeColor()));
+    p.drawText(textRect, textFlags(l.alignment()), l.Caption());
+    p.restore();
+}
+
+void paintShape(QPainter& p, const Shape& s) {
+    QRectF r = rectOf(s);
+    const int bw = std::max(1, s.BorderWidth());
+    // The border lies inside the shape's bounds.
+    r = r.adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
+    if (s.shape() == Shape::Kind::Circle) {
+        const qreal d = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    }
+    p.setPen(QPen(toQColor(s.BorderColor()), bw));
+    p.setBrush(s.filled() ? QBrush(toQColor(s.FillColor())) : Qt::NoBrush);
+    if (s.shape() == Shape::Kind::Rectangle)
+        p.drawRect(r);
+    else
+        p.drawEllipse(r);
+}
+
+void paintLine(QPainter& p, const Line& l) {
+    QPen pen(toQColor(l.BorderColor()), std::max(1, l.BorderWidth()));
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    const auto px = [](int t) { return t / double(kTwipsPerPixel); };
+    const QPointF offset = l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
+    p.drawLine(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset);
+}
+
+void paintFrame(QPainter& p, const Frame& f) {
+    const QRectF r = rectOf(f);
+    p.fillRect(r, toQColor(f.BackColor()));
+    if (!f.border()) return;
+    const QFont font = gameFont(f.font());
+    const qreal capH = QFontMetricsF(font).height();
+    const QRectF box = r.adjusted(0.5, capH / 2, -1.5, -1.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box);
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.translated(1, 1));
+    if (!f.Caption().isEmpty()) {
+        p.setFont(font);
+        const qreal w = QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
+        const QRectF cap(r.left() + 6, r.top(), w, capH);
+        p.fillRect(cap, toQColor(f.BackColor()));
+        p.setPen(QColor(0, 0, 0));
+        p.drawText(cap, Qt::AlignCenter, f.Caption());
+    }
+}
+
+void paintButton(QPainter& p, const CommandButton& b) {
+    const QRectF r = rectOf(b);
+    p.fillRect(r, toQColor(b.BackColor()));
+    bevel(p, r, b.pressed());
+    p.setFont(gameFont(b.font()));
+    p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    const QRectF text = b.pressed() ? r.translated(1, 1) : r;
+    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, b.Caption());
+}
+
+void paintOption(QPainter& p, const OptionButton& o) {
+    const QRectF r = rectOf(o);
+    p.fillRect(r, toQColor(o.BackColor()));
+    const qreal d = 13;
+    const QRectF disc(r.left() + 1, r.center().y() - d / 2, d, d);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (o.Value()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        p.drawEllipse(disc.center(), 2.5, 2.5);
+    }
+    p.setFont(gameFont(o.font()));
+    p.setPen(o.Enabled() ? toQColor(o.ForeColor()) : QColor(128, 128, 128));
+    p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, o.Caption());
+}
+
+void paintScrollBar(QPainter& p, const VScrollBar& s) {
+    const QRectF r = rectOf(s);
+    p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
+    const qreal a = s.arrowSize() / double(kTwipsPerPixel);
+    const QRectF up(r.left(), r.top(), r.width(), a);
+    const QRectF down(r.left(), r.bottom() - a, r.width(), a);
+    const QRectF thumb(r.left(), s.thumbTop() / double(kTwipsPerPixel), r.width(), a);
+    for (const QRectF& b : {up, down, thumb}) {
+        p.fillRect(b, QColor(0xC0, 0xC0, 0xC0));
+        bevel(p, b, false);
+    }
+    arrowGlyph(p, up, true, s.Enabled());
+    arrowGlyph(p, down, false, s.Enabled());
+}
+
+void paintControl(QPainter& p, const Control& c, const PaintOptions& o);
+
+void paintFrameWithChildren(QPainter& p, const Frame& f, const Form& form, const PaintOptions& o) {
+    paintFrame(p, f);
+    p.save();
+    p.setClipRect(rectOf(f));
+    const auto& all = form.controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->container() == &f) paintControl(p, **it, o);
+    p.restore();
+}
+
+void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
+    if (!c.shownInWindow()) return;
+    switch (c.kind()) {
+    case ControlKind::Image: paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio); break;
+    case ControlKind::Label: paintLabel(p, static_cast<const Label&>(c)); break;
+    case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;
+    case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
+    case ControlKind::Frame: paintFrameWithChildren(p, static_cast<const Frame&>(c), c.form(), o); break;
+    case ControlKind::CommandButton: paintButton(p, static_cast<const CommandButton&>(c)); break;
+    case ControlKind::OptionButton: paintOption(p, static_cast<const OptionButton&>(c)); break;
+    case ControlKind::VScrollBar: paintScrollBar(p, static_cast<const VScrollBar&>(c)); break;
+    case ControlKind::Timer: break;
+    }
+}
+
+} // namespace
+
+void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
+    const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
+    p.fillRect(client, toQColor(form.BackColor()));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (!form.picture().isNull()) drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
+    for (const Form::Dot& d : form.dots()) {
+        const qreal w = std::max(1, d.widthPx);
+        p.fillRect(QRectF(d.x / double(kTwipsPerPixel) - (w - 1) / 2.0, d.y / double(kTwipsPerPixel) - (w - 1) / 2.0, w, w),
+                   toQColor(d.color));
+    }
+    // Bottom-most first: the first control created is drawn last, on top.
+    const auto& all = form.controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const Control& c = **it;
+        if (c.container()) continue; // drawn with its frame
+        if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client)) continue; // never rasterise off-screen pictures
+        paintControl(p, c, o);
+    }
+    if (const Control* src = form.dragSource()) {
+        // The drag outline follows the mouse until the drop.
+        const QPoint tl = form.dragOutlineTopLeft();
+        const QRectF r = pxRect(tl.x(), tl.y(), src->Width(), src->Height()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255), 2));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+        p.drawRect(r);
+    }
+    if (o.outlines) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        QFont f;
+        f.setPixelSize(9);
+        p.setFont(f);
+        for (const Control* c : all) {
+            if (c->kind() == ControlKind::Timer) continue;
+            const QRectF r = rectOf(*c).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setPen(QPen(c->shownInWindow() ? QColor(255, 0, 255) : QColor(0, 200, 255), 1, c->shownInWindow() ? Qt::SolidLine : Qt::DashLine));
+            p.drawRect(r);
+            p.drawText(r.topLeft() + QPointF(2, 9), c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
+        }
+    }
+}
+
+QImage renderForm(const Form& form, const PaintOptions& o) {
+    const QSize size = form.clientSizePx() * o.devicePixelRatio;
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(o.devicePixelRatio);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    paintForm(p, form, o);
+    p.end();
+    return img;
+}
+
+} // namespace vx

@@ -1,0 +1,106 @@
+#include "Form2.h"
+
+#include "Form3.h"
+#include "Form4.h"
+#include "core/Assets.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/pigs/Form12.h"
+
+namespace vx {
+
+Form2::Form2(Game& game) : Scene(game, "Form2", QStringLiteral("L'entrée de la forêt"), 10995, 8235) {
+    loadPicture(QStringLiteral(":/assets/form2/background.svg"));
+    furnishHands(ImgMain1, ImgMain2);
+    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
+    furnishMap(ImgMap);
+
+    ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
+    const QString fleche = QStringLiteral(":/assets/form2/fleche%1.svg");
+    ImgFleche5.load(fleche.arg(5));
+    ImgFleche1.load(fleche.arg(1));
+    ImgFleche2.load(fleche.arg(2));
+    ImgFleche3.load(fleche.arg(3));
+    ImgFleche4.load(fleche.arg(4));
+    for (Image* frame : {&ImgFleche5, &ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4}) frame->hide();
+    ImgFleche.load(fleche.arg(1)); // its own picture, like frame 1
+    ImgFleche.hide();
+    ImgFleche.setCursor(ImgMain2.picture());
+    EtiPencarte.setTransparent(true);
+    EtiPencarte.setCursor(ImgMain1.picture());
+    ImgLoup.load(assets::kWolfRight);
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
+    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.hide();
+    ImgPencarte.load(QStringLiteral(":/assets/form2/sign_solved.svg"));
+    ImgPencarte.hide();
+
+    MinFleche.Tick = [this] { MinFleche_Timer(); };
+    ImgFleche.Click = [this] { ImgFleche_Click(); };
+    EtiPencarte.Click = [this] { EtiPencarte_Click(); };
+    EtiPencarte.MouseMove = [this](int, int) { EtiPencarte_MouseMove(); };
+}
+
+void Form2::Form_Load() { ImgLoup.setTop(3360); }
+
+void Form2::Form_KeyDown(int keyCode) {
+    if (keyCode == Key::Right) {
+        if (ImgArbre.Visible()) {
+            // The tree blocks the road east: the wolf stops against it.
+            if (ImgLoup.Left() < 6615) stepWolf(ImgLoup, ImgLoupdroit, 100);
+        } else if (ImgLoup.Left() < 10500) {
+            stepWolf(ImgLoup, ImgLoupdroit, 100);
+        } else {
+            Form12& briques = game().form12();
+            briques.ImgLoup.setPicture(briques.ImgLoupgauche.picture());
+            briques.ImgLoup.setLeft(10500);
+            hide();
+            briques.show();
+        }
+    } else if (keyCode == Key::Left) {
+        if (ImgLoup.Left() > -1080) {
+            stepWolf(ImgLoup, ImgLoupgauche, -100);
+        } else {
+            game().form1().show(); // he finds the house as he left it
+            hide();
+        }
+    }
+}
+
+void Form2::MinFleche_Timer() {
+    if (ImgLoup.Left() > 3000 && ImgLoup.Left() < 4200) {
+        // In front of the path the arrow shrinks towards its top and grows back.
+        ImgFleche.show();
+        ++EtapeFleche;
+        const Image* frames[] = {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4,
+                                 &ImgFleche5, &ImgFleche4, &ImgFleche3, &ImgFleche2};
+        if (EtapeFleche >= 1 && EtapeFleche <= 8) ImgFleche.setPicture(frames[EtapeFleche - 1]->picture());
+        if (EtapeFleche == 8) EtapeFleche = 0;
+    } else {
+        ImgFleche.hide();
+        EtapeFleche = 0;
+    }
+}
+
+void Form2::ImgFleche_Click() {
+    const int r = game().msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"),
+                                MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT"));
+    if (r != MsgResult::Yes) return;
+    Form4& foret = game().form4();
+    hide();
+    foret.show();
+    foret.ImgLoup.setTop(7800); // the bottom of the forest's vertical road
+}
+
+bool Form2::devantLaPencarte() const { return ImgLoup.Left() > 5400 && ImgLoup.Left() < 6650; }
+
+void Form2::EtiPencarte_MouseMove() { setHand(EtiPencarte, devantLaPencarte()); }
+
+void Form2::EtiPencarte_Click() {
+    if (!devantLaPencarte()) return;
+    hide();
+    game().form3().show();
+}
+
+} // namespace vx

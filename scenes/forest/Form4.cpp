@@ -1,0 +1,134 @@
+#include "Form4.h"
+
+#include "Form2.h"
+#include "core/Assets.h"
+#include "scenes/grandmother/Form5.h"
+
+namespace vx {
+
+Form4::Form4(Game& game) : Scene(game, "Form4", QStringLiteral("La forêt"), 10980, 8235) {
+    loadPicture(QStringLiteral(":/assets/form4/background.svg"));
+    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
+    furnishMap(ImgMap);
+
+    // The upkeep only concerns this window's hat and hot spot: no need to wake
+    // the machine while the forest is not on screen.
+    MinChapeau.onlyWhileShown = true;
+    EtiChapeau.setTransparent(true);
+    EtiChapeau.setCursor(game.assets().load(assets::kHandGrab));
+    ImgLoupgauche.load(assets::kWolfTopLeft);
+    ImgLoupdroit.load(assets::kWolfTopRight);
+    ImgLouphaut.load(assets::kWolfTopUp);
+    ImgLoupbas.load(assets::kWolfTopDown);
+    for (Image* pose : {&ImgLoupgauche, &ImgLoupdroit, &ImgLouphaut, &ImgLoupbas}) pose->hide();
+    ImgLoup.load(assets::kWolfTopUp); // its own picture, like the one facing up
+    ImgChapeau.setStretch(true);
+    ImgChapeau.load(assets::kHat);
+    ImgChapeau.hide();
+    ImgChapeau.setEnabled(false);
+
+    MinChapeau.Tick = [this] { MinChapeau_Timer(); };
+    EtiChapeau.Click = [this] { EtiChapeau_Click(); };
+}
+
+void Form4::Form_KeyDown(int keyCode) {
+    const int left = ImgLoup.Left();
+    const int top = ImgLoup.Top();
+    const bool routeVerticale = left >= 4080 && left <= 5880;
+    const bool routeHorizontale = top > 2760 && top < 4560;
+    switch (keyCode) {
+    case Key::Up:
+        if (routeVerticale || top > 2880) {
+            ImgLoup.setPicture(ImgLouphaut.picture());
+            ImgLoup.setTop(top - 100);
+        }
+        if (ImgLoup.Top() < -240) {
+            ImgLoup.setTop(7800);
+            sortieHaut();
+        }
+        break;
+    case Key::Down:
+        if (routeVerticale || top < 4440) {
+            ImgLoup.setPicture(ImgLoupbas.picture());
+            ImgLoup.setTop(top + 100);
+        }
+        if (ImgLoup.Top() > 7800) {
+            ImgLoup.setTop(-240);
+            sortieBas();
+        }
+        break;
+    case Key::Right:
+        if (routeHorizontale || left < 5760) {
+            ImgLoup.setPicture(ImgLoupdroit.picture());
+            ImgLoup.setLeft(left + 100);
+        }
+        if (ImgLoup.Left() > 10680) {
+            ImgLoup.setLeft(-240);
+            sortieDroite();
+        }
+        break;
+    case Key::Left:
+        if (routeHorizontale || left > 4200) {
+            ImgLoup.setPicture(ImgLoupgauche.picture());
+            ImgLoup.setLeft(left - 100);
+        }
+        if (ImgLoup.Left() < -240) {
+            ImgLoup.setLeft(10680);
+            sortieGauche();
+        }
+        break;
+    default: break;
+    }
+}
+
+void Form4::sortieHaut() {
+    if (Chemin != 2 && Chemin != 3 && Chemin != 7 && Chemin != 8) Chemin = 0;
+    if (Chemin == 3) Chemin = 4;
+    if (Chemin == 2) Chemin = 3;
+    if (Chemin == 8) {
+        // Out of the forest, to grandmother's house.
+        Form5& mereGrand = game().form5();
+        mereGrand.MinFleche.start();
+        mereGrand.ImgLoup.setLeft(-1080);
+        mereGrand.show();
+        hide();
+    }
+    if (Chemin == 7) Chemin = 8;
+}
+
+void Form4::sortieBas() {
+    Chemin = Chemin == 5 ? 6 : 0;
+    if (Chemin == 0) {
+        // Thrown out of the forest: the wolf stands at the entrance where he was.
+        game().form2().show();
+        hide();
+    }
+}
+
+void Form4::sortieDroite() { Chemin = Chemin == 0 ? 2 : 0; }
+
+void Form4::sortieGauche() {
+    if (Chemin == 4)
+        Chemin = 5;
+    else if (Chemin == 6)
+        Chemin = 7;
+    else
+        Chemin = -1;
+}
+
+void Form4::MinChapeau_Timer() {
+    const int top = ImgLoup.Top();
+    const int left = ImgLoup.Left();
+    EtiChapeau.setEnabled(top > 2985 && top < 4590 && left > 3975 && left < 5745);
+    ImgChapeau.setVisible(Chemin == -1);
+}
+
+void Form4::EtiChapeau_Click() {
+    game().Module1.ObjChapeau = 1; // the box offers the rabbit hat from now on
+    ImgChapeau.hide();
+    MinChapeau.stop();
+    EtiChapeau.setEnabled(false);
+}
+
+} // namespace vx

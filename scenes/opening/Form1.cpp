@@ -1,0 +1,204 @@
+#include "Form1.h"
+
+#include "Form14.h"
+#include "core/Assets.h"
+#include "objectbox/ObjectSlot.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/pigs/Form12.h"
+
+namespace vx {
+
+Form1::Form1(Game& game) : Scene(game, "Form1", QStringLiteral("Maison du Krogmar"), 10980, 8235) {
+    loadPicture(QStringLiteral(":/assets/form1/background.svg"));
+    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishHands(ImgMain1, ImgMain2);
+    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
+    furnishMap(ImgMap);
+    furnishBubble(FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte);
+
+    EtiPorte.setTransparent(true);
+    EtiPorte.setCursor(ImgMain2.picture());
+    ImgChapeau.load(assets::kHat);
+    ImgChapeau.hide();
+    ImgLoupcg.load(assets::kWolfHatLeft);
+    ImgLoupcg.hide();
+    ImgLoupcd.load(assets::kWolfHatRight);
+    ImgLoupcd.hide();
+    EtiTexte.setCaption(QStringLiteral("Laisse-moi tranquille!  J'attend quelqu'un..."));
+    EtiTexte.setFont({QStringLiteral("Impact"), 12, false});
+    EtiTortue.setTransparent(true);
+    EtiTortue.setCursor(ImgMain2.picture());
+    ImgTortue.load(QStringLiteral(":/assets/form1/tortoise_right.svg"));
+    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.hide();
+    ImgLoupgauche.setEnabled(false);
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
+    ImgLoup.load(assets::kWolfRight); // its own picture: neither facing picture
+
+    MinAni.Tick = [this] { MinAni_Timer(); };
+    MinBulles.Tick = [this] { MinBulles_Timer(); };
+    EtiPorte.Click = [this] { EtiPorte_Click(); };
+    EtiPorte.MouseMove = [this](int, int) { EtiPorte_MouseMove(); };
+    EtiTortue.Click = [this] { EtiTortue_Click(); };
+    EtiTortue.MouseMove = [this](int, int) { EtiTortue_MouseMove(); };
+    ImgLoup.Click = [this] { ImgLoup_Click(); };
+    ImgLoup.MouseMove = [this](int, int) { ImgLoup_MouseMove(); };
+}
+
+bool Form1::presDeLaPorte() const { return ImgLoup.Left() > 5000 && ImgLoup.Left() < 7000; }
+bool Form1::presDeLaTortue() const { return ImgLoup.Left() < 3960; }
+bool Form1::gaucheSansChapeau() const { return ImgLoup.picture() == ImgLoupgauche.picture(); }
+bool Form1::gaucheAvecChapeau() const { return ImgLoup.picture() == ImgLoupcg.picture(); }
+bool Form1::arbreDebout() { return game().form2().ImgArbre.Visible(); }
+
+void Form1::fermerBulle() {
+    FmeBulle4.hide();
+    FmeBulle3.hide();
+    FmeBulle2.hide();
+    FmeBulle.hide();
+    EtiTexte.hide();
+}
+
+void Form1::Form_Load() {
+    ImgLoup.setTop(4440);
+    ImgLoup.setLeft(5160);
+    // Ten lives, written on every badge: this creates the twelve other scenes.
+    game().setVie(10);
+}
+
+void Form1::Form_KeyDown(int keyCode) {
+    if (EtapeTortue != 0) return; // the tortoise is talking
+    if (keyCode == Key::Right) {
+        if (ImgLoup.Left() >= 10320) {
+            Form2& entree = game().form2();
+            entree.ImgLoup.setLeft(-1080);
+            hide();
+            entree.show();
+            return;
+        }
+        stepWolf(ImgLoup, game().Module1.ChapeauMis != 0 ? ImgLoupcd : ImgLoupdroit, 100);
+        // Walking away closes any bubble.
+        MinBulles.stop();
+        fermerBulle();
+        TortueParle = 0;
+        CompteBulles = 0;
+    } else if (keyCode == Key::Left) {
+        const int limite = ImgTortue.Visible() ? 3600 : 2400;
+        if (ImgLoup.Left() > limite)
+            stepWolf(ImgLoup, game().Module1.ChapeauMis != 0 ? ImgLoupcg : ImgLoupgauche, -100);
+    }
+}
+
+void Form1::EtiPorte_MouseMove() { setHand(EtiPorte, presDeLaPorte()); }
+
+void Form1::EtiPorte_Click() {
+    if (!presDeLaPorte()) return;
+    if (ImgTortue.Visible() || game().form12().ImgCochon3.Visible()) {
+        game().msgBox(QStringLiteral("Vous n'avez pas tout manger les personnages dans votre village.  "
+                                     "Vous ne pouvez pas entrer chez vous."),
+                      MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        return;
+    }
+    game().form14().show(); // the house stays visible behind the door
+}
+
+void Form1::EtiTortue_MouseMove() { setHand(EtiTortue, presDeLaTortue() && gaucheSansChapeau()); }
+
+void Form1::EtiTortue_Click() {
+    // 1. Facing her without the hat: she asks to be left alone.
+    if (presDeLaTortue() && gaucheSansChapeau() && TortueParle == 0) {
+        MinBulles.start();
+        TortueParle = 1;
+    }
+    // 2. With the hat she takes him for the hare; a running bubble goes on counting.
+    if (presDeLaTortue() && gaucheAvecChapeau()) MinBulles.start();
+    // 3. A second click closes the bubble opened without the hat.
+    if (TortueParle == 1 && EtapeTortue == 0 && FmeBulle4.Visible() && FmeBulle.Visible()) {
+        fermerBulle();
+        TortueParle = 0;
+    }
+}
+
+void Form1::MinBulles_Timer() {
+    ++CompteBulles;
+    if (CompteBulles == 1) FmeBulle4.show();
+    if (CompteBulles == 2) FmeBulle3.show();
+    if (CompteBulles == 3) FmeBulle2.show();
+    if (CompteBulles == 4) {
+        FmeBulle.show();
+        MinBulles.stop();
+        CompteBulles = 0;
+        if (gaucheAvecChapeau() && !arbreDebout()) {
+            EtapeTortue = 5; // the race talk
+            MinAni.start();
+        } else if (arbreDebout()) {
+            EtiTexte.show(); // still its first caption
+        } else {
+            EtapeTortue = 1; // asks about the hare
+            MinAni.start();
+        }
+    }
+}
+
+void Form1::MinAni_Timer() {
+    switch (EtapeTortue) {
+    case 8: // off to the race
+        hide();
+        game().form13().show();
+        ImgTortue.hide();
+        EtiTortue.setEnabled(false);
+        MinAni.stop();
+        EtapeTortue = 0;
+        break;
+    case 7:
+        fermerBulle();
+        EtapeTortue = 8;
+        break;
+    case 6:
+        EtiTexte.setCaption(QStringLiteral("Allons-y immédiatement."));
+        EtapeTortue = 7;
+        break;
+    case 5:
+        EtiTexte.setCaption(QStringLiteral("Bon, enfin! Vous êtes là vous..."));
+        EtiTexte.show();
+        MinAni.setInterval(3000);
+        EtapeTortue = 6;
+        break;
+    case 4: // the bubble closes; the timer keeps running idle
+        fermerBulle();
+        TortueParle = 0;
+        EtapeTortue = 0;
+        break;
+    case 3:
+        EtiTexte.setCaption(QStringLiteral("Où peut-il être?"));
+        EtapeTortue = 4;
+        break;
+    case 2:
+        EtiTexte.setCaption(QStringLiteral("Parce que je dois courser avec lui..."));
+        EtapeTortue = 3;
+        break;
+    case 1:
+        EtiTexte.setCaption(QStringLiteral("Est-ce que vous avez vu le lièvre?"));
+        EtiTexte.show();
+        MinAni.setInterval(3000);
+        EtapeTortue = 2;
+        break;
+    default: break; // 0: idle
+    }
+}
+
+void Form1::ImgLoup_MouseMove() { setHand(ImgLoup, ImgTortue.Visible() && !arbreDebout()); }
+
+void Form1::ImgLoup_Click() {
+    if (!objectslot::enService(*this, Objet::Chapeau)) return;
+    if (ImgLoup.picture() == ImgLoupgauche.picture()) ImgLoup.setPicture(ImgLoupcg.picture());
+    if (ImgLoup.picture() == ImgLoupdroit.picture()) ImgLoup.setPicture(ImgLoupcd.picture());
+    game().msgBox(QStringLiteral("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly,
+                  QStringLiteral("FÉLICITATION!"));
+    game().Module1.ChapeauMis = 1;
+    ImgLoup.setEnabled(false);
+}
+
+} // namespace vx

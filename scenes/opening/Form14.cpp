@@ -1,0 +1,53 @@
+#include "Form14.h"
+
+#include "core/Assets.h"
+#include "core/Game.h"
+#include "core/Text.h"
+
+namespace vx {
+
+Form14::Form14(Game& game) : Form(game, "Form14", QStringLiteral("Porte d'entrée"), 3825, 6465) {
+    setBorderStyle(BorderStyle::FixedDialog);
+    setBackColor(0x00004080u);
+    setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
+    const Picture pointing = game.assets().load(assets::kHandPoint);
+    for (VScrollBar* wheel : {&Dfv3, &Dfv2, &Dfv1}) {
+        wheel->setRange(0, 10);
+        wheel->setCursor(pointing);
+    }
+    EtiPoignee.setTransparent(true);
+    for (Label* number : {&Eti3, &Eti2, &Eti1}) {
+        number->setCaption(QStringLiteral("0"));
+        number->setBackColor(0x00FFFFFFu);
+        number->setBorder(true);
+        number->setAlignment(Align::Center);
+        number->setFont({QStringLiteral("Arial"), 20.25, false});
+    }
+    Shape1.setFill(0x00000000u);
+    Dfv1.Change = [this] { Dfv1_Change(); };
+    Dfv2.Change = [this] { Dfv2_Change(); };
+    Dfv3.Change = [this] { Dfv3_Change(); };
+    EtiPoignee.Click = [this] { EtiPoignee_Click(); };
+}
+
+void Form14::Dfv1_Change() { Eti1.setCaption(QString::number(Dfv1.Value())); }
+void Form14::Dfv2_Change() { Eti2.setCaption(QString::number(Dfv2.Value())); }
+void Form14::Dfv3_Change() { Eti3.setCaption(QString::number(Dfv3.Value())); }
+
+void Form14::EtiPoignee_Click() {
+    const double a = leadingNumber(Eti1.Caption());
+    const double b = leadingNumber(Eti2.Caption());
+    const double c = leadingNumber(Eti3.Caption());
+    if (a == CodePorte::premier && b == CodePorte::deuxieme && c == CodePorte::troisieme) {
+        game().msgBox(QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
+                                     "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi..."),
+                      MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+        game().end();
+    }
+    game().msgBox(QStringLiteral("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly,
+                  QStringLiteral("AVERTISSEMENT"));
+}
+
+void Form14::closeRequested() { hide(); }
+
+} // namespace vx

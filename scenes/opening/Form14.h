@@ -1,0 +1,38 @@
+// "Porte d'entrée": the front door of the wolf's house, a lock of three wheels
+// and a handle. The right code ends the game with its closing message.
+#pragma once
+
+#include "core/Form.h"
+
+namespace vx {
+
+// The code is painted on the back panel of the wardrobe in grandmother's second
+// bedroom, in the wheels' order; that picture must show these values.
+struct CodePorte {
+    static constexpr int premier = 3;
+    static constexpr int deuxieme = 8;
+    static constexpr int troisieme = 5;
+};
+
+class Form14 : public Form {
+public:
+    explicit Form14(Game& game);
+
+    VScrollBar Dfv3{*this, "Dfv3", 2820, 2955, 285, 2910};
+    VScrollBar Dfv2{*this, "Dfv2", 1710, 2955, 285, 2910};
+    VScrollBar Dfv1{*this, "Dfv1", 660, 2955, 285, 2910};
+    Label EtiPoignee{*this, "EtiPoignée", 2970, 1200, 390, 420};
+    Label Eti3{*this, "Eti3", 2655, 2100, 600, 570};
+    Label Eti2{*this, "Eti2", 1545, 2100, 600, 570};
+    Label Eti1{*this, "Eti1", 480, 2100, 600, 570};
+    Shape Shape1{*this, "Shape1", Shape::Kind::Circle, 2970, 1245, 390, 360};
+
+    void Dfv1_Change();
+    void Dfv2_Change();
+    void Dfv3_Change();
+    void EtiPoignee_Click();
+    // The close box only puts the door away; the wheels stay where they were.
+    void closeRequested() override;
+};
+
+} // namespace vx
