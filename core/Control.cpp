@@ -347,7 +347,7 @@ Timer::Timer(Form& f, QString name, int intervalMs, bool enabled)
     game().timersChanged();
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() { game().scheduler().remove(this); }
 
 void Timer::setInterval(int ms) {
     interval_ = std::max(0, ms);

@@ -18,6 +18,8 @@ void Scheduler::add(Timer* t) {
     if (t->Enabled()) restart(*t);
 }
 
+void Scheduler::remove(Timer* t) { std::erase(timers_, t); }
+
 void Scheduler::restart(Timer& t) { t.dueUs = clock_.nowUs() + periodUs(t.Interval()); }
 
 std::int64_t Scheduler::nextDueUs() const {

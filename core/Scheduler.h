@@ -24,6 +24,7 @@ public:
     static std::int64_t periodUs(int intervalMs);
 
     void add(Timer* t);
+    void remove(Timer* t);
     void restart(Timer& t); // a new period starts now
     // The earliest due time of a timer that can tick now, or kNever.
     std::int64_t nextDueUs() const;

@@ -1,0 +1,111 @@
+// The game's core: start-up order, lives and their display, the end of the game.
+#include "GameFixture.h"
+#include "objectbox/Boite.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/opening/Form14.h"
+#include "scenes/opening/Intro.h"
+
+using namespace vx;
+
+class GameCore : public GameTest {};
+
+// The program starts on the introduction alone; the wolf's house, created at
+// its end, creates the twelve other scenes in order and writes 10 on every badge.
+TEST_F(GameCore, StartUpOrder) {
+    d.start();
+    EXPECT_TRUE(game().exists(0));
+    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(game().exists(n)) << n;
+    d.click(game().intro().EtiPasser);
+    std::vector<QString> order;
+    for (Form* f : game().forms()) order.push_back(f->name());
+    const std::vector<QString> expected = {"Intro", "Form1", "Form2",  "Form3",  "Form4",  "Form5",  "Form6",
+                                           "Form7", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
+    EXPECT_EQ(order, expected);
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel()->Caption(), QStringLiteral("10")) << n;
+    EXPECT_EQ(game().activeForm(), &game().form1());
+    EXPECT_EQ(boxCount(), 0); // ten lives: the first check shows nothing
+    for (int n = 2; n <= 13; ++n) EXPECT_FALSE(game().scene(n).Visible()) << n;
+}
+
+// A death shows at once on every badge; the game ends only at the next scene
+// activation, with "JEU TERMINÉ".
+TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
+    d.startAtHouse();
+    game().setVie(0);
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel()->Caption(), QStringLiteral("0"));
+    game().setVie(-1);
+    EXPECT_EQ(game().form13().livesLabel()->Caption(), QStringLiteral("-1"));
+    EXPECT_FALSE(game().ended());
+    d.host().answer(MsgResult::Ok);
+    d.key(Key::Right, 53); // walks out to the forest entrance, which becomes active
+    EXPECT_TRUE(game().ended());
+    EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
+    EXPECT_EQ(lastBox().text,
+              QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."));
+}
+
+// The box and the door never run the lives check.
+TEST_F(GameCore, BoxAndDoorRunNoLivesCheck) {
+    d.startAtHouse();
+    game().setVie(0);
+    game().boite().show();
+    game().form14().show();
+    EXPECT_FALSE(game().ended());
+    EXPECT_EQ(boxCount(), 0);
+}
+
+// Closing a box raises no Activate: with no life left, the house's own box
+// closes without the game-over check running.
+TEST_F(GameCore, ClosingAMessageBoxRaisesNoActivate) {
+    d.startAtHouse();
+    game().Module1.Vie = 0;
+    d.host().answer(MsgResult::Ok);
+    d.click(game().form1().EtiPorte); // "AVERTISSEMENT": the tortoise is still there
+    EXPECT_EQ(boxCount(), 1);
+    EXPECT_FALSE(game().ended());
+}
+
+// Clicking into another game window makes it active, which runs its check.
+TEST_F(GameCore, ClickingIntoASceneActivatesIt) {
+    d.startAtHouse();
+    Form1& house = game().form1();
+    d.click(house.EtiObjets);
+    EXPECT_EQ(game().activeForm(), &game().boite());
+    d.clickAt(house, 100, 100);
+    EXPECT_EQ(game().activeForm(), &house);
+}
+
+// A scene's close box quits the game; the box's and the door's only close them.
+TEST_F(GameCore, CloseBoxes) {
+    d.startAtHouse();
+    game().boite().show();
+    game().closeRequested(game().boite());
+    EXPECT_FALSE(game().boite().Visible());
+    game().form14().show();
+    game().closeRequested(game().form14());
+    EXPECT_FALSE(game().form14().Visible());
+    EXPECT_FALSE(game().ended());
+    game().closeRequested(game().form1());
+    EXPECT_TRUE(game().ended());
+    EXPECT_TRUE(d.host().ended());
+}
+
+// Every window's controls lie where a player can reach them, and every picture
+// they name exists and has a size.
+TEST_F(GameCore, EveryWindowIsWellFormed) {
+    d.startAtHouse();
+    game().boite();
+    game().form14();
+    for (Form* f : game().forms()) {
+        EXPECT_FALSE(f->Caption().isEmpty()) << f->name().toStdString();
+        if (!f->picture().isNull()) EXPECT_TRUE(f->picture().sizePx().isValid()) << f->name().toStdString();
+        for (Control* c : f->controls()) {
+            if (auto* img = dynamic_cast<Image*>(c); img && !img->picture().isNull())
+                EXPECT_TRUE(img->picture().sizePx().isValid()) << img->name().toStdString();
+            if (c->cursor().kind == Cursor::Kind::Custom)
+                EXPECT_TRUE(c->cursor().picture.sizePx().isValid()) << c->name().toStdString();
+        }
+    }
+}

@@ -1,0 +1,109 @@
+// The object box and the object slot mirrored on the eleven scenes.
+#include "GameFixture.h"
+#include "core/Scene.h"
+#include "objectbox/Boite.h"
+#include "objectbox/ObjectSlot.h"
+#include "scenes/grandmother/Form5.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/pigs/Form12.h"
+
+using namespace vx;
+
+class ObjectBox : public GameTest {
+protected:
+    void SetUp() override { d.startAtHouse(); }
+    Boite& box() { return game().boite(); }
+    void open() { d.click(game().form1().EtiObjets); }
+    void expectEverySlot(const std::function<void(Scene&, int)>& check) {
+        for (int n : Game::kSlotScenes) check(game().scene(n), n);
+    }
+};
+
+// The box shows only the objects taken, rebuilt each time it becomes active.
+TEST_F(ObjectBox, ShowsTheObjectsTakenWhenActivated) {
+    open();
+    EXPECT_TRUE(box().Visible());
+    EXPECT_EQ(game().activeForm(), &box());
+    for (Image* img : {&box().ImgChain, &box().ImgChapeau, &box().ImgDynamite, &box().ImgAllumeur})
+        EXPECT_FALSE(img->Visible());
+    // Taken while the box is open behind a scene: shown at its next activation.
+    game().Module1.ObjChain = 1;
+    EXPECT_FALSE(box().ImgChain.Visible());
+    d.clickAt(game().form1(), 100, 100);
+    open();
+    EXPECT_TRUE(box().ImgChain.Visible());
+    // Closed with its close box, it comes back showing the same.
+    game().closeRequested(box());
+    open();
+    EXPECT_TRUE(box().ImgChain.Visible());
+}
+
+// Choosing an object puts it in hand on the eleven scenes, idle; the scenes
+// that test an object get their own copy of its picture.
+TEST_F(ObjectBox, ChoosingGivesEachSceneItsPicture) {
+    Module1State& m = game().Module1;
+    m.ObjChain = m.ObjChapeau = m.ObjDynamite = m.ObjAllumeur = 1;
+    open();
+    struct Case {
+        Image* boxImage;
+        Objet objet;
+        int ownScene;
+        Image* ownCopy;
+    } cases[] = {
+        {&box().ImgChain, Objet::Chain, 5, &game().form5().ImgChain},
+        {&box().ImgChapeau, Objet::Chapeau, 1, &game().form1().ImgChapeau},
+        {&box().ImgDynamite, Objet::Dynamite, 12, &game().form12().ImgDynamite},
+        {&box().ImgAllumeur, Objet::Allumeur, 12, &game().form12().ImgAllumeur},
+    };
+    for (const Case& c : cases) {
+        d.click(*c.boxImage);
+        expectEverySlot([&](Scene& s, int n) {
+            const Picture& expected = n == c.ownScene ? c.ownCopy->picture() : c.boxImage->picture();
+            EXPECT_EQ(s.slotImage()->picture(), expected) << n;
+            EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle) << n;
+        });
+    }
+    // The empty hand empties every slot.
+    d.click(box().EtiRien);
+    expectEverySlot([](Scene& s, int) { EXPECT_TRUE(s.slotImage()->picture().isNull()); });
+}
+
+// A click on the slot switches idle and in use on all eleven scenes at once;
+// an empty slot does nothing.
+TEST_F(ObjectBox, SlotClickSwitchesEverywhere) {
+    Form1& house = game().form1();
+    d.click(house.ImgObjet); // empty: nothing
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+    game().Module1.ObjChapeau = 1;
+    open();
+    d.click(box().ImgChapeau);
+    d.click(house.ImgObjet);
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotInUse); });
+    EXPECT_TRUE(objectslot::enService(house, Objet::Chapeau));
+    EXPECT_FALSE(objectslot::enService(game().scene(2), Objet::Chain));
+    // Choosing again, even the same object, turns every frame back to idle.
+    open();
+    d.click(box().ImgChapeau);
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+    EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));
+    d.click(house.ImgObjet);
+    d.click(house.ImgObjet);
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+}
+
+// The box's own hat picture in the house's slot never counts as the hat in use.
+TEST_F(ObjectBox, LookAlikeNeverPasses) {
+    Form1& house = game().form1();
+    house.ImgObjet.setPicture(box().ImgChapeau.picture());
+    house.EtiBoite.setBackColor(kSlotInUse);
+    EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));
+    house.ImgObjet.setPicture(Picture());
+    EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));
+}
+
+// Scenes without a slot are never touched by it.
+TEST_F(ObjectBox, SlotlessScenes) {
+    EXPECT_EQ(game().scene(9).slotImage(), nullptr);
+    EXPECT_EQ(game().scene(13).slotImage(), nullptr);
+    EXPECT_EQ(game().scene(9).mapBadge(), nullptr);
+}

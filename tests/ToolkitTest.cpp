@@ -1,0 +1,343 @@
+// The toolkit model: the rules every scene relies on, checked on a test window.
+#include "GameFixture.h"
+#include "SamplerForm.h"
+#include "core/Text.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace vx;
+
+namespace {
+
+class Toolkit : public GameTest {
+protected:
+    // A window with a few controls stacked over each other, shown and active.
+    struct Stack : Form {
+        explicit Stack(Game& g) : Form(g, "Stack", QStringLiteral("Pile"), 3000, 3000) {
+            top.setTransparent(true);
+            disabled.setEnabled(false);
+            for (Control* c : std::initializer_list<Control*>{&top, &disabled, &below, &image})
+                c->Click = [this, c] { clicks.push_back(c->name()); };
+        }
+        Label top{*this, "top", 0, 0, 1000, 1000};
+        Label disabled{*this, "disabled", 1000, 0, 1000, 1000};
+        Line line{*this, "line", 2000, 0, 3000, 1000};
+        Shape shape{*this, "shape", Shape::Kind::Rectangle, 2000, 0, 1000, 1000};
+        Label below{*this, "below", 0, 0, 3000, 1000};
+        Image image{*this, "image", 0, 1500, 900, 900};
+        std::vector<QString> clicks;
+    };
+};
+
+} // namespace
+
+// The first control created is on top; a transparent label still catches the
+// mouse; disabled controls, lines and shapes let it through to what lies below.
+TEST_F(Toolkit, HitTestingFollowsCreationOrderAndSkipsWhatTakesNoMouse) {
+    Stack s(game());
+    s.show();
+    struct Case {
+        int x, y;
+        const char* expected;
+    } cases[] = {{500, 500, "top"}, {1500, 500, "below"}, {2500, 500, "below"}, {450, 1900, "image"}};
+    for (const Case& c : cases) {
+        s.clicks.clear();
+        d.clickAt(s, c.x, c.y);
+        ASSERT_EQ(s.clicks.size(), 1u) << c.expected;
+        EXPECT_EQ(s.clicks.front(), QLatin1String(c.expected));
+    }
+    s.top.hide();
+    s.clicks.clear();
+    d.clickAt(s, 500, 500);
+    ASSERT_EQ(s.clicks.size(), 1u);
+    EXPECT_EQ(s.clicks.front(), QLatin1String("below"));
+}
+
+// A click needs the press and the release over the same control.
+TEST_F(Toolkit, ClickNeedsPressAndReleaseOnTheSameControl) {
+    Stack s(game());
+    s.show();
+    game().mousePress(s, 500, 500);
+    game().mouseRelease(s, 500, 1900);
+    EXPECT_TRUE(s.clicks.empty());
+}
+
+// Pictures are compared by identity: two loads of one asset are two pictures.
+TEST_F(Toolkit, PictureIdentityIsTheHandleNeverThePixels) {
+    Stack s(game());
+    Image a{s, "a"}, b{s, "b"};
+    a.load(assets::kWolfRight);
+    b.load(assets::kWolfRight);
+    EXPECT_NE(a.picture(), b.picture());
+    b.setPicture(a.picture());
+    EXPECT_EQ(a.picture(), b.picture());
+    EXPECT_EQ(Picture(), Picture());
+    EXPECT_NE(a.picture(), Picture());
+    // An image takes its picture's natural size unless stretched.
+    EXPECT_EQ(a.Width(), 109 * 15);
+    EXPECT_EQ(a.Height(), 146 * 15);
+    Image st{s, "st", 0, 0, 900, 900};
+    st.setStretch(true);
+    st.load(assets::kWolfRight);
+    EXPECT_EQ(st.Width(), 900);
+}
+
+// A timer's handler is never re-entered; a tick due meanwhile is dropped.
+TEST_F(Toolkit, TimerHandlerIsNeverReentered) {
+    Stack s(game());
+    Timer t{s, "t", 100, true};
+    int depth = 0, maxDepth = 0, ticks = 0;
+    t.Tick = [&] {
+        ++ticks;
+        maxDepth = std::max(maxDepth, ++depth);
+        d.clock().setNowUs(d.clock().nowUs() + 250'000); // a long handler…
+        game().doEvents();                              // …that yields
+        --depth;
+    };
+    d.advance(1000);
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_GT(ticks, 0);
+}
+
+// Enabling a running timer keeps its period; setting the interval restarts it.
+TEST_F(Toolkit, EnablingARunningTimerKeepsItsPeriod) {
+    Stack s(game());
+    Timer t{s, "t", 100, true};
+    std::vector<std::int64_t> at;
+    t.Tick = [&] { at.push_back(d.nowMs()); };
+    d.advance(50);
+    t.setEnabled(true);
+    d.advance(60);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0], 100);
+    d.advance(40); // now 150
+    t.setInterval(100);
+    d.advance(120);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[1], 250);
+}
+
+// A late timer fires once, never in a burst, then starts a fresh period.
+TEST_F(Toolkit, LateTimerFiresOnceNotInABurst) {
+    Stack s(game());
+    Timer slow{s, "slow", 1000, true};
+    Timer fast{s, "fast", 10, true};
+    int fastTicks = 0;
+    slow.Tick = [&] { d.clock().setNowUs(d.clock().nowUs() + 500'000); }; // a half-second handler
+    fast.Tick = [&] { ++fastTicks; };
+    d.advance(999);
+    const int before = fastTicks;
+    d.advance(1); // both due at 1000: fast ticks on time, after slow moved the clock to 1500
+    EXPECT_EQ(fastTicks - before, 1);
+    d.advance(0); // the ticks due at 1010 … 1500 come as one late tick
+    EXPECT_EQ(fastTicks - before, 2);
+    d.advance(9); // and a fresh period starts from it
+    EXPECT_EQ(fastTicks - before, 2);
+    d.advance(1);
+    EXPECT_EQ(fastTicks - before, 3);
+}
+
+// Game timers do not tick while a box is open, and reading it costs no time.
+TEST_F(Toolkit, NoTickWhileABoxIsOpen) {
+    Stack s(game());
+    s.show();
+    Timer t{s, "t", 100, true};
+    std::vector<std::int64_t> at;
+    t.Tick = [&] { at.push_back(d.nowMs()); };
+    s.image.Click = [&] { game().msgBox(QStringLiteral("Lisez-moi"), MsgStyle::OkOnly, QStringLiteral("Titre")); };
+    d.host().onBox = [&](const BoxRecord&) {
+        d.clock().setNowUs(d.clock().nowUs() + 5'000'000); // five seconds of reading
+        game().runTimers();                                 // the event loop turns meanwhile
+    };
+    d.host().answer(MsgResult::Ok);
+    d.advance(50);
+    d.click(s.image);
+    EXPECT_TRUE(at.empty());
+    d.advance(60);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_EQ(at[0], 5100); // the period went on where it stood when the box opened
+}
+
+// Pause yields once (a pending event runs nested), then handles nothing until
+// the time is up; timers due meanwhile tick once afterwards.
+TEST_F(Toolkit, PauseYieldsOnceThenHandlesNothing) {
+    Stack s(game());
+    s.show();
+    Timer t{s, "t", 100, true};
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    std::vector<QString> order;
+    s.image.Click = [&] {
+        d.host().post([&] { order.push_back(QStringLiteral("pending")); });
+        game().pause(2.0f);
+        order.push_back(QStringLiteral("after"));
+    };
+    d.advance(10);
+    const auto start = d.nowMs();
+    d.click(s.image);
+    EXPECT_EQ(d.nowMs() - start, 2000);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], QLatin1String("pending"));
+    EXPECT_LE(ticks, 1); // at most the one late tick, after the wait
+}
+
+// The wait is measured on a monotonic clock, so it ends across midnight.
+TEST_F(Toolkit, PauseEndsAcrossMidnight) {
+    Stack s(game());
+    s.show();
+    d.clock().setTimeOfDay(QTime(23, 59, 59, 500));
+    bool done = false;
+    s.image.Click = [&] {
+        game().pause(2.0f);
+        done = true;
+    };
+    d.click(s.image);
+    EXPECT_TRUE(done);
+    EXPECT_LT(game().secondsSinceMidnight(), 5.0); // the day clock wrapped meanwhile
+}
+
+// After the closing box no game code runs: not the rest of the handler, not a
+// handler that yielded before it.
+TEST_F(Toolkit, EndingStopsAllGameCode) {
+    Stack s(game());
+    s.show();
+    bool outerContinued = false, innerContinued = false;
+    s.image.Click = [&] {
+        d.host().post([&] {
+            game().VerifierVie(); // no lives: the closing box, then the end
+            innerContinued = true;
+        });
+        game().doEvents();
+        outerContinued = true;
+    };
+    d.host().answer(MsgResult::Ok);
+    d.click(s.image);
+    EXPECT_TRUE(game().ended());
+    EXPECT_TRUE(d.host().ended());
+    EXPECT_FALSE(innerContinued);
+    EXPECT_FALSE(outerContinued);
+    EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
+    // Nothing more is handled.
+    int ticks = 0;
+    Timer t{s, "t", 10, true};
+    t.Tick = [&] { ++ticks; };
+    d.advance(100);
+    d.key(Key::Left);
+    EXPECT_EQ(ticks, 0);
+}
+
+// During a drag no control hears the mouse; the drop goes to the control under
+// the release point with the dragged control as source; no click follows.
+TEST_F(Toolkit, DragAndDropDeliversTheSourceToTheTarget) {
+    Stack s(game());
+    s.show();
+    s.image.setDragMode(Image::DragMode::Automatic);
+    int moves = 0;
+    s.below.MouseMove = [&](int, int) { ++moves; };
+    Control* dropped = nullptr;
+    s.below.DragDrop = [&](Control& src) { dropped = &src; };
+    d.dragAt(s, 450, 1900, 2500, 500);
+    EXPECT_EQ(dropped, &s.image);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(s.clicks.empty());
+}
+
+// An option button raises Click only when it becomes selected, and clears the
+// others of its group.
+TEST_F(Toolkit, OptionButtonsClickOnlyWhenSelected) {
+    SamplerForm f(game());
+    f.show();
+    int clicks = 0;
+    f.Opt1.Click = [&] { ++clicks; };
+    f.Opt2.Click = [&] { ++clicks; };
+    d.click(f.Opt1); // already selected
+    EXPECT_EQ(clicks, 0);
+    d.click(f.Opt2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(f.Opt2.Value());
+    EXPECT_FALSE(f.Opt1.Value());
+}
+
+// A scroll bar steps by its arrows, stays in range and says when it changes.
+TEST_F(Toolkit, ScrollBarStepsWithinRange) {
+    SamplerForm f(game());
+    f.show();
+    int changes = 0;
+    f.Dfv.Change = [&] { ++changes; };
+    const int x = f.Dfv.Left() + 100;
+    const int downArrow = f.Dfv.Top() + f.Dfv.Height() - 50;
+    for (int i = 0; i < 12; ++i) d.clickAt(f, x, downArrow);
+    EXPECT_EQ(f.Dfv.Value(), 10);
+    EXPECT_EQ(changes, 7); // from 3 to 10, then nothing
+    d.clickAt(f, x, f.Dfv.Top() + 50);
+    EXPECT_EQ(f.Dfv.Value(), 9);
+}
+
+// Setting a property to the value it has costs no repaint.
+TEST_F(Toolkit, UnchangedValuesDoNotRepaint) {
+    Stack s(game());
+    s.show();
+    s.clearDirty();
+    const int before = d.host().repaints();
+    s.top.setCaption(QString());
+    s.top.setLeft(0);
+    s.image.setVisible(true);
+    s.disabled.setEnabled(false);
+    EXPECT_EQ(d.host().repaints(), before);
+    EXPECT_FALSE(s.dirty());
+    s.top.setCaption(QStringLiteral("x"));
+    EXPECT_TRUE(s.dirty());
+}
+
+// The leading number of a text, whatever the text.
+TEST(LeadingNumber, TakesSignDigitsAndOnePointOnly) {
+    struct Case {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"10", 10},     {"  7", 7},      {"-3", -3},     {"+4", 4},      {"3.5.1", 3.5}, {"12abc", 12},
+        {"abc", 0},     {"", 0},         {"-", 0},       {".", 0},       {"0", 0},       {"1 2", 1},
+        {"٣", 0},        {"5e3", 5},      {"\t9", 9},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    const double huge = leadingNumber(QString(5000, QLatin1Char('9')));
+    EXPECT_TRUE(std::isfinite(huge));
+    EXPECT_TRUE(std::isfinite(leadingNumber(QStringLiteral("-") + QString(400, QLatin1Char('9')))));
+}
+
+// System colours take the classic defaults; scene colours are blue-green-red.
+TEST(Colours, ClassicValues) {
+    EXPECT_EQ(toQColor(0x000000FFu), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0x0000C000u), QColor(0, 192, 0));
+    EXPECT_EQ(toQColor(SysColor::HighlightText), QColor(255, 255, 255));
+    EXPECT_EQ(toQColor(SysColor::MenuText), QColor(0, 0, 0));
+    EXPECT_EQ(toQColor(SysColor::Highlight), QColor(0, 0, 0x80));
+    EXPECT_EQ(qbColor(12), 0x0000FFu);
+    EXPECT_EQ(qbColor(99), qbColor(15));
+}
+
+// Random numbers lie in [0, 1), repeat for a seed, and a reseed changes them.
+TEST_F(Toolkit, RandomSource) {
+    game().seedRandom(42);
+    const double a = game().rnd();
+    game().seedRandom(42);
+    EXPECT_EQ(game().rnd(), a);
+    for (int i = 0; i < 1000; ++i) {
+        const double r = game().rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+    game().randomize();
+    const double b = game().rnd();
+    game().randomize();
+    EXPECT_NE(game().rnd(), b);
+}
+
+// Time of day in the forms the scenes read.
+TEST_F(Toolkit, TimeOfDay) {
+    d.clock().setTimeOfDay(QTime(7, 5, 9));
+    EXPECT_EQ(game().hh(), QStringLiteral("07"));
+    EXPECT_EQ(game().nn(), QStringLiteral("05"));
+    EXPECT_EQ(game().timeLong(), QStringLiteral("07:05:09"));
+}

@@ -1,0 +1,29 @@
+// A fresh game on the headless driver for each test. A box the test did not
+// script fails the test.
+#pragma once
+
+#include "core/Game.h"
+#include "frontend/Headless.h"
+
+#include <gtest/gtest.h>
+
+namespace vx {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        d.host().onUnexpectedBox = [](const BoxRecord& b) {
+            ADD_FAILURE() << "unexpected box: " << b.title.toStdString() << " — " << b.text.toStdString();
+        };
+    }
+    Game& game() { return d.game(); }
+    // The last box shown, for checking its text and title.
+    const BoxRecord& lastBox() {
+        static const BoxRecord none;
+        return d.host().boxes().empty() ? none : d.host().boxes().back();
+    }
+    int boxCount() { return int(d.host().boxes().size()); }
+    Driver d;
+};
+
+} // namespace vx
