@@ -163,12 +163,15 @@ void Game::activate(Form& f) {
 
 void Game::dispatch(const std::function<void()>& fn) {
     if (ended_) return;
+    const std::int64_t start = clock_.nowUs();
     try {
         fn();
     } catch (const GameEnded&) {
         // The program has ended: the handler that ended it does not go on.
     }
-    if (!ended_) timersChanged();
+    if (ended_) return;
+    scheduler_.busy(start, clock_.nowUs());
+    timersChanged();
 }
 
 void Game::keyDown(int keyCode) {

@@ -46,7 +46,11 @@ int Scheduler::runDue() {
         if (t->dueUs > now) continue;
         const std::int64_t period = periodUs(t->Interval());
         std::int64_t next = t->dueUs + period;
-        if (next <= now) next = now + period; // never a burst of late ticks
+        if (next <= now) {
+            const bool fellDueWhileBusy = t->dueUs >= busyFrom_ && t->dueUs < busyUntil_;
+            const bool wokenLate = !fellDueWhileBusy && now - t->dueUs <= kCatchUpLimitUs;
+            if (!wokenLate) next = now + period; // never a burst after busy time
+        }
         t->dueUs = next;
         struct Running {
             Timer* t;

@@ -1,8 +1,12 @@
 // Game timers on one clock. Due timers run in a fixed order: the order in which
 // they were created (windows in creation order, then each window's controls in
 // its table order). A timer's handler is never re-entered; a tick that falls due
-// while it runs is dropped; a late timer fires once and then keeps its phase, or
-// starts a fresh period when it is more than one period late.
+// while it runs is dropped. Lateness has two causes, treated apart:
+// - the game was busy (a long handler, a box, a wait): the late timer fires once
+//   and starts a fresh period, never a burst;
+// - the game was idle and the machine woke it late: the timer keeps its phase
+//   and the due times missed follow at once, one per pass, so that a 10-ms timer
+//   still delivers its ticks; beyond kCatchUpLimitUs it starts afresh instead.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +26,13 @@ public:
     // waking the machine a thousand times a second.
     static constexpr int kMinIntervalMs = 10;
     static std::int64_t periodUs(int intervalMs);
+    static constexpr std::int64_t kCatchUpLimitUs = 150'000;
+    // Game code ran from `from` to `until`: ticks that fell due meanwhile fell
+    // due while the game was busy.
+    void busy(std::int64_t from, std::int64_t until) {
+        busyFrom_ = from;
+        busyUntil_ = until;
+    }
 
     void add(Timer* t);
     void remove(Timer* t);
@@ -47,6 +58,8 @@ private:
     int suspendDepth_ = 0;
     std::int64_t suspendedAt_ = 0;
     bool halted_ = false;
+    std::int64_t busyFrom_ = 0;
+    std::int64_t busyUntil_ = 0;
 };
 
 } // namespace vx

@@ -138,6 +138,25 @@ TEST_F(Toolkit, LateTimerFiresOnceNotInABurst) {
     EXPECT_EQ(fastTicks - before, 3);
 }
 
+// When the machine wakes the idle game late, the timer keeps its phase and the
+// due times it missed follow at once; far too late, it starts afresh.
+TEST_F(Toolkit, LateWakeUpCatchesUpTheMissedTicks) {
+    Stack s(game());
+    Timer t{s, "t", 10, true};
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    d.advance(100);
+    ASSERT_EQ(ticks, 10);
+    d.clock().setNowUs(d.clock().nowUs() + 45'000); // woken at 145 instead of 110
+    for (int pass = 0; pass < 10; ++pass) game().runTimers();
+    EXPECT_EQ(ticks, 14); // 110, 120, 130, 140: the grid is kept
+    d.advance(5);
+    EXPECT_EQ(ticks, 15); // 150, on time again
+    d.clock().setNowUs(d.clock().nowUs() + 1'000'000);
+    for (int pass = 0; pass < 10; ++pass) game().runTimers();
+    EXPECT_EQ(ticks, 16); // a second late: once, then a fresh period
+}
+
 // Game timers do not tick while a box is open, and reading it costs no time.
 TEST_F(Toolkit, NoTickWhileABoxIsOpen) {
     Stack s(game());

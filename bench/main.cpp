@@ -1,0 +1,297 @@
+// Benchmarks: start-up, memory, idle CPU, painting and timer accuracy, each
+// measured beside a reference built here (a bare Qt window painting one cached
+// SVG picture, a plain QTimer) in the same run. Never part of the test suite.
+//
+//   QT_QPA_PLATFORM=offscreen ./build/bench/voraxiade_bench
+#include "core/Form.h"
+#include "frontend/Headless.h"
+#include "frontend/Painter.h"
+#include "frontend/QtFrontEnd.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/forest/Form3.h"
+#include "scenes/forest/Form4.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/opening/Intro.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <map>
+#include <sys/resource.h>
+
+using namespace vx;
+
+namespace {
+
+// The reference: one 732 × 549 window painting one cached SVG picture.
+class BareWindow : public QWidget {
+public:
+    BareWindow() {
+        setFixedSize(732, 549);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (cache_.isNull()) {
+            QSvgRenderer r(QStringLiteral(":/assets/form1/background.svg"));
+            cache_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+            cache_.setDevicePixelRatio(devicePixelRatioF());
+            QPainter cp(&cache_);
+            r.render(&cp, QRectF(0, 0, 732, 549));
+        }
+        QPainter p(this);
+        p.drawImage(0, 0, cache_);
+        painted = true;
+    }
+
+private:
+    QImage cache_;
+};
+
+void spin(const std::function<bool()>& done) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done() && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long peakRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+void BM_FirstWindow_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* w = new BareWindow;
+        w->show();
+        spin([&] { return w->painted; });
+        state.PauseTiming();
+        delete w;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstWindow_Bare)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FirstWindow_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* fe = new QtFrontEnd;
+        fe->start();
+        spin([&] { return !fe->game().intro().dirty(); });
+        state.PauseTiming();
+        delete fe;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstWindow_Game)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A whole scene painted at 1×, pictures already rasterised.
+void BM_PaintScene(benchmark::State& state) {
+    Driver d;
+    d.startAtHouse();
+    QImage target(732, 549, QImage::Format_ARGB32_Premultiplied);
+    Form& f = d.game().form1();
+    {
+        QPainter warm(&target);
+        paintForm(warm, f);
+    }
+    for (auto _ : state) {
+        QPainter p(&target);
+        paintForm(p, f);
+    }
+}
+BENCHMARK(BM_PaintScene)->Unit(benchmark::kMicrosecond);
+
+// The wolf's house idle for 10 s on the real event loop: CPU used.
+void BM_IdleCpu_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        QtFrontEnd fe;
+        fe.start();
+        // Past the introduction, into the wolf's house.
+        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
+        spin([&] { return !fe.game().form1().dirty(); });
+        const double before = cpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+    }
+}
+BENCHMARK(BM_IdleCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_IdleCpu_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        BareWindow w;
+        w.show();
+        spin([&] { return w.painted; });
+        const double before = cpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+    }
+}
+BENCHMARK(BM_IdleCpu_Bare)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A 10-ms game timer over 10 s on the real clock: ticks delivered and the
+// median interval; beside a plain QTimer.
+struct TickStats {
+    int ticks = 0;
+    double medianMs = 0;
+};
+// Ticks delivered over the 10 s, as a share of the 1000 due.
+TickStats stats(std::vector<qint64>& at) {
+    TickStats s;
+    s.ticks = int(std::count_if(at.begin(), at.end(), [](qint64 t) { return t <= 10'000'000'000; }));
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < at.size(); ++i) gaps.push_back((at[i] - at[i - 1]) / 1e6);
+    if (!gaps.empty()) {
+        std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+        s.medianMs = gaps[gaps.size() / 2];
+    }
+    return s;
+}
+
+void BM_Timer10ms_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        QtFrontEnd fe;
+        struct Probe : Form {
+            explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 1500, 1500) {}
+            Timer t{*this, "t", 10, false};
+        } probe(fe.game());
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> at;
+        probe.t.Tick = [&] { at.push_back(clock.nsecsElapsed()); };
+        probe.t.start();
+        fe.scheduleChanged();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (qEnvironmentVariableIsSet("VX_GAPS")) {
+            std::map<int, int> h;
+            for (std::size_t i = 1; i < at.size(); ++i) h[int((at[i] - at[i - 1]) / 1000000)]++;
+            for (auto [k, v] : h) std::fprintf(stderr, "gap %d ms: %d\n", k, v);
+        }
+        const TickStats s = stats(at);
+        state.counters["ticks_percent"] = s.ticks / 10.0;
+        state.counters["median_ms"] = s.medianMs;
+    }
+}
+BENCHMARK(BM_Timer10ms_Game)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_Timer10ms_PlainQTimer(benchmark::State& state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> at;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] { at.push_back(clock.nsecsElapsed()); });
+        t.start();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        const TickStats s = stats(at);
+        state.counters["ticks_percent"] = s.ticks / 10.0;
+        state.counters["median_ms"] = s.medianMs;
+    }
+}
+BENCHMARK(BM_Timer10ms_PlainQTimer)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The introduction's wolf timer (100 ms) on the real clock: worst lateness of a
+// tick against its place in the timeline, over its first 5 s.
+void BM_IntroTimeline(benchmark::State& state) {
+    for (auto _ : state) {
+        QtFrontEnd fe;
+        fe.start();
+        Intro& intro = fe.game().intro();
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<qint64> at;
+        auto original = intro.MinLoup.Tick;
+        intro.MinLoup.Tick = [&] {
+            at.push_back(clock.nsecsElapsed());
+            original();
+        };
+        QEventLoop loop;
+        QTimer::singleShot(5050, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        double worst = 0;
+        for (std::size_t i = 0; i < at.size(); ++i)
+            worst = std::max(worst, std::abs(at[i] / 1e6 - 100.0 * double(i + 1)));
+        state.counters["ticks"] = double(at.size());
+        state.counters["worst_drift_ms"] = worst;
+        fe.game().dispatch([&] { intro.EtiPasser_Click(); });
+    }
+}
+BENCHMARK(BM_IntroTimeline)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Peak memory over a play-through of what is built, every window painted as
+// the player sees it (so every picture he meets is rasterised).
+void BM_PeakMemory_PlayThrough(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver d;
+        d.host().onBox = [&](const BoxRecord&) { d.host().answer(MsgResult::Yes); };
+        auto look = [&] {
+            if (Form* f = d.game().activeForm()) renderForm(*f);
+        };
+        d.start();
+        for (int t = 0; t < 25; ++t) {
+            d.advance(1000);
+            look();
+        }
+        d.key(Key::Right, 53);
+        look();
+        d.key(Key::Right, 80);
+        d.click(d.game().form2().EtiPencarte);
+        look();
+        Form3& board = d.game().form3();
+        for (int k = 0; k < 9; ++k) {
+            d.moveTo(board.ImgTuile(k));
+            d.drag(board.ImgTuile(k), board.ImgBonne(k));
+        }
+        d.click(board.EtiBouton);
+        look();
+        d.click(board.CmdQuitter);
+        d.key(Key::Left, 30);
+        d.advance(200);
+        d.click(d.game().form2().ImgFleche);
+        look();
+        for (int k : {Key::Left, Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) {
+            d.key(k, 120);
+            look();
+        }
+        state.counters["peak_rss_mb"] = peakRssKb() / 1024.0;
+    }
+}
+BENCHMARK(BM_PeakMemory_PlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
