@@ -1,0 +1,67 @@
+// The game's painter draws every kind of control where the model puts it.
+#include "GameFixture.h"
+#include "SamplerForm.h"
+#include "frontend/Painter.h"
+#include "scenes/opening/Form1.h"
+
+using namespace vx;
+
+namespace {
+QColor at(const QImage& img, const Control& c, int dxPx = 0, int dyPx = 0) {
+    return img.pixelColor(toPx(c.absLeft() + c.Width() / 2) + dxPx, toPx(c.absTop() + c.Height() / 2) + dyPx);
+}
+} // namespace
+
+class Paint : public GameTest {};
+
+// One control of each kind, painted in its colours at its place, at 1× and 2×.
+TEST_F(Paint, EveryKindOfControlPaints) {
+    SamplerForm f(game());
+    f.show();
+    for (qreal scale : {1.0, 2.0}) {
+        PaintOptions o;
+        o.devicePixelRatio = scale;
+        const QImage img = renderForm(f, o).scaled(f.clientSizePx());
+        EXPECT_EQ(img.size(), f.clientSizePx());
+        EXPECT_EQ(at(img, f.Rect), QColor(0xC0, 0xC0, 0x00));
+        EXPECT_EQ(at(img, f.Cercle), QColor(0xFF, 0x00, 0x00));
+        EXPECT_EQ(at(img, f.Ovale), QColor(0xFF, 0xFF, 0xFF));
+        EXPECT_EQ(at(img, f.Bouton, -40, -10), QColor(0xFF, 0x80, 0x00)); // the button's orange face
+        EXPECT_EQ(img.pixelColor(toPx(f.Eti.absLeft()) + 3, toPx(f.Eti.absTop()) + 3), QColor(255, 255, 255));
+        EXPECT_NE(at(img, f.ImgLoup), toQColor(f.BackColor())); // the wolf is drawn
+        EXPECT_EQ(img.pixelColor(toPx(5400), toPx(4200)), QColor(0, 0, 255)); // a dot
+    }
+    // A hidden control leaves the window's own colour.
+    f.Rect.hide();
+    EXPECT_EQ(at(renderForm(f), f.Rect), toQColor(f.BackColor()));
+    // Dots go when the window hides.
+    f.hide();
+    EXPECT_TRUE(f.dots().empty());
+}
+
+// While a tile is dragged its outline follows the mouse; it goes at the drop.
+TEST_F(Paint, DragOutlineFollowsTheMouse) {
+    SamplerForm f(game());
+    f.show();
+    f.ImgLoup.setDragMode(Image::DragMode::Automatic);
+    game().mousePress(f, 600, 600);
+    game().mouseMove(f, 3000, 600);
+    ASSERT_EQ(f.dragSource(), &f.ImgLoup);
+    const QImage during = renderForm(f);
+    game().mouseRelease(f, 3000, 600);
+    const QImage after = renderForm(f);
+    EXPECT_EQ(f.dragSource(), nullptr);
+    EXPECT_NE(during, after);
+}
+
+// A repaint is asked for only when something visible changed.
+TEST_F(Paint, TimersThatChangeNothingCostNoRepaint) {
+    d.startAtHouse();
+    Form1& house = game().form1();
+    house.clearDirty();
+    const int before = d.host().repaints();
+    d.advance(5000); // the hidden forest entrance's arrow and the other timers run
+    EXPECT_EQ(d.host().repaints(), before);
+    d.key(Key::Left);
+    EXPECT_GT(d.host().repaints(), before);
+}
