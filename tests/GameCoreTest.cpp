@@ -100,12 +100,16 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
     game().form14();
     for (Form* f : game().forms()) {
         EXPECT_FALSE(f->Caption().isEmpty()) << f->name().toStdString();
-        if (!f->picture().isNull()) EXPECT_TRUE(f->picture().sizePx().isValid()) << f->name().toStdString();
+        if (!f->picture().isNull()) {
+            EXPECT_TRUE(f->picture().sizePx().isValid()) << f->name().toStdString();
+        }
         for (Control* c : f->controls()) {
-            if (auto* img = dynamic_cast<Image*>(c); img && !img->picture().isNull())
+            if (auto* img = dynamic_cast<Image*>(c); img && !img->picture().isNull()) {
                 EXPECT_TRUE(img->picture().sizePx().isValid()) << img->name().toStdString();
-            if (c->cursor().kind == Cursor::Kind::Custom)
+            }
+            if (c->cursor().kind == Cursor::Kind::Custom) {
                 EXPECT_TRUE(c->cursor().picture.sizePx().isValid()) << c->name().toStdString();
+            }
         }
     }
 }

@@ -51,6 +51,8 @@ TEST_F(Robustness, RandomInputNeverCrashes) {
         }
         // Game over is a story event (lives run out); otherwise the run lasts.
         EXPECT_TRUE(steps > 2900 || drv.game().ended()) << steps;
-        if (drv.game().ended()) EXPECT_TRUE(drv.host().ended());
+        if (drv.game().ended()) {
+            EXPECT_TRUE(drv.host().ended());
+        }
     }
 }
