@@ -211,34 +211,28 @@ void Game::runTimers() {
 
 // --- services --------------------------------------------------------------
 
-int Game::msgBox(const QString& text, int style, const QString& title) {
+// A box blocks the handler that opened it; the game's timers wait with it, and
+// the time spent reading costs the player nothing.
+template <class F> auto Game::withBoxOpen(F&& open) {
     if (ended_) throw GameEnded{};
+    struct Resume {
+        Scheduler& s;
+        ~Resume() { s.resume(true); }
+    };
     scheduler_.suspend();
-    int r = MsgResult::Ok;
-    try {
-        r = dialogs_.messageBox(text, style, title);
-    } catch (...) {
-        scheduler_.resume(true);
-        throw;
-    }
-    scheduler_.resume(true);
+    Resume resume{scheduler_};
+    auto answer = open();
+    // The game may have ended while the box was open (a window closed behind it).
     if (ended_) throw GameEnded{};
-    return r;
+    return answer;
+}
+
+int Game::msgBox(const QString& text, int style, const QString& title) {
+    return withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
 }
 
 QString Game::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (ended_) throw GameEnded{};
-    scheduler_.suspend();
-    QString r;
-    try {
-        r = dialogs_.inputBox(prompt, title, defaultText);
-    } catch (...) {
-        scheduler_.resume(true);
-        throw;
-    }
-    scheduler_.resume(true);
-    if (ended_) throw GameEnded{};
-    return r;
+    return withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
 }
 
 void Game::beep() { dialogs_.beep(); }

@@ -140,6 +140,7 @@ public:
 
 private:
     template <class T> T& ensure(std::unique_ptr<T>& slot);
+    template <class F> auto withBoxOpen(F&& open);
 
     Clock& clock_;
     Dialogs& dialogs_;
