@@ -137,6 +137,27 @@ void BM_IdleCpu_Game(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The forest, where the hat's upkeep polls as often as useful: still idle.
+void BM_IdleCpu_Forest(benchmark::State& state) {
+    for (auto _ : state) {
+        QtFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form4().show();
+        });
+        spin([&] { return !g.form4().dirty(); });
+        const double before = cpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+    }
+}
+BENCHMARK(BM_IdleCpu_Forest)->Unit(benchmark::kSecond)->Iterations(1);
+
 void BM_IdleCpu_Bare(benchmark::State& state) {
     for (auto _ : state) {
         BareWindow w;

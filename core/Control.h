@@ -305,9 +305,12 @@ public:
     void setEnabled(bool on);
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
-    // A timer that only keeps its own window's hot spots in step with the wolf need
-    // not wake the machine while that window is hidden.
-    bool onlyWhileShown = false;
+    // A poller only keeps its own window in step with the game's state (a hot
+    // spot with the wolf's position, say). It need not tick while its window is
+    // hidden, nor once a tick has changed nothing until some other game code has
+    // run: so it costs nothing while nothing moves.
+    bool poller = false;
+    bool dormant = false;
     std::function<void()> Tick;
 
     // Scheduler bookkeeping.

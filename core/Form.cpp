@@ -59,6 +59,7 @@ void Form::pset(int x, int y, int widthPx, VbColor color) {
 }
 
 void Form::markDirty() {
+    ++changes_;
     if (dirty_) return;
     dirty_ = true;
     if (visible_) game_.formDirty(*this);

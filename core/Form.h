@@ -79,6 +79,8 @@ public:
     bool dirty() const { return dirty_; }
     void markDirty();
     void clearDirty() { dirty_ = false; }
+    // How many visible changes the window has had; pollers compare it.
+    std::uint64_t changes() const { return changes_; }
 
     // Bookkeeping for the game.
     void registerControl(Control* c);
@@ -97,6 +99,7 @@ private:
     Cursor cursor_;
     bool visible_ = false;
     bool dirty_ = true;
+    std::uint64_t changes_ = 0;
     std::vector<Control*> controls_;
     std::vector<Dot> dots_;
     Control* pressed_ = nullptr;

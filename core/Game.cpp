@@ -176,12 +176,14 @@ void Game::dispatch(const std::function<void()>& fn) {
 
 void Game::keyDown(int keyCode) {
     dispatch([&] {
+        scheduler_.wakePollers();
         if (active_) active_->Form_KeyDown(keyCode);
     });
 }
 
 void Game::mousePress(Form& f, int x, int y) {
     dispatch([&] {
+        scheduler_.wakePollers();
         if (!f.Visible()) return;
         activate(f); // a window the player clicks into becomes active
         if (ended_ || !f.Visible()) return;
@@ -191,18 +193,21 @@ void Game::mousePress(Form& f, int x, int y) {
 
 void Game::mouseRelease(Form& f, int x, int y) {
     dispatch([&] {
+        scheduler_.wakePollers();
         if (f.Visible()) f.mouseRelease(x, y);
     });
 }
 
 void Game::mouseMove(Form& f, int x, int y) {
     dispatch([&] {
+        scheduler_.wakePollers();
         if (f.Visible()) f.mouseMove(x, y);
     });
 }
 
 void Game::closeRequested(Form& f) {
-    dispatch([&] { f.closeRequested(); });
+    dispatch([&] {
+        scheduler_.wakePollers(); f.closeRequested(); });
 }
 
 void Game::runTimers() {

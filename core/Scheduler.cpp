@@ -27,7 +27,7 @@ std::int64_t Scheduler::nextDueUs() const {
     std::int64_t best = kNever;
     for (const Timer* t : timers_) {
         if (!t->Enabled() || t->running || t->Interval() <= 0) continue;
-        if (t->onlyWhileShown && !t->form().Visible()) continue;
+        if (t->poller && (t->dormant || !t->form().Visible())) continue;
         best = std::min(best, t->dueUs);
     }
     return best;
@@ -42,7 +42,7 @@ int Scheduler::runDue() {
         Timer* t = timers_[i];
         if (halted_ || suspendDepth_ > 0) break;
         if (!t->Enabled() || t->running || t->Interval() <= 0) continue;
-        if (t->onlyWhileShown && !t->form().Visible()) continue;
+        if (t->poller && (t->dormant || !t->form().Visible())) continue;
         if (t->dueUs > now) continue;
         const std::int64_t period = periodUs(t->Interval());
         std::int64_t next = t->dueUs + period;
@@ -58,7 +58,14 @@ int Scheduler::runDue() {
         } guard{t};
         t->running = true;
         ++ran;
+        if (!t->poller) {
+            wakePollers(); // what this tick changes, the pollers see in this same pass
+            if (t->Tick) t->Tick();
+            continue;
+        }
+        const std::uint64_t changesBefore = t->form().changes();
         if (t->Tick) t->Tick();
+        t->dormant = t->form().changes() == changesBefore;
     }
     return ran;
 }
@@ -76,10 +83,29 @@ void Scheduler::resume(bool shiftDueTimes) {
     }
 }
 
+// A poller that slept takes up its period where it would stand had it ticked
+// all along: its ticks meanwhile would have changed nothing.
+namespace {
+void catchUpGrid(Timer& t, std::int64_t now) {
+    if (t.dueUs >= now) return;
+    const std::int64_t period = Scheduler::periodUs(t.Interval());
+    t.dueUs += (now - t.dueUs + period - 1) / period * period;
+}
+} // namespace
+
 void Scheduler::windowShown(const void* form) {
     const std::int64_t now = clock_.nowUs();
     for (Timer* t : timers_)
-        if (t->onlyWhileShown && &t->form() == form) t->dueUs = std::min(t->dueUs, now);
+        if (t->poller && &t->form() == form) catchUpGrid(*t, now);
+}
+
+void Scheduler::wakePollers() {
+    const std::int64_t now = clock_.nowUs();
+    for (Timer* t : timers_) {
+        if (!t->poller || !t->dormant) continue;
+        t->dormant = false;
+        catchUpGrid(*t, now);
+    }
 }
 
 } // namespace vx

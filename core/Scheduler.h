@@ -48,8 +48,10 @@ public:
     void resume(bool shiftDueTimes);
     bool suspended() const { return suspendDepth_ > 0; }
     void setHalted(bool h) { halted_ = h; }
-    // A window just came on screen: its shown-only timers catch up at once.
+    // A window just came on screen: its pollers tick at once.
     void windowShown(const void* form);
+    // Game code ran (input, or a timer that is not a poller): pollers look again.
+    void wakePollers();
     const std::vector<Timer*>& timers() const { return timers_; }
 
 private:

@@ -157,6 +157,35 @@ TEST_F(Toolkit, LateWakeUpCatchesUpTheMissedTicks) {
     EXPECT_EQ(ticks, 16); // a second late: once, then a fresh period
 }
 
+// A poller that changes nothing sleeps until game code runs again, then takes
+// up its period where it would stand had it ticked all along.
+TEST_F(Toolkit, PollerSleepsWhileNothingMoves) {
+    Stack s(game());
+    s.show();
+    Timer poll{s, "poll", 100, true};
+    poll.poller = true;
+    std::vector<std::int64_t> at;
+    poll.Tick = [&] {
+        at.push_back(d.nowMs());
+        s.top.setLeft(s.image.Left()); // follows the image, changes nothing otherwise
+    };
+    d.advance(1000);
+    EXPECT_EQ(at.size(), 1u); // one look, nothing to do, asleep
+    d.advance(250);           // 1250
+    d.moveAt(s, 10, 10);      // input: it looks again at its next period, 1300
+    s.image.setLeft(500);
+    d.advance(100);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at.back(), 1300);
+    EXPECT_EQ(s.top.Left(), 500);
+    d.advance(1000);
+    EXPECT_EQ(at.size(), 3u); // 1400: nothing changed, asleep again
+    s.hide();
+    d.moveAt(s, 10, 10);
+    d.advance(1000);
+    EXPECT_EQ(at.size(), 3u); // hidden: no look at all
+}
+
 // Game timers do not tick while a box is open, and reading it costs no time.
 TEST_F(Toolkit, NoTickWhileABoxIsOpen) {
     Stack s(game());

@@ -36,6 +36,9 @@ Form2::Form2(Game& game) : Scene(game, "Form2", QStringLiteral("L'entrée de la 
     ImgPencarte.load(QStringLiteral(":/assets/form2/sign_solved.svg"));
     ImgPencarte.hide();
 
+    // The arrow only follows the wolf on this scene: while he stands elsewhere, or
+    // while no one sees the scene, there is nothing to do.
+    MinFleche.poller = true;
     MinFleche.Tick = [this] { MinFleche_Timer(); };
     ImgFleche.Click = [this] { ImgFleche_Click(); };
     EtiPencarte.Click = [this] { EtiPencarte_Click(); };

@@ -12,9 +12,9 @@ Form4::Form4(Game& game) : Scene(game, "Form4", QStringLiteral("La forêt"), 109
     furnishSlot(ImgObjet, EtiBoite, EtiObjets);
     furnishMap(ImgMap);
 
-    // The upkeep only concerns this window's hat and hot spot: no need to wake
-    // the machine while the forest is not on screen.
-    MinChapeau.onlyWhileShown = true;
+    // The upkeep only keeps this window's hat and hot spot in step with the
+    // wolf and the route: it need not wake the machine while nothing moves.
+    MinChapeau.poller = true;
     EtiChapeau.setTransparent(true);
     EtiChapeau.setCursor(game.assets().load(assets::kHandGrab));
     ImgLoupgauche.load(assets::kWolfTopLeft);
