@@ -91,8 +91,10 @@ Scene& Game::scene(int n) {
     case 11: return form11();
     case 12: return form12();
     case 13: return form13();
-    default: return form1();
+    default: break;
     }
+    Q_ASSERT_X(false, "Game::scene", "scenes are Form1 to Form13");
+    return form1();
 }
 
 bool Game::exists(int n) const {

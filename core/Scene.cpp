@@ -12,14 +12,12 @@ Scene::Scene(Game& game, QString name, QString caption, int widthTwips, int heig
 
 void Scene::Form_Activate() { game().VerifierVie(); }
 
-void Scene::furnishBadge(Label& EtiVie, Line& stroke1, Line& stroke2, Image& ImgTete) {
+void Scene::furnishBadge(Label& EtiVie, Image& ImgTete) {
     livesLabel_ = &EtiVie;
     EtiVie.setTransparent(true);
     EtiVie.setAlignment(Align::Center);
     EtiVie.setForeColor(0x0000FFFFu);
     EtiVie.setFont({QStringLiteral("Tempus Sans ITC"), 26.25, true});
-    (void)stroke1;
-    (void)stroke2; // the strokes are built in the scene's table with their colour
     ImgTete.load(assets::kWolfHead);
 }
 

@@ -26,7 +26,9 @@ public:
     void ImgObjet_Click();
 
 protected:
-    void furnishBadge(Label& EtiVie, Line& stroke1, Line& stroke2, Image& ImgTete);
+    // The lives badge: the count and the wolf's head (its two strokes are plain
+    // lines of the scene's table).
+    void furnishBadge(Label& EtiVie, Image& ImgTete);
     void furnishHands(Image& ImgMain1, Image& ImgMain2, bool grabbingHand = false);
     void furnishSlot(Image& ImgObjet, Label& EtiBoite, Label& EtiObjets);
     void furnishMap(Image& ImgMap);

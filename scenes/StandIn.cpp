@@ -6,7 +6,7 @@ StandInScene::StandInScene(Game& game, QString name, QString caption, int widthT
     : Scene(game, std::move(name), std::move(caption), widthTwips, 8235) {
     // A calm ground colour stands in for the painted background.
     setBackColor(0x0047AD78u);
-    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishBadge(EtiVie, ImgTete);
     if (!slot) return;
     ImgObjet = std::make_unique<Image>(*this, "ImgObjet", slot->objetLeft, slot->objetTop, 735, 735);
     EtiBoite = std::make_unique<Label>(*this, "EtiBoite", slot->boiteLeft, 6960, 735, 735);

@@ -11,7 +11,7 @@ namespace vx {
 Form2::Form2(Game& game) : Scene(game, "Form2", QStringLiteral("L'entrée de la forêt"), 10995, 8235) {
     loadPicture(QStringLiteral(":/assets/form2/background.svg"));
     furnishHands(ImgMain1, ImgMain2);
-    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishBadge(EtiVie, ImgTete);
     furnishSlot(ImgObjet, EtiBoite, EtiObjets);
     furnishMap(ImgMap);
 

@@ -26,7 +26,7 @@ std::unique_ptr<Image> Form3::tuile(int k) {
 
 Form3::Form3(Game& game) : Scene(game, "Form3", QStringLiteral("La pencarte"), 10995, 8235) {
     loadPicture(QStringLiteral(":/assets/form3/background.svg"));
-    furnishBadge(EtiVie, Lgn5, Lgn6, ImgTete);
+    furnishBadge(EtiVie, ImgTete);
     furnishSlot(ImgObjet, EtiBoite, EtiObjets);
     furnishMap(ImgMap);
     const Picture grab = game.assets().load(assets::kHandGrab);

@@ -8,7 +8,7 @@ namespace vx {
 
 Form4::Form4(Game& game) : Scene(game, "Form4", QStringLiteral("La forêt"), 10980, 8235) {
     loadPicture(QStringLiteral(":/assets/form4/background.svg"));
-    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishBadge(EtiVie, ImgTete);
     furnishSlot(ImgObjet, EtiBoite, EtiObjets);
     furnishMap(ImgMap);
 

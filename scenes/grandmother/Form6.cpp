@@ -1,7 +1,5 @@
 #include "Form6.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
@@ -9,8 +7,6 @@ const SlotPlace place{10080, 6945};
 const SlotPlace* const kSlot = &place;
 } // namespace
 
-Form6::Form6(Game& game) : StandInScene(game, "Form6", QStringLiteral("Chambre #1 de mère-grand"), 10995, kSlot) {
-
-}
+Form6::Form6(Game& game) : StandInScene(game, "Form6", QStringLiteral("Chambre #1 de mère-grand"), 10995, kSlot) {}
 
 } // namespace vx

@@ -9,7 +9,6 @@ namespace vx {
 class Form6 : public StandInScene {
 public:
     explicit Form6(Game& game);
-
 };
 
 } // namespace vx

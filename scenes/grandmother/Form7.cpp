@@ -1,7 +1,5 @@
 #include "Form7.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
@@ -9,8 +7,6 @@ const SlotPlace place{10080, 6945, 10095};
 const SlotPlace* const kSlot = &place;
 } // namespace
 
-Form7::Form7(Game& game) : StandInScene(game, "Form7", QStringLiteral("Chambre #2 de mère-grand"), 10980, kSlot) {
-
-}
+Form7::Form7(Game& game) : StandInScene(game, "Form7", QStringLiteral("Chambre #2 de mère-grand"), 10980, kSlot) {}
 
 } // namespace vx

@@ -9,7 +9,6 @@ namespace vx {
 class Form7 : public StandInScene {
 public:
     explicit Form7(Game& game);
-
 };
 
 } // namespace vx

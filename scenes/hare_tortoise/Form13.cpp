@@ -1,15 +1,11 @@
 #include "Form13.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
 const SlotPlace* const kSlot = nullptr;
 } // namespace
 
-Form13::Form13(Game& game) : StandInScene(game, "Form13", QStringLiteral("Course contre la tortue"), 10980, kSlot) {
-
-}
+Form13::Form13(Game& game) : StandInScene(game, "Form13", QStringLiteral("Course contre la tortue"), 10980, kSlot) {}
 
 } // namespace vx

@@ -9,7 +9,6 @@ namespace vx {
 class Form13 : public StandInScene {
 public:
     explicit Form13(Game& game);
-
 };
 
 } // namespace vx

@@ -1,7 +1,5 @@
 #include "Form8.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
@@ -9,8 +7,6 @@ const SlotPlace place{};
 const SlotPlace* const kSlot = &place;
 } // namespace
 
-Form8::Form8(Game& game) : StandInScene(game, "Form8", QStringLiteral("Rencontre avec le lièvre"), 10980, kSlot) {
-
-}
+Form8::Form8(Game& game) : StandInScene(game, "Form8", QStringLiteral("Rencontre avec le lièvre"), 10980, kSlot) {}
 
 } // namespace vx

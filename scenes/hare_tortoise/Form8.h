@@ -9,7 +9,6 @@ namespace vx {
 class Form8 : public StandInScene {
 public:
     explicit Form8(Game& game);
-
 };
 
 } // namespace vx

@@ -1,15 +1,11 @@
 #include "Form9.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
 const SlotPlace* const kSlot = nullptr;
 } // namespace
 
-Form9::Form9(Game& game) : StandInScene(game, "Form9", QStringLiteral("Course contre le lièvre"), 10980, kSlot) {
-
-}
+Form9::Form9(Game& game) : StandInScene(game, "Form9", QStringLiteral("Course contre le lièvre"), 10980, kSlot) {}
 
 } // namespace vx

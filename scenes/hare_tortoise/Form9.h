@@ -9,7 +9,6 @@ namespace vx {
 class Form9 : public StandInScene {
 public:
     explicit Form9(Game& game);
-
 };
 
 } // namespace vx

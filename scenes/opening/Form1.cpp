@@ -11,7 +11,7 @@ namespace vx {
 
 Form1::Form1(Game& game) : Scene(game, "Form1", QStringLiteral("Maison du Krogmar"), 10980, 8235) {
     loadPicture(QStringLiteral(":/assets/form1/background.svg"));
-    furnishBadge(EtiVie, Lgn1, Lgn2, ImgTete);
+    furnishBadge(EtiVie, ImgTete);
     furnishHands(ImgMain1, ImgMain2);
     furnishSlot(ImgObjet, EtiBoite, EtiObjets);
     furnishMap(ImgMap);

@@ -9,7 +9,6 @@ namespace vx {
 class Form10 : public StandInScene {
 public:
     explicit Form10(Game& game);
-
 };
 
 } // namespace vx

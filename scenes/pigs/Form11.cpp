@@ -1,7 +1,5 @@
 #include "Form11.h"
 
-#include "core/Assets.h"
-
 namespace vx {
 
 namespace {
@@ -9,8 +7,6 @@ const SlotPlace place{10095, 6960, 10095, 10095, 375};
 const SlotPlace* const kSlot = &place;
 } // namespace
 
-Form11::Form11(Game& game) : StandInScene(game, "Form11", QStringLiteral("Maison en bois"), 10995, kSlot) {
-
-}
+Form11::Form11(Game& game) : StandInScene(game, "Form11", QStringLiteral("Maison en bois"), 10995, kSlot) {}
 
 } // namespace vx

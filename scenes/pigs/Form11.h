@@ -9,7 +9,6 @@ namespace vx {
 class Form11 : public StandInScene {
 public:
     explicit Form11(Game& game);
-
 };
 
 } // namespace vx
