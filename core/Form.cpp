@@ -10,7 +10,7 @@ Form::Form(Game& game, QString name, QString caption, int widthTwips, int height
     creationOrder = game_.nextCreationOrder();
 }
 
-Form::~Form() = default;
+Form::~Form() { game_.forget(*this); }
 
 void Form::registerControl(Control* c) { controls_.push_back(c); }
 

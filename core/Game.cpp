@@ -151,13 +151,25 @@ void Game::hide(Form& f) {
     if (!f.Visible()) return;
     f.setVisibleFlag(false);
     windows_.windowHidden(f);
-    if (active_ == &f) active_ = nullptr;
     timersChanged();
+    if (active_ != &f) return;
+    // The window it covered takes the keys back, as when the player closes the
+    // object box or the door over a scene.
+    active_ = nullptr;
+    std::erase(activated_, &f);
+    for (auto it = activated_.rbegin(); it != activated_.rend(); ++it) {
+        if ((*it)->Visible()) {
+            activate(**it);
+            return;
+        }
+    }
 }
 
 void Game::activate(Form& f) {
     if (active_ == &f || !f.Visible()) return;
     active_ = &f;
+    std::erase(activated_, &f);
+    activated_.push_back(&f);
     f.Form_Activate();
 }
 
@@ -298,5 +310,10 @@ void Game::writeLives() {
 }
 
 void Game::formDirty(Form& f) { windows_.windowDirty(f); }
+
+void Game::forget(Form& f) {
+    std::erase(activated_, &f);
+    if (active_ == &f) active_ = nullptr;
+}
 
 } // namespace vx

@@ -137,6 +137,7 @@ public:
     void formDirty(Form& f);
     void timersChanged() { windows_.scheduleChanged(); }
     int nextCreationOrder() { return creationCounter_++; }
+    void forget(Form& f); // a window is going away (only test windows ever do)
 
 private:
     template <class T> T& ensure(std::unique_ptr<T>& slot);
@@ -150,6 +151,7 @@ private:
     std::mt19937_64 random_;
     bool ended_ = false;
     Form* active_ = nullptr;
+    std::vector<Form*> activated_; // windows in the order they were last activated
     int creationCounter_ = 0;
 
     std::unique_ptr<Intro> intro_;

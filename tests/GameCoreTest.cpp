@@ -77,6 +77,20 @@ TEST_F(GameCore, ClickingIntoASceneActivatesIt) {
     EXPECT_EQ(game().activeForm(), &house);
 }
 
+// Closing the box over a scene hands the keys back to the scene, which becomes
+// active again (and runs its check).
+TEST_F(GameCore, ClosingTheBoxGivesTheKeysBackToTheScene) {
+    d.startAtHouse();
+    Form1& house = game().form1();
+    d.click(house.EtiObjets);
+    d.key(Key::Left);
+    EXPECT_EQ(house.ImgLoup.Left(), 5160); // the box has the keys
+    game().closeRequested(game().boite());
+    EXPECT_EQ(game().activeForm(), &house);
+    d.key(Key::Left);
+    EXPECT_EQ(house.ImgLoup.Left(), 5060);
+}
+
 // A scene's close box quits the game; the box's and the door's only close them.
 TEST_F(GameCore, CloseBoxes) {
     d.startAtHouse();
