@@ -69,6 +69,20 @@ double cpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// Runs the real event loop for that long.
+void runEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Share of one core used over 10 s of the real event loop.
+double idleCpuPercent() {
+    const double before = cpuSeconds();
+    runEventLoop(10000);
+    return (cpuSeconds() - before) / 10.0 * 100.0;
+}
+
 long peakRssKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -128,11 +142,7 @@ void BM_IdleCpu_Game(benchmark::State& state) {
         // Past the introduction, into the wolf's house.
         fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
         spin([&] { return !fe.game().form1().dirty(); });
-        const double before = cpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+        state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
 BENCHMARK(BM_IdleCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
@@ -149,11 +159,7 @@ void BM_IdleCpu_Forest(benchmark::State& state) {
             g.form4().show();
         });
         spin([&] { return !g.form4().dirty(); });
-        const double before = cpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+        state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
 BENCHMARK(BM_IdleCpu_Forest)->Unit(benchmark::kSecond)->Iterations(1);
@@ -163,11 +169,7 @@ void BM_IdleCpu_Bare(benchmark::State& state) {
         BareWindow w;
         w.show();
         spin([&] { return w.painted; });
-        const double before = cpuSeconds();
-        QEventLoop loop;
-        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = (cpuSeconds() - before) / 10.0 * 100.0;
+        state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
 BENCHMARK(BM_IdleCpu_Bare)->Unit(benchmark::kSecond)->Iterations(1);
@@ -204,9 +206,7 @@ void BM_Timer10ms_Game(benchmark::State& state) {
         probe.t.Tick = [&] { at.push_back(clock.nsecsElapsed()); };
         probe.t.start();
         fe.scheduleChanged();
-        QEventLoop loop;
-        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
+        runEventLoop(10000);
         if (qEnvironmentVariableIsSet("VX_GAPS")) {
             std::map<int, int> h;
             for (std::size_t i = 1; i < at.size(); ++i) h[int((at[i] - at[i - 1]) / 1000000)]++;
@@ -228,9 +228,7 @@ void BM_Timer10ms_PlainQTimer(benchmark::State& state) {
         t.setInterval(10);
         QObject::connect(&t, &QTimer::timeout, [&] { at.push_back(clock.nsecsElapsed()); });
         t.start();
-        QEventLoop loop;
-        QTimer::singleShot(10000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
+        runEventLoop(10000);
         const TickStats s = stats(at);
         state.counters["ticks_percent"] = s.ticks / 10.0;
         state.counters["median_ms"] = s.medianMs;
@@ -253,9 +251,7 @@ void BM_IntroTimeline(benchmark::State& state) {
             at.push_back(clock.nsecsElapsed());
             original();
         };
-        QEventLoop loop;
-        QTimer::singleShot(5050, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec();
+        runEventLoop(5050);
         double worst = 0;
         for (std::size_t i = 0; i < at.size(); ++i)
             worst = std::max(worst, std::abs(at[i] / 1e6 - 100.0 * double(i + 1)));
