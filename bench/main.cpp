@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <map>
 #include <sys/resource.h>
 
 using namespace vx;
@@ -193,6 +192,12 @@ TickStats stats(std::vector<qint64>& at) {
     return s;
 }
 
+void report(benchmark::State& state, std::vector<qint64>& at) {
+    const TickStats s = stats(at);
+    state.counters["ticks_percent"] = s.ticks / 10.0;
+    state.counters["median_ms"] = s.medianMs;
+}
+
 void BM_Timer10ms_Game(benchmark::State& state) {
     for (auto _ : state) {
         QtFrontEnd fe;
@@ -207,14 +212,7 @@ void BM_Timer10ms_Game(benchmark::State& state) {
         probe.t.start();
         fe.scheduleChanged();
         runEventLoop(10000);
-        if (qEnvironmentVariableIsSet("VX_GAPS")) {
-            std::map<int, int> h;
-            for (std::size_t i = 1; i < at.size(); ++i) h[int((at[i] - at[i - 1]) / 1000000)]++;
-            for (auto [k, v] : h) std::fprintf(stderr, "gap %d ms: %d\n", k, v);
-        }
-        const TickStats s = stats(at);
-        state.counters["ticks_percent"] = s.ticks / 10.0;
-        state.counters["median_ms"] = s.medianMs;
+        report(state, at);
     }
 }
 BENCHMARK(BM_Timer10ms_Game)->Unit(benchmark::kSecond)->Iterations(1);
@@ -229,9 +227,7 @@ void BM_Timer10ms_PlainQTimer(benchmark::State& state) {
         QObject::connect(&t, &QTimer::timeout, [&] { at.push_back(clock.nsecsElapsed()); });
         t.start();
         runEventLoop(10000);
-        const TickStats s = stats(at);
-        state.counters["ticks_percent"] = s.ticks / 10.0;
-        state.counters["median_ms"] = s.medianMs;
+        report(state, at);
     }
 }
 BENCHMARK(BM_Timer10ms_PlainQTimer)->Unit(benchmark::kSecond)->Iterations(1);

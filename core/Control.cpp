@@ -278,11 +278,7 @@ void VScrollBar::setRange(int min, int max) {
     min_ = min;
     max_ = max;
     const int lo = std::min(min_, max_), hi = std::max(min_, max_);
-    const int v = std::clamp(value_, lo, hi);
-    if (v != value_) {
-        value_ = v;
-        changedIfShown();
-    }
+    value_ = std::clamp(value_, lo, hi);
     changedIfShown();
 }
 

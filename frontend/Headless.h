@@ -49,7 +49,6 @@ public:
     std::function<void(const BoxRecord&)> onBox; // every box, as it opens
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     const std::vector<BoxRecord>& unexpected() const { return unexpected_; }
-    int pendingAnswers() const { return int(answers_.size()); }
     int beeps() const { return beeps_; }
 
     int messageBox(const QString& text, int style, const QString& title) override;
