@@ -1,5 +1,6 @@
 // Voraxiade: the big bad wolf's adventure.
-#include "frontend/QtFrontEnd.h"
+#include "core/Game.h"
+#include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
 
@@ -9,7 +10,9 @@ int main(int argc, char** argv) {
     // The game ends itself (the closing box, or game over); a scene's close box
     // ends it too. Hiding one window while showing the next must never quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    vx::QtFrontEnd frontEnd;
+    vx::QtFrontEnd frontEnd([](vx::QtFrontEnd& fe) {
+        return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy());
+    });
     frontEnd.start();
     return QApplication::exec();
 }

@@ -3,10 +3,11 @@
 // SVG picture, a plain QTimer) in the same run. Never part of the test suite.
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/voraxiade_bench
-#include "core/Form.h"
-#include "frontend/Headless.h"
-#include "frontend/Painter.h"
-#include "frontend/QtFrontEnd.h"
+#include "toolkit/Form.h"
+#include "toolkit/Var.h"
+#include "frontend/headless/Headless.h"
+#include "frontend/painter/Painter.h"
+#include "frontend/qt/QtFrontEnd.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
 #include "scenes/forest/Form4.h"
@@ -28,6 +29,14 @@
 using namespace vx;
 
 namespace {
+
+// The Qt front end running the game, as the program does.
+struct GameFrontEnd : QtFrontEnd {
+    GameFrontEnd()
+        : QtFrontEnd([](QtFrontEnd& fe) { return std::make_unique<Game>(fe, fe, fe, fe.entropy()); }) {}
+    Game& game() { return static_cast<Game&>(runtime()); }
+};
+
 
 // The reference: one 732 × 549 window painting one cached SVG picture.
 class BareWindow : public QWidget {
@@ -105,7 +114,7 @@ BENCHMARK(BM_FirstWindow_Bare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_FirstWindow_Game(benchmark::State& state) {
     for (auto _ : state) {
-        auto* fe = new QtFrontEnd;
+        auto* fe = new GameFrontEnd;
         fe->start();
         spin([&] { return !fe->game().intro().dirty(); });
         state.PauseTiming();
@@ -136,7 +145,7 @@ BENCHMARK(BM_PaintScene)->Unit(benchmark::kMicrosecond);
 // The wolf's house idle for 10 s on the real event loop: CPU used.
 void BM_IdleCpu_Game(benchmark::State& state) {
     for (auto _ : state) {
-        QtFrontEnd fe;
+        GameFrontEnd fe;
         fe.start();
         // Past the introduction, into the wolf's house.
         fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
@@ -149,7 +158,7 @@ BENCHMARK(BM_IdleCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
 // The forest, where the hat's upkeep polls as often as useful: still idle.
 void BM_IdleCpu_Forest(benchmark::State& state) {
     for (auto _ : state) {
-        QtFrontEnd fe;
+        GameFrontEnd fe;
         fe.start();
         Game& g = fe.game();
         g.dispatch([&] {
@@ -200,15 +209,19 @@ void report(benchmark::State& state, std::vector<qint64>& at) {
 
 void BM_Timer10ms_Game(benchmark::State& state) {
     for (auto _ : state) {
-        QtFrontEnd fe;
+        GameFrontEnd fe;
         struct Probe : Form {
             explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 1500, 1500) {}
             Timer t{*this, "t", 10, false};
         } probe(fe.game());
+        Var<int> ticks{fe.game()}; // a tick that does something, as a game's does
         QElapsedTimer clock;
         clock.start();
         std::vector<qint64> at;
-        probe.t.Tick = [&] { at.push_back(clock.nsecsElapsed()); };
+        probe.t.Tick = [&] {
+            at.push_back(clock.nsecsElapsed());
+            ++ticks;
+        };
         probe.t.start();
         fe.scheduleChanged();
         runEventLoop(10000);
@@ -236,7 +249,7 @@ BENCHMARK(BM_Timer10ms_PlainQTimer)->Unit(benchmark::kSecond)->Iterations(1);
 // tick against its place in the timeline, over its first 5 s.
 void BM_IntroTimeline(benchmark::State& state) {
     for (auto _ : state) {
-        QtFrontEnd fe;
+        GameFrontEnd fe;
         fe.start();
         Intro& intro = fe.game().intro();
         QElapsedTimer clock;

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace vx {
+enum class Objet;
+}
+
 namespace vx::assets {
 inline const QString kWolfRight = QStringLiteral(":/assets/common/wolf_right.svg");
 inline const QString kWolfLeft = QStringLiteral(":/assets/common/wolf_left.svg");
@@ -21,4 +25,6 @@ inline const QString kMapBadge = QStringLiteral(":/assets/common/map_badge.svg")
 inline const QString kLighter = QStringLiteral(":/assets/boite/lighter.svg");
 inline const QString kChainsaw = QStringLiteral(":/assets/boite/chainsaw.svg");
 inline const QString kDynamite = QStringLiteral(":/assets/boite/dynamite.svg");
+// The picture of an object, as the box and the scenes' own copies show it.
+QString objectPicture(Objet o);
 } // namespace vx::assets

@@ -1,62 +1,146 @@
 #include "Scene.h"
 
 #include "Assets.h"
+#include "Furniture.h"
 #include "objectbox/ObjectSlot.h"
+
+#include <QtGlobal>
 
 namespace vx {
 
-Scene::Scene(Game& game, QString name, QString caption, int widthTwips, int heightTwips)
-    : Form(game, std::move(name), std::move(caption), widthTwips, heightTwips) {
+Scene::Scene(Game& game, int number, QString caption, int widthTwips)
+    : GameWindow(game, QStringLiteral("Form%1").arg(number), std::move(caption), widthTwips, 8235),
+      number_(number) {
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
 }
 
 void Scene::Form_Activate() { game().VerifierVie(); }
 
-void Scene::furnishBadge(Label& EtiVie, Image& ImgTete) {
-    livesLabel_ = &EtiVie;
-    EtiVie.setTransparent(true);
-    EtiVie.setAlignment(Align::Center);
-    EtiVie.setForeColor(0x0000FFFFu);
-    EtiVie.setFont({QStringLiteral("Tempus Sans ITC"), 26.25, true});
-    ImgTete.load(assets::kWolfHead);
+void Scene::checkFurniture() const {
+    const auto missing = [this](const char* what) {
+        qFatal("%s: %s is missing from its table", qPrintable(name()), what);
+    };
+    if (!livesLabel_) missing("the lives count EtiVie");
+    if (!head_) missing("the wolf's head ImgTete");
+    if (strokes_ != 2) missing("a stroke of the lives badge");
+    if (bool(hand1_) != bool(hand2_)) missing("one of the hands ImgMain1, ImgMain2");
+    const int slotPieces = bool(slotImage_) + bool(slotFrame_) + bool(objetsLabel_) + bool(mapBadge_);
+    if (slotPieces != 0 && slotPieces != 4) missing("a piece of the object slot (ImgObjet, EtiBoite, EtiObjets, ImgMap)");
 }
 
-void Scene::furnishHands(Image& ImgMain1, Image& ImgMain2, bool grabbingHand) {
-    hand1_ = &ImgMain1;
-    hand2_ = &ImgMain2;
-    ImgMain1.hide();
-    ImgMain2.hide();
-    ImgMain1.load(assets::kHandOpen);
-    ImgMain2.load(grabbingHand ? assets::kHandGrab : assets::kHandPoint);
+Label& Scene::livesLabel() const {
+    if (!livesLabel_) checkFurniture();
+    return *livesLabel_;
 }
 
-void Scene::furnishSlot(Image& ImgObjet, Label& EtiBoite, Label& EtiObjets) {
-    slotImage_ = &ImgObjet;
-    slotFrame_ = &EtiBoite;
-    const Picture grab = game().assets().load(assets::kHandGrab);
-    ImgObjet.setCursor(grab);
-    ImgObjet.Click = [this] { ImgObjet_Click(); };
-    EtiBoite.setBackColor(kSlotIdle);
-    EtiBoite.setBorder(true);
-    EtiBoite.setCursor(grab);
-    EtiObjets.setCaption(QStringLiteral("OBJETS"));
-    EtiObjets.setBackColor(0x00000000u);
-    EtiObjets.setForeColor(SysColor::HighlightText);
-    EtiObjets.setBorder(true);
-    EtiObjets.setAlignment(Align::Center);
-    EtiObjets.setFont({QStringLiteral("Matisse ITC"), 12, false});
-    EtiObjets.setCursor(game().assets().load(assets::kHandPoint));
-    EtiObjets.Click = [this] { EtiObjets_Click(); };
+Image& Scene::slotImage() const {
+    if (!slotImage_) qFatal("%s has no object slot", qPrintable(name()));
+    return *slotImage_;
 }
 
-void Scene::furnishMap(Image& ImgMap) {
-    mapBadge_ = &ImgMap;
-    ImgMap.hide();
-    ImgMap.load(assets::kMapBadge);
+Label& Scene::slotFrame() const {
+    if (!slotFrame_) qFatal("%s has no object slot", qPrintable(name()));
+    return *slotFrame_;
 }
 
-void Scene::furnishBubble(Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, Shape& FmeBulle4,
-                          Label& EtiTexte) {
+Image& Scene::mapBadge() const {
+    if (!mapBadge_) qFatal("%s has no map badge", qPrintable(name()));
+    return *mapBadge_;
+}
+
+void Scene::setHand(Control& spot, bool inReach) {
+    const Image* hand = inReach ? hand2_ : hand1_;
+    if (!hand) qFatal("%s: a hot spot asks for a hand, and ImgMain1, ImgMain2 are missing", qPrintable(name()));
+    spot.setCursor(hand->picture());
+}
+
+void Scene::stepWolf(Image& loup, const Image& facing, int dx) {
+    loup.setPicture(facing.picture());
+    loup.setLeft(loup.Left() + dx);
+}
+
+void Scene::EtiObjets_Click() { objectslot::EtiObjets_Click(*this); }
+void Scene::ImgObjet_Click() { objectslot::ImgObjet_Click(*this); }
+
+QString assets::objectPicture(Objet o) {
+    switch (o) {
+    case Objet::Allumeur: return kLighter;
+    case Objet::Chain: return kChainsaw;
+    case Objet::Chapeau: return kHat;
+    case Objet::Dynamite: return kDynamite;
+    }
+    qFatal("no such object");
+}
+
+// --- furniture ---------------------------------------------------------------
+
+LivesLabel::LivesLabel(Scene& scene) : Label(scene, "EtiVie", 1320, 120, 495, 615) {
+    scene.livesLabel_ = this;
+    setTransparent(true);
+    setAlignment(Align::Center);
+    setForeColor(0x0000FFFFu);
+    setFont({QStringLiteral("Tempus Sans ITC"), 26.25, true});
+}
+
+BadgeStroke::BadgeStroke(Scene& scene, QString name, Direction d)
+    : Line(scene, std::move(name), 1320, d == Rising ? 600 : 360, 1080, d == Rising ? 360 : 600, 3,
+           SysColor::WindowText) {
+    ++scene.strokes_;
+}
+
+WolfHead::WolfHead(Scene& scene) : Image(scene, "ImgTete", 240, 240, 705, 555) {
+    scene.head_ = this;
+    load(assets::kWolfHead);
+}
+
+Hand::Hand(Scene& scene, QString name, int left, int top, Kind kind)
+    : Image(scene, std::move(name), left, top, 480, 480) {
+    (kind == Open ? scene.hand1_ : scene.hand2_) = this;
+    hide();
+    load(kind == Open ? assets::kHandOpen : kind == Pointing ? assets::kHandPoint : assets::kHandGrab);
+}
+
+SlotImage::SlotImage(Scene& scene, int left, int top)
+    : Image(scene, "ImgObjet", left, top, 735, 735, {.Click = [&scene] { scene.ImgObjet_Click(); }}) {
+    scene.slotImage_ = this;
+    setCursor(scene.game().assets().load(assets::kHandGrab));
+}
+
+SlotFrame::SlotFrame(Scene& scene, int left) : Label(scene, "EtiBoite", left, 6960, 735, 735) {
+    scene.slotFrame_ = this;
+    setBackColor(kSlotIdle);
+    setBorder(true);
+    setCursor(scene.game().assets().load(assets::kHandGrab));
+}
+
+ObjetsLabel::ObjetsLabel(Scene& scene, int left)
+    : Label(scene, "EtiObjets", left, 7680, 735, 375, {.Click = [&scene] { scene.EtiObjets_Click(); }}) {
+    scene.objetsLabel_ = this;
+    setCaption(QStringLiteral("OBJETS"));
+    setBackColor(0x00000000u);
+    setForeColor(SysColor::HighlightText);
+    setBorder(true);
+    setAlignment(Align::Center);
+    setFont({QStringLiteral("Matisse ITC"), 12, false});
+    setCursor(scene.game().assets().load(assets::kHandPoint));
+}
+
+MapBadge::MapBadge(Scene& scene, int left) : Image(scene, "ImgMap", left, 7320, 675, 675) {
+    scene.mapBadge_ = this;
+    hide();
+    load(assets::kMapBadge);
+}
+
+OwnObject::OwnObject(Scene& scene, QString name, Objet objet, int left, int top, int width, int height)
+    : Image(scene, std::move(name), left, top, width, height) {
+    scene.ownCopies_[std::size_t(objet)] = this;
+    hide();
+    load(assets::objectPicture(objet));
+}
+
+SpeechBubble::SpeechBubble(Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, Shape& FmeBulle4, Label& EtiTexte)
+    : FmeBulle_(FmeBulle), FmeBulle2_(FmeBulle2), FmeBulle3_(FmeBulle3), FmeBulle4_(FmeBulle4),
+      EtiTexte_(EtiTexte) {
     for (Shape* s : {&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4}) {
         s->setFill(0x00FFFFFFu);
         s->setBorder(SysColor::WindowText, 1);
@@ -67,17 +151,22 @@ void Scene::furnishBubble(Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, S
     EtiTexte.hide();
 }
 
-void Scene::setHand(Control& spot, bool inReach) {
-    const Image* hand = inReach ? hand2_ : hand1_;
-    if (hand) spot.setCursor(hand->picture());
+void SpeechBubble::close() {
+    FmeBulle4_.hide();
+    FmeBulle3_.hide();
+    FmeBulle2_.hide();
+    FmeBulle_.hide();
+    EtiTexte_.hide();
 }
 
-void Scene::stepWolf(Image& loup, const Image& facing, int dx) {
-    loup.setPicture(facing.picture());
-    loup.setLeft(loup.Left() + dx);
+PulsingArrow::PulsingArrow(Image& arrow, std::array<Image*, 5> frames, const QString& asset)
+    : arrow_(arrow), frames_(frames) {
+    for (int k = 0; k < 5; ++k) {
+        frames_[std::size_t(k)]->load(asset.arg(k + 1));
+        frames_[std::size_t(k)]->hide();
+    }
+    arrow.load(asset.arg(1)); // its own picture, like frame 1
+    arrow.hide();
 }
-
-void Scene::EtiObjets_Click() { objectslot::EtiObjets_Click(*this); }
-void Scene::ImgObjet_Click() { objectslot::ImgObjet_Click(*this); }
 
 } // namespace vx

@@ -1,8 +1,8 @@
 // Every picture is one Qt SVG draws faithfully, at its stated size; every font
 // stand-in carries every letter the game writes.
-#include "core/Control.h"
-#include "core/Picture.h"
-#include "core/Text.h"
+#include "toolkit/Control.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Text.h"
 
 #include <QDirIterator>
 #include <QFile>

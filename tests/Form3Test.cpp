@@ -23,8 +23,8 @@ protected:
     void verify() { d.click(f().EtiBouton); }
     QString result() { return f().EtiTexte.Caption(); }
     bool anyMapShown() {
-        for (int n : Game::kSlotScenes)
-            if (game().scene(n).mapBadge()->Visible()) return true;
+        for (int n : kSlotScenes)
+            if (game().scene(n).mapBadge().Visible()) return true;
         return false;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(Form3Test, SolvedBoardIsCorrect) {
     verify();
     EXPECT_EQ(result(), QStringLiteral("CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);
-    for (int n : Game::kSlotScenes) EXPECT_TRUE(game().scene(n).mapBadge()->Visible()) << "Form" << n;
+    for (int n : kSlotScenes) EXPECT_TRUE(game().scene(n).mapBadge().Visible()) << "Form" << n;
     // The hare race and the tortoise race show no badge.
     for (int n : {9, 13}) {
         const Control* map = game().scene(n).find(QStringLiteral("ImgMap"));

@@ -23,7 +23,7 @@ TEST_F(GameCore, StartUpOrder) {
     const std::vector<QString> expected = {"Intro", "Form1", "Form2",  "Form3",  "Form4",  "Form5",  "Form6",
                                            "Form7", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
     EXPECT_EQ(order, expected);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel()->Caption(), QStringLiteral("10")) << n;
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("10")) << n;
     EXPECT_EQ(game().activeForm(), &game().form1());
     EXPECT_EQ(boxCount(), 0); // ten lives: the first check shows nothing
     for (int n = 2; n <= 13; ++n) EXPECT_FALSE(game().scene(n).Visible()) << n;
@@ -34,9 +34,9 @@ TEST_F(GameCore, StartUpOrder) {
 TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
     d.startAtHouse();
     game().setVie(0);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel()->Caption(), QStringLiteral("0"));
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("0"));
     game().setVie(-1);
-    EXPECT_EQ(game().form13().livesLabel()->Caption(), QStringLiteral("-1"));
+    EXPECT_EQ(game().form13().livesLabel().Caption(), QStringLiteral("-1"));
     EXPECT_FALSE(game().ended());
     d.host().answer(MsgResult::Ok);
     d.key(Key::Right, 53); // walks out to the forest entrance, which becomes active

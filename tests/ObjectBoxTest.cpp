@@ -15,7 +15,7 @@ protected:
     Boite& box() { return game().boite(); }
     void open() { d.click(game().form1().EtiObjets); }
     void expectEverySlot(const std::function<void(Scene&, int)>& check) {
-        for (int n : Game::kSlotScenes) check(game().scene(n), n);
+        for (int n : kSlotScenes) check(game().scene(n), n);
     }
 };
 
@@ -59,13 +59,13 @@ TEST_F(ObjectBox, ChoosingGivesEachSceneItsPicture) {
         d.click(*c.boxImage);
         expectEverySlot([&](Scene& s, int n) {
             const Picture& expected = n == c.ownScene ? c.ownCopy->picture() : c.boxImage->picture();
-            EXPECT_EQ(s.slotImage()->picture(), expected) << n;
-            EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle) << n;
+            EXPECT_EQ(s.slotImage().picture(), expected) << n;
+            EXPECT_EQ(s.slotFrame().BackColor(), kSlotIdle) << n;
         });
     }
     // The empty hand empties every slot.
     d.click(box().EtiRien);
-    expectEverySlot([](Scene& s, int) { EXPECT_TRUE(s.slotImage()->picture().isNull()); });
+    expectEverySlot([](Scene& s, int) { EXPECT_TRUE(s.slotImage().picture().isNull()); });
 }
 
 // A click on the slot switches idle and in use on all eleven scenes at once;
@@ -73,22 +73,22 @@ TEST_F(ObjectBox, ChoosingGivesEachSceneItsPicture) {
 TEST_F(ObjectBox, SlotClickSwitchesEverywhere) {
     Form1& house = game().form1();
     d.click(house.ImgObjet); // empty: nothing
-    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame().BackColor(), kSlotIdle); });
     game().Module1.ObjChapeau = 1;
     open();
     d.click(box().ImgChapeau);
     d.click(house.ImgObjet);
-    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotInUse); });
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame().BackColor(), kSlotInUse); });
     EXPECT_TRUE(objectslot::enService(house, Objet::Chapeau));
     EXPECT_FALSE(objectslot::enService(game().scene(2), Objet::Chain));
     // Choosing again, even the same object, turns every frame back to idle.
     open();
     d.click(box().ImgChapeau);
-    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame().BackColor(), kSlotIdle); });
     EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));
     d.click(house.ImgObjet);
     d.click(house.ImgObjet);
-    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame()->BackColor(), kSlotIdle); });
+    expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame().BackColor(), kSlotIdle); });
 }
 
 // The box's own hat picture in the house's slot never counts as the hat in use.
@@ -101,9 +101,15 @@ TEST_F(ObjectBox, LookAlikeNeverPasses) {
     EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));
 }
 
-// Scenes without a slot are never touched by it.
-TEST_F(ObjectBox, SlotlessScenes) {
-    EXPECT_EQ(game().scene(9).slotImage(), nullptr);
-    EXPECT_EQ(game().scene(13).slotImage(), nullptr);
-    EXPECT_EQ(game().scene(9).mapBadge(), nullptr);
+// The eleven scenes with a slot are those that declare one; the two races have
+// neither slot nor map badge, and the slot's handlers never reach them.
+TEST_F(ObjectBox, SlotScenesAreTheElevenThatDeclareOne) {
+    std::vector<int> numbers;
+    for (Scene* s : game().slotScenes()) numbers.push_back(s->number());
+    EXPECT_EQ(numbers, std::vector<int>(kSlotScenes.begin(), kSlotScenes.end()));
+    for (int n : {9, 13}) {
+        EXPECT_FALSE(game().scene(n).hasSlot());
+        EXPECT_EQ(game().scene(n).find(QStringLiteral("ImgObjet")), nullptr);
+        EXPECT_EQ(game().scene(n).find(QStringLiteral("ImgMap")), nullptr);
+    }
 }

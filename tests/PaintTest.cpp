@@ -1,7 +1,7 @@
 // The game's painter draws every kind of control where the model puts it.
 #include "GameFixture.h"
 #include "SamplerForm.h"
-#include "frontend/Painter.h"
+#include "frontend/painter/Painter.h"
 #include "scenes/opening/Form1.h"
 
 using namespace vx;

@@ -1,7 +1,7 @@
 // No sequence of clicks, keys, drags or passing time crashes the game or leaves
 // it running with no window.
 #include "GameFixture.h"
-#include "core/Form.h"
+#include "toolkit/Form.h"
 
 #include <random>
 

@@ -1,7 +1,8 @@
 // The toolkit model: the rules every scene relies on, checked on a test window.
 #include "GameFixture.h"
 #include "SamplerForm.h"
-#include "core/Text.h"
+#include "toolkit/Text.h"
+#include "toolkit/Var.h"
 
 #include <cmath>
 #include <limits>
@@ -123,7 +124,7 @@ TEST_F(Toolkit, LateTimerFiresOnceNotInABurst) {
     Stack s(game());
     Timer slow{s, "slow", 1000, true};
     Timer fast{s, "fast", 10, true};
-    int fastTicks = 0;
+    Var<int> fastTicks{game()}; // a tick that counts is not idle
     slow.Tick = [&] { d.clock().setNowUs(d.clock().nowUs() + 500'000); }; // a half-second handler
     fast.Tick = [&] { ++fastTicks; };
     d.advance(999);
@@ -143,7 +144,7 @@ TEST_F(Toolkit, LateTimerFiresOnceNotInABurst) {
 TEST_F(Toolkit, LateWakeUpCatchesUpTheMissedTicks) {
     Stack s(game());
     Timer t{s, "t", 10, true};
-    int ticks = 0;
+    Var<int> ticks{game()};
     t.Tick = [&] { ++ticks; };
     d.advance(100);
     ASSERT_EQ(ticks, 10);
@@ -157,33 +158,57 @@ TEST_F(Toolkit, LateWakeUpCatchesUpTheMissedTicks) {
     EXPECT_EQ(ticks, 16); // a second late: once, then a fresh period
 }
 
-// A poller that changes nothing sleeps until game code runs again, then takes
-// up its period where it would stand had it ticked all along.
-TEST_F(Toolkit, PollerSleepsWhileNothingMoves) {
+// A tick that changes nothing sleeps its timer until something changes, then
+// the timer takes up its period where it would stand had it ticked all along.
+TEST_F(Toolkit, IdleTimerSleepsUntilSomethingChanges) {
     Stack s(game());
     s.show();
-    Timer poll{s, "poll", 100, true};
-    poll.poller = true;
+    Timer follow{s, "follow", 100, true};
     std::vector<std::int64_t> at;
-    poll.Tick = [&] {
+    follow.Tick = [&] {
         at.push_back(d.nowMs());
         s.top.setLeft(s.image.Left()); // follows the image, changes nothing otherwise
     };
     d.advance(1000);
     EXPECT_EQ(at.size(), 1u); // one look, nothing to do, asleep
-    d.advance(250);           // 1250
-    d.moveAt(s, 10, 10);      // input: it looks again at its next period, 1300
-    s.image.setLeft(500);
+    EXPECT_EQ(game().scheduler().nextDueUs(), Scheduler::kNever);
+    d.advance(250);      // 1250
+    d.moveAt(s, 10, 10); // input that changes nothing wakes nothing
+    EXPECT_EQ(game().scheduler().nextDueUs(), Scheduler::kNever);
+    s.image.Click = [&] { s.image.setLeft(500); };
+    d.click(s.image); // a change: it looks again at its next period, 1300
     d.advance(100);
     ASSERT_EQ(at.size(), 2u);
     EXPECT_EQ(at.back(), 1300);
     EXPECT_EQ(s.top.Left(), 500);
     d.advance(1000);
     EXPECT_EQ(at.size(), 3u); // 1400: nothing changed, asleep again
-    s.hide();
-    d.moveAt(s, 10, 10);
+}
+
+// Only a tick that changes nothing at all sleeps: one that moves a window's
+// variable, reads the clock or the random source, or ticks in a hidden window
+// with something to do, never loses a tick.
+TEST_F(Toolkit, TicksThatDoSomethingNeverSleep) {
+    Stack s(game());
+    Var<std::uint8_t> compte{game()};
+    Timer counter{s, "counter", 100, true, [&] { ++compte; }}; // s is hidden
+    int clockReads = 0, draws = 0;
+    Timer clock{s, "clock", 100, true, [&] {
+                    game().timeLong();
+                    ++clockReads;
+                }};
+    Timer dice{s, "dice", 100, true, [&] {
+                   game().rnd();
+                   ++draws;
+               }};
     d.advance(1000);
-    EXPECT_EQ(at.size(), 3u); // hidden: no look at all
+    EXPECT_EQ(int(compte), 10);
+    EXPECT_EQ(clockReads, 10);
+    EXPECT_EQ(draws, 10);
+    // A byte wraps as a byte does.
+    compte = 255;
+    ++compte;
+    EXPECT_EQ(int(compte), 0);
 }
 
 // Game timers do not tick while a box is open, and reading it costs no time.

@@ -105,6 +105,6 @@ TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
     EXPECT_FALSE(foret.Visible());
     EXPECT_EQ(mereGrand.ImgLoup.Left(), -1080);
     EXPECT_TRUE(mereGrand.MinFleche.Enabled());
-    EXPECT_TRUE(mereGrand.ImgMap->Visible());
+    EXPECT_TRUE(mereGrand.ImgMap.Visible());
     EXPECT_EQ(game().Module1.Vie, 10);
 }

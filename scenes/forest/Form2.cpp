@@ -8,23 +8,9 @@
 
 namespace vx {
 
-Form2::Form2(Game& game) : Scene(game, "Form2", QStringLiteral("L'entrée de la forêt"), 10995, 8235) {
+Form2::Form2(Game& game) : Scene(game, 2, QStringLiteral("L'entrée de la forêt"), 10995) {
     loadPicture(QStringLiteral(":/assets/form2/background.svg"));
-    furnishHands(ImgMain1, ImgMain2);
-    furnishBadge(EtiVie, ImgTete);
-    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
-    furnishMap(ImgMap);
-
     ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
-    const QString fleche = QStringLiteral(":/assets/form2/fleche%1.svg");
-    ImgFleche5.load(fleche.arg(5));
-    ImgFleche1.load(fleche.arg(1));
-    ImgFleche2.load(fleche.arg(2));
-    ImgFleche3.load(fleche.arg(3));
-    ImgFleche4.load(fleche.arg(4));
-    for (Image* frame : {&ImgFleche5, &ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4}) frame->hide();
-    ImgFleche.load(fleche.arg(1)); // its own picture, like frame 1
-    ImgFleche.hide();
     ImgFleche.setCursor(ImgMain2.picture());
     EtiPencarte.setTransparent(true);
     EtiPencarte.setCursor(ImgMain1.picture());
@@ -35,14 +21,6 @@ Form2::Form2(Game& game) : Scene(game, "Form2", QStringLiteral("L'entrée de la 
     ImgLoupgauche.hide();
     ImgPencarte.load(QStringLiteral(":/assets/form2/sign_solved.svg"));
     ImgPencarte.hide();
-
-    // The arrow only follows the wolf on this scene: while he stands elsewhere, or
-    // while no one sees the scene, there is nothing to do.
-    MinFleche.poller = true;
-    MinFleche.Tick = [this] { MinFleche_Timer(); };
-    ImgFleche.Click = [this] { ImgFleche_Click(); };
-    EtiPencarte.Click = [this] { EtiPencarte_Click(); };
-    EtiPencarte.MouseMove = [this](int, int) { EtiPencarte_MouseMove(); };
 }
 
 void Form2::Form_Load() { ImgLoup.setTop(3360); }
@@ -72,18 +50,8 @@ void Form2::Form_KeyDown(int keyCode) {
 }
 
 void Form2::MinFleche_Timer() {
-    if (ImgLoup.Left() > 3000 && ImgLoup.Left() < 4200) {
-        // In front of the path the arrow shrinks towards its top and grows back.
-        ImgFleche.show();
-        ++EtapeFleche;
-        const Image* frames[] = {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4,
-                                 &ImgFleche5, &ImgFleche4, &ImgFleche3, &ImgFleche2};
-        if (EtapeFleche >= 1 && EtapeFleche <= 8) ImgFleche.setPicture(frames[EtapeFleche - 1]->picture());
-        if (EtapeFleche == 8) EtapeFleche = 0;
-    } else {
-        ImgFleche.hide();
-        EtapeFleche = 0;
-    }
+    // In front of the path the arrow pulses; elsewhere it is hidden.
+    Fleche.tick(ImgLoup.Left() > 3000 && ImgLoup.Left() < 4200, EtapeFleche);
 }
 
 void Form2::ImgFleche_Click() {

@@ -4,7 +4,7 @@
 // edge to the brick house once the big tree has been blown away.
 #pragma once
 
-#include "core/Scene.h"
+#include "core/Furniture.h"
 
 #include <cstdint>
 
@@ -14,31 +14,35 @@ class Form2 : public Scene {
 public:
     explicit Form2(Game& game);
 
-    Timer MinFleche{*this, "MinFleche", 100, true};
-    Image ImgMain2{*this, "ImgMain2", 7635, 7080, 480, 480};
-    Image ImgMain1{*this, "ImgMain1", 7050, 7080, 480, 480};
-    Label EtiVie{*this, "EtiVie", 1320, 120, 495, 615};
-    Line Lgn2{*this, "Lgn2", 1320, 600, 1080, 360, kBadgeStrokeWidth};
-    Line Lgn1{*this, "Lgn1", 1320, 360, 1080, 600, kBadgeStrokeWidth};
-    Image ImgTete{*this, "ImgTete", 240, 240, 705, 555};
+    Timer MinFleche{*this, "MinFleche", 100, true, [this] { MinFleche_Timer(); }};
+    Hand ImgMain2{*this, "ImgMain2", 7635, 7080, Hand::Pointing};
+    Hand ImgMain1{*this, "ImgMain1", 7050, 7080, Hand::Open};
+    LivesLabel EtiVie{*this};
+    BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
+    BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
+    WolfHead ImgTete{*this};
     Image ImgArbre{*this, "ImgArbre", 7815, 1620, 2520, 4065};
-    Image ImgObjet{*this, "ImgObjet", 10080, 6960, 735, 735};
-    Label EtiBoite{*this, "EtiBoite", 10080, 6960, 735, 735};
-    Label EtiObjets{*this, "EtiObjets", 10080, 7680, 735, 375};
+    SlotImage ImgObjet{*this};
+    SlotFrame EtiBoite{*this};
+    ObjetsLabel EtiObjets{*this};
     Image ImgFleche5{*this, "ImgFleche5", 360, 4320, 570, 960};
     Image ImgFleche1{*this, "ImgFleche1", 2880, 3840, 570, 1485};
     Image ImgFleche2{*this, "ImgFleche2", 2160, 3960, 570, 1350};
     Image ImgFleche3{*this, "ImgFleche3", 1560, 4080, 570, 1215};
     Image ImgFleche4{*this, "ImgFleche4", 960, 4200, 570, 1110};
-    Image ImgFleche{*this, "ImgFleche", 4320, 1800, 570, 1485};
-    Image ImgMap{*this, "ImgMap", 360, 7320, 675, 675};
-    Label EtiPencarte{*this, "EtiPencarte", 6720, 3120, 1455, 855};
+    Image ImgFleche{*this, "ImgFleche", 4320, 1800, 570, 1485, {.Click = [this] { ImgFleche_Click(); }}};
+    MapBadge ImgMap{*this};
+    Label EtiPencarte{*this, "EtiPencarte", 6720, 3120, 1455, 855,
+                      {.Click = [this] { EtiPencarte_Click(); },
+                       .MouseMove = [this](int, int) { EtiPencarte_MouseMove(); }}};
     Image ImgLoup{*this, "ImgLoup", 6615, 3480, 1635, 2190};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 6255, 90, 1635, 2190};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 7215, 180, 1635, 2190};
     Image ImgPencarte{*this, "ImgPencarte", 6720, 2880, 1560, 1920};
 
-    std::uint8_t EtapeFleche = 0; // frame of the arrow animation, 0 to 8
+    PulsingArrow Fleche{ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
+                        QStringLiteral(":/assets/form2/fleche%1.svg")};
+    Var<std::uint8_t> EtapeFleche{game()}; // frame of the arrow animation, 0 to 8
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

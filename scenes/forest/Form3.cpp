@@ -15,20 +15,22 @@ constexpr int kTuileY[9] = {3600, 3600, 4800, 4800, 2400, 2400, 4800, 2400, 3600
 } // namespace
 
 std::unique_ptr<Image> Form3::cellule(int k) {
-    return std::make_unique<Image>(*this, "ImgBonne", kCelluleX[k], kCelluleY[k], 975, 945, k);
+    auto img = std::make_unique<Image>(*this, "ImgBonne", kCelluleX[k], kCelluleY[k], 975, 945, k);
+    img->bind({.MouseMove = [this, k](int, int) { ImgBonne_MouseMove(k); },
+               .DragDrop = [this, k](Control& source) { ImgBonne_DragDrop(k, source); }});
+    return img;
 }
 
 std::unique_ptr<Image> Form3::tuile(int k) {
     auto img = std::make_unique<Image>(*this, "ImgTuile", kTuileX[k], kTuileY[k], 975, 945, k);
     img->load(QStringLiteral(":/assets/form3/tile%1.svg").arg(k));
+    img->bind({.MouseMove = [this, k](int, int) { ImgTuile_MouseMove(k); },
+               .DragDrop = [this, k](Control& source) { ImgTuile_DragDrop(k, source); }});
     return img;
 }
 
-Form3::Form3(Game& game) : Scene(game, "Form3", QStringLiteral("La pencarte"), 10995, 8235) {
+Form3::Form3(Game& game) : Scene(game, 3, QStringLiteral("La pencarte"), 10995) {
     loadPicture(QStringLiteral(":/assets/form3/background.svg"));
-    furnishBadge(EtiVie, ImgTete);
-    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
-    furnishMap(ImgMap);
     const Picture grab = game.assets().load(assets::kHandGrab);
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
@@ -47,13 +49,9 @@ Form3::Form3(Game& game) : Scene(game, "Form3", QStringLiteral("La pencarte"), 1
     for (int k = 0; k < 9; ++k) {
         Image& cell = ImgBonne(k);
         cell.setDragMode(Image::DragMode::Manual);
-        cell.MouseMove = [this, k](int, int) { ImgBonne_MouseMove(k); };
-        cell.DragDrop = [this, k](Control& source) { ImgBonne_DragDrop(k, source); };
         Image& tile = ImgTuile(k);
         tile.setDragMode(Image::DragMode::Automatic);
         tile.setCursor(grab);
-        tile.MouseMove = [this, k](int, int) { ImgTuile_MouseMove(k); };
-        tile.DragDrop = [this, k](Control& source) { ImgTuile_DragDrop(k, source); };
     }
     EtiBouton.setTransparent(true);
     EtiBouton.setCursor(pointing);
@@ -63,9 +61,6 @@ Form3::Form3(Game& game) : Scene(game, "Form3", QStringLiteral("La pencarte"), 1
     EtiBoutontexte.setFont({QStringLiteral("Lithograph"), 9.75, true});
     FmeCadre.setBorder(SysColor::WindowText, 4);
     FmeCadre.setFill(0x00E0E0E0u);
-
-    CmdQuitter.Click = [this] { CmdQuitter_Click(); };
-    EtiBouton.Click = [this] { EtiBouton_Click(); };
 }
 
 Image& Form3::ImgCase(int k) {
@@ -115,7 +110,7 @@ void Form3::EtiBouton_Click() {
     game().beep();
     EtiTexte.setCaption(QStringLiteral("CORRECT"));
     // The map badge on the eleven scenes, and the solved sign at the entrance.
-    for (int n : Game::kSlotScenes) game().scene(n).mapBadge()->show();
+    for (Scene* s : game().slotScenes()) s->mapBadge().show();
     game().form2().ImgPencarte.show();
 }
 

@@ -3,7 +3,7 @@
 // they draw the map of the forest, the only guide through the maze.
 #pragma once
 
-#include "core/Scene.h"
+#include "core/Furniture.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ class Form3 : public Scene {
 public:
     explicit Form3(Game& game);
 
-    CommandButton CmdQuitter{*this, "CmdQuitter", 9090, 240, 1725, 615};
+    CommandButton CmdQuitter{*this, "CmdQuitter", 9090, 240, 1725, 615, {.Click = [this] { CmdQuitter_Click(); }}};
     Image ImgCase3{*this, "ImgCase3", 4140, 7065, 975, 945};
     Image ImgCase1{*this, "ImgCase1", 2115, 7050, 975, 945};
     Image ImgCase0{*this, "ImgCase0", 1110, 7080, 975, 945};
@@ -26,29 +26,29 @@ public:
     Image ImgCase2{*this, "ImgCase2", 3120, 7065, 975, 945};
     Line Lgn8{*this, "Lgn8", 4215, 2625, 4200, 2265, 2};
     Line Lgn7{*this, "Lgn7", 5175, 5880, 5160, 5520, 2};
-    Label EtiVie{*this, "EtiVie", 1320, 120, 495, 615};
-    Line Lgn6{*this, "Lgn6", 1320, 600, 1080, 360, kBadgeStrokeWidth};
-    Line Lgn5{*this, "Lgn5", 1320, 360, 1080, 600, kBadgeStrokeWidth};
-    Image ImgTete{*this, "ImgTete", 240, 240, 705, 555};
-    Image ImgObjet{*this, "ImgObjet", 10080, 6960, 735, 735};
-    Label EtiBoite{*this, "EtiBoite", 10080, 6960, 735, 735};
-    Label EtiObjets{*this, "EtiObjets", 10080, 7680, 735, 375};
+    LivesLabel EtiVie{*this};
+    BadgeStroke Lgn6{*this, "Lgn6", BadgeStroke::Rising};
+    BadgeStroke Lgn5{*this, "Lgn5", BadgeStroke::Falling};
+    WolfHead ImgTete{*this};
+    SlotImage ImgObjet{*this};
+    SlotFrame EtiBoite{*this};
+    ObjetsLabel EtiObjets{*this};
     Line Lgn2{*this, "Lgn2", 5640, 5520, 5640, 2640, 2};
     Line Lgn1{*this, "Lgn1", 4680, 5520, 4680, 2640, 2};
-    Image ImgMap{*this, "ImgMap", 360, 7320, 675, 675};
+    MapBadge ImgMap{*this};
     Label EtiTexte{*this, "EtiTexte", 840, 2400, 2175, 975};
     // Control arrays, indexed as the scene names them; created in the order
     // 8, 7 … 0 for the cells and 2, 8, 7, 6, 5, 4, 3, 1, 0 for the tiles.
     ControlArray<Image> ImgBonne{{8, 7, 6, 5, 4, 3, 2, 1, 0}, [this](int k) { return cellule(k); }};
     ControlArray<Image> ImgTuile{{2, 8, 7, 6, 5, 4, 3, 1, 0}, [this](int k) { return tuile(k); }};
-    Label EtiBouton{*this, "EtiBouton", 1200, 5760, 1215, 615};
+    Label EtiBouton{*this, "EtiBouton", 1200, 5760, 1215, 615, {.Click = [this] { EtiBouton_Click(); }}};
     Label EtiBoutontexte{*this, "EtiBoutontexte", 1200, 5880, 1215, 255};
     Line Lgn3{*this, "Lgn3", 3720, 3600, 6600, 3600, 2};
     Line Lgn4{*this, "Lgn4", 3720, 4560, 6600, 4560, 2};
     Shape FmeCadre{*this, "FmeCadre", Shape::Kind::Rectangle, 3720, 2640, 2895, 2895};
 
-    std::uint8_t Survol = 0;            // tile or cell the mouse last moved over
-    std::array<std::uint8_t, 9> Juste{}; // 1 once a cell was found right; never cleared
+    Var<std::uint8_t> Survol{game()};          // tile or cell the mouse last moved over
+    VarArray<std::uint8_t, 9> Juste{game()}; // 1 once a cell was found right; never cleared
 
     void Form_Load() override;
     void ImgTuile_MouseMove(int index);

@@ -6,15 +6,8 @@
 
 namespace vx {
 
-Form4::Form4(Game& game) : Scene(game, "Form4", QStringLiteral("La forêt"), 10980, 8235) {
+Form4::Form4(Game& game) : Scene(game, 4, QStringLiteral("La forêt"), 10980) {
     loadPicture(QStringLiteral(":/assets/form4/background.svg"));
-    furnishBadge(EtiVie, ImgTete);
-    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
-    furnishMap(ImgMap);
-
-    // The upkeep only keeps this window's hat and hot spot in step with the
-    // wolf and the route: it need not wake the machine while nothing moves.
-    MinChapeau.poller = true;
     EtiChapeau.setTransparent(true);
     EtiChapeau.setCursor(game.assets().load(assets::kHandGrab));
     ImgLoupgauche.load(assets::kWolfTopLeft);
@@ -27,9 +20,6 @@ Form4::Form4(Game& game) : Scene(game, "Form4", QStringLiteral("La forêt"), 109
     ImgChapeau.load(assets::kHat);
     ImgChapeau.hide();
     ImgChapeau.setEnabled(false);
-
-    MinChapeau.Tick = [this] { MinChapeau_Timer(); };
-    EtiChapeau.Click = [this] { EtiChapeau_Click(); };
 }
 
 void Form4::Form_KeyDown(int keyCode) {

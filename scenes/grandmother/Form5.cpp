@@ -4,14 +4,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form5::Form5(Game& game) : StandInScene(game, "Form5", QStringLiteral("La maison de mère-grand"), 10980, kSlot) {
-    ImgChain.load(assets::kChainsaw);
-    ImgChain.hide();
+Form5::Form5(Game& game) : Scene(game, 5, QStringLiteral("La maison de mère-grand"), 10980) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     ImgLoup.load(assets::kWolfRight);

@@ -2,11 +2,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{10080, 6945};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form6::Form6(Game& game) : StandInScene(game, "Form6", QStringLiteral("Chambre #1 de mère-grand"), 10995, kSlot) {}
+Form6::Form6(Game& game) : Scene(game, 6, QStringLiteral("Chambre #1 de mère-grand"), 10995) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
+}
 
 } // namespace vx

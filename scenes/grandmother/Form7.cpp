@@ -2,11 +2,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{10080, 6945, 10095};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form7::Form7(Game& game) : StandInScene(game, "Form7", QStringLiteral("Chambre #2 de mère-grand"), 10980, kSlot) {}
+Form7::Form7(Game& game) : Scene(game, 7, QStringLiteral("Chambre #2 de mère-grand"), 10980) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
+}
 
 } // namespace vx

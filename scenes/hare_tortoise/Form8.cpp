@@ -2,11 +2,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form8::Form8(Game& game) : StandInScene(game, "Form8", QStringLiteral("Rencontre avec le lièvre"), 10980, kSlot) {}
+Form8::Form8(Game& game) : Scene(game, 8, QStringLiteral("Rencontre avec le lièvre"), 10980) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
+}
 
 } // namespace vx

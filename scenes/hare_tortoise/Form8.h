@@ -1,14 +1,23 @@
-// Rencontre avec le lièvre — not built yet: the window stands in with its furniture and the
-// controls other scenes already use.
+// Rencontre avec le lièvre — its story is not told yet: the window stands in with its furniture and
+// the controls other scenes already use.
 #pragma once
 
-#include "scenes/StandIn.h"
+#include "core/Furniture.h"
 
 namespace vx {
 
-class Form8 : public StandInScene {
+class Form8 : public Scene {
 public:
     explicit Form8(Game& game);
+
+    LivesLabel EtiVie{*this};
+    BadgeStroke Line1{*this, "Line1", BadgeStroke::Rising};
+    BadgeStroke Line2{*this, "Line2", BadgeStroke::Falling};
+    WolfHead ImgTete{*this};
+    SlotImage ImgObjet{*this};
+    SlotFrame EtiBoite{*this};
+    ObjetsLabel EtiObjets{*this};
+    MapBadge ImgMap{*this};
 };
 
 } // namespace vx

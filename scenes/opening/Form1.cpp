@@ -9,18 +9,10 @@
 
 namespace vx {
 
-Form1::Form1(Game& game) : Scene(game, "Form1", QStringLiteral("Maison du Krogmar"), 10980, 8235) {
+Form1::Form1(Game& game) : Scene(game, 1, QStringLiteral("Maison du Krogmar"), 10980) {
     loadPicture(QStringLiteral(":/assets/form1/background.svg"));
-    furnishBadge(EtiVie, ImgTete);
-    furnishHands(ImgMain1, ImgMain2);
-    furnishSlot(ImgObjet, EtiBoite, EtiObjets);
-    furnishMap(ImgMap);
-    furnishBubble(FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte);
-
     EtiPorte.setTransparent(true);
     EtiPorte.setCursor(ImgMain2.picture());
-    ImgChapeau.load(assets::kHat);
-    ImgChapeau.hide();
     ImgLoupcg.load(assets::kWolfHatLeft);
     ImgLoupcg.hide();
     ImgLoupcd.load(assets::kWolfHatRight);
@@ -36,15 +28,6 @@ Form1::Form1(Game& game) : Scene(game, "Form1", QStringLiteral("Maison du Krogma
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoup.load(assets::kWolfRight); // its own picture: neither facing picture
-
-    MinAni.Tick = [this] { MinAni_Timer(); };
-    MinBulles.Tick = [this] { MinBulles_Timer(); };
-    EtiPorte.Click = [this] { EtiPorte_Click(); };
-    EtiPorte.MouseMove = [this](int, int) { EtiPorte_MouseMove(); };
-    EtiTortue.Click = [this] { EtiTortue_Click(); };
-    EtiTortue.MouseMove = [this](int, int) { EtiTortue_MouseMove(); };
-    ImgLoup.Click = [this] { ImgLoup_Click(); };
-    ImgLoup.MouseMove = [this](int, int) { ImgLoup_MouseMove(); };
 }
 
 bool Form1::presDeLaPorte() const { return ImgLoup.Left() > 5000 && ImgLoup.Left() < 7000; }
@@ -52,14 +35,6 @@ bool Form1::presDeLaTortue() const { return ImgLoup.Left() < 3960; }
 bool Form1::gaucheSansChapeau() const { return ImgLoup.picture() == ImgLoupgauche.picture(); }
 bool Form1::gaucheAvecChapeau() const { return ImgLoup.picture() == ImgLoupcg.picture(); }
 bool Form1::arbreDebout() { return game().form2().ImgArbre.Visible(); }
-
-void Form1::fermerBulle() {
-    FmeBulle4.hide();
-    FmeBulle3.hide();
-    FmeBulle2.hide();
-    FmeBulle.hide();
-    EtiTexte.hide();
-}
 
 void Form1::Form_Load() {
     ImgLoup.setTop(4440);
@@ -81,7 +56,7 @@ void Form1::Form_KeyDown(int keyCode) {
         stepWolf(ImgLoup, game().Module1.ChapeauMis != 0 ? ImgLoupcd : ImgLoupdroit, 100);
         // Walking away closes any bubble.
         MinBulles.stop();
-        fermerBulle();
+        Bulle.close();
         TortueParle = 0;
         CompteBulles = 0;
     } else if (keyCode == Key::Left) {
@@ -116,29 +91,21 @@ void Form1::EtiTortue_Click() {
     if (presDeLaTortue() && gaucheAvecChapeau()) MinBulles.start();
     // 3. A second click closes the bubble opened without the hat.
     if (TortueParle == 1 && EtapeTortue == 0 && FmeBulle4.Visible() && FmeBulle.Visible()) {
-        fermerBulle();
+        Bulle.close();
         TortueParle = 0;
     }
 }
 
 void Form1::MinBulles_Timer() {
-    ++CompteBulles;
-    if (CompteBulles == 1) FmeBulle4.show();
-    if (CompteBulles == 2) FmeBulle3.show();
-    if (CompteBulles == 3) FmeBulle2.show();
-    if (CompteBulles == 4) {
-        FmeBulle.show();
-        MinBulles.stop();
-        CompteBulles = 0;
-        if (gaucheAvecChapeau() && !arbreDebout()) {
-            EtapeTortue = 5; // the race talk
-            MinAni.start();
-        } else if (arbreDebout()) {
-            EtiTexte.show(); // still its first caption
-        } else {
-            EtapeTortue = 1; // asks about the hare
-            MinAni.start();
-        }
+    if (!Bulle.grow(CompteBulles, MinBulles)) return;
+    if (gaucheAvecChapeau() && !arbreDebout()) {
+        EtapeTortue = 5; // the race talk
+        MinAni.start();
+    } else if (arbreDebout()) {
+        EtiTexte.show(); // still its first caption
+    } else {
+        EtapeTortue = 1; // asks about the hare
+        MinAni.start();
     }
 }
 
@@ -153,7 +120,7 @@ void Form1::MinAni_Timer() {
         EtapeTortue = 0;
         break;
     case 7:
-        fermerBulle();
+        Bulle.close();
         EtapeTortue = 8;
         break;
     case 6:
@@ -167,7 +134,7 @@ void Form1::MinAni_Timer() {
         EtapeTortue = 6;
         break;
     case 4: // the bubble closes; the timer keeps running idle
-        fermerBulle();
+        Bulle.close();
         TortueParle = 0;
         EtapeTortue = 0;
         break;

@@ -3,7 +3,7 @@
 // been eaten; the right edge leads to the forest entrance.
 #pragma once
 
-#include "core/Scene.h"
+#include "core/Furniture.h"
 
 #include <cstdint>
 
@@ -13,40 +13,45 @@ class Form1 : public Scene {
 public:
     explicit Form1(Game& game);
 
-    Timer MinAni{*this, "MinAni", 50, false};
-    Timer MinBulles{*this, "MinBulles", 300, false};
-    Label EtiPorte{*this, "EtiPorte", 6120, 2490, 765, 1410};
+    Timer MinAni{*this, "MinAni", 50, false, [this] { MinAni_Timer(); }};
+    Timer MinBulles{*this, "MinBulles", 300, false, [this] { MinBulles_Timer(); }};
+    Label EtiPorte{*this, "EtiPorte", 6120, 2490, 765, 1410,
+                   {.Click = [this] { EtiPorte_Click(); }, .MouseMove = [this](int, int) { EtiPorte_MouseMove(); }}};
     Line Lgn5{*this, "Lgn5", 6660, 3315, 6660, 3690, 3, SysColor::TitleText};
     Line Lgn4{*this, "Lgn4", 6495, 3315, 6495, 3690, 3, SysColor::TitleText};
     Line Lgn3{*this, "Lgn3", 6330, 3315, 6330, 3690, 3, SysColor::TitleText};
-    Image ImgChapeau{*this, "ImgChapeau", 975, 1305, 615, 540};
+    OwnObject ImgChapeau{*this, "ImgChapeau", Objet::Chapeau, 975, 1305, 615, 540};
     Image ImgLoupcg{*this, "ImgLoupcg", 7575, 255, 1605, 2430};
     Image ImgLoupcd{*this, "ImgLoupcd", 6555, 120, 1605, 2430};
-    Image ImgMain1{*this, "ImgMain1", 1320, 7575, 480, 480};
-    Image ImgMain2{*this, "ImgMain2", 1905, 7575, 480, 480};
-    Image ImgObjet{*this, "ImgObjet", 10080, 6960, 735, 735};
-    Label EtiVie{*this, "EtiVie", 1320, 120, 495, 615};
-    Line Lgn2{*this, "Lgn2", 1320, 600, 1080, 360, kBadgeStrokeWidth};
-    Line Lgn1{*this, "Lgn1", 1320, 360, 1080, 600, kBadgeStrokeWidth};
-    Image ImgTete{*this, "ImgTete", 240, 240, 705, 555};
-    Label EtiObjets{*this, "EtiObjets", 10080, 7680, 735, 375};
-    Label EtiBoite{*this, "EtiBoite", 10080, 6960, 735, 735};
-    Image ImgMap{*this, "ImgMap", 360, 7320, 675, 675};
+    Hand ImgMain1{*this, "ImgMain1", 1320, 7575, Hand::Open};
+    Hand ImgMain2{*this, "ImgMain2", 1905, 7575, Hand::Pointing};
+    SlotImage ImgObjet{*this};
+    LivesLabel EtiVie{*this};
+    BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
+    BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
+    WolfHead ImgTete{*this};
+    ObjetsLabel EtiObjets{*this};
+    SlotFrame EtiBoite{*this};
+    MapBadge ImgMap{*this};
     Shape FmeBulle2{*this, "FmeBulle2", Shape::Kind::Oval, 2520, 5280, 615, 375};
     Shape FmeBulle3{*this, "FmeBulle3", Shape::Kind::Oval, 2880, 5640, 495, 255};
     Shape FmeBulle4{*this, "FmeBulle4", Shape::Kind::Oval, 3240, 5880, 255, 135};
     Label EtiTexte{*this, "EtiTexte", 1080, 4440, 2175, 615};
     Shape FmeBulle{*this, "FmeBulle", Shape::Kind::Oval, 720, 4200, 2895, 1095};
-    Label EtiTortue{*this, "EtiTortue", 2400, 6120, 1335, 615};
+    Label EtiTortue{*this, "EtiTortue", 2400, 6120, 1335, 615,
+                    {.Click = [this] { EtiTortue_Click(); }, .MouseMove = [this](int, int) { EtiTortue_MouseMove(); }}};
     Image ImgTortue{*this, "ImgTortue", 2400, 6120, 1380, 630};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 5430, 4455, 1635, 2190};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 8475, 240, 1635, 2190};
-    Image ImgLoup{*this, "ImgLoup", 10320, 4560, 1635, 2190};
+    Image ImgLoup{*this, "ImgLoup", 10320, 4560, 1635, 2190,
+                  {.Click = [this] { ImgLoup_Click(); }, .MouseMove = [this](int, int) { ImgLoup_MouseMove(); }}};
+
+    SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
     // Scene variables.
-    std::uint8_t CompteBulles = 0; // bubble timer count, 0 to 4
-    std::uint8_t TortueParle = 0;  // 1: the bubble opened without the hat may be closed by a click
-    std::uint8_t EtapeTortue = 0;  // dialogue state; while not 0 the arrow keys are ignored
+    Var<std::uint8_t> CompteBulles{game()}; // bubble timer count, 0 to 4
+    Var<std::uint8_t> TortueParle{game()};  // 1: the bubble opened without the hat may be closed by a click
+    Var<std::uint8_t> EtapeTortue{game()};  // dialogue state; while not 0 the arrow keys are ignored
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
@@ -65,7 +70,6 @@ private:
     bool gaucheSansChapeau() const;
     bool gaucheAvecChapeau() const;
     bool arbreDebout();
-    void fermerBulle();
 };
 
 } // namespace vx

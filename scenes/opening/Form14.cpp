@@ -1,12 +1,11 @@
 #include "Form14.h"
 
 #include "core/Assets.h"
-#include "core/Game.h"
-#include "core/Text.h"
+#include "toolkit/Text.h"
 
 namespace vx {
 
-Form14::Form14(Game& game) : Form(game, "Form14", QStringLiteral("Porte d'entrée"), 3825, 6465) {
+Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'entrée"), 3825, 6465) {
     setBorderStyle(BorderStyle::FixedDialog);
     setBackColor(0x00004080u);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
@@ -24,10 +23,6 @@ Form14::Form14(Game& game) : Form(game, "Form14", QStringLiteral("Porte d'entré
         number->setFont({QStringLiteral("Arial"), 20.25, false});
     }
     Shape1.setFill(0x00000000u);
-    Dfv1.Change = [this] { Dfv1_Change(); };
-    Dfv2.Change = [this] { Dfv2_Change(); };
-    Dfv3.Change = [this] { Dfv3_Change(); };
-    EtiPoignee.Click = [this] { EtiPoignee_Click(); };
 }
 
 void Form14::Dfv1_Change() { Eti1.setCaption(QString::number(Dfv1.Value())); }

@@ -2,7 +2,7 @@
 // and a handle. The right code ends the game with its closing message.
 #pragma once
 
-#include "core/Form.h"
+#include "core/GameWindow.h"
 
 namespace vx {
 
@@ -14,14 +14,14 @@ struct CodePorte {
     static constexpr int troisieme = 5;
 };
 
-class Form14 : public Form {
+class Form14 : public GameWindow {
 public:
     explicit Form14(Game& game);
 
-    VScrollBar Dfv3{*this, "Dfv3", 2820, 2955, 285, 2910};
-    VScrollBar Dfv2{*this, "Dfv2", 1710, 2955, 285, 2910};
-    VScrollBar Dfv1{*this, "Dfv1", 660, 2955, 285, 2910};
-    Label EtiPoignee{*this, "EtiPoignée", 2970, 1200, 390, 420};
+    VScrollBar Dfv3{*this, "Dfv3", 2820, 2955, 285, 2910, [this] { Dfv3_Change(); }};
+    VScrollBar Dfv2{*this, "Dfv2", 1710, 2955, 285, 2910, [this] { Dfv2_Change(); }};
+    VScrollBar Dfv1{*this, "Dfv1", 660, 2955, 285, 2910, [this] { Dfv1_Change(); }};
+    Label EtiPoignee{*this, "EtiPoignée", 2970, 1200, 390, 420, {.Click = [this] { EtiPoignee_Click(); }}};
     Label Eti3{*this, "Eti3", 2655, 2100, 600, 570};
     Label Eti2{*this, "Eti2", 1545, 2100, 600, 570};
     Label Eti1{*this, "Eti1", 480, 2100, 600, 570};

@@ -2,11 +2,10 @@
 
 #include "Form1.h"
 #include "core/Assets.h"
-#include "core/Game.h"
 
 namespace vx {
 
-Intro::Intro(Game& game) : Form(game, "Intro", QStringLiteral("Introduction"), 11910, 4980) {
+Intro::Intro(Game& game) : GameWindow(game, "Intro", QStringLiteral("Introduction"), 11910, 4980) {
     setBorderStyle(BorderStyle::None);
     setBackColor(SysColor::MenuText);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
@@ -34,12 +33,6 @@ Intro::Intro(Game& game) : Form(game, "Intro", QStringLiteral("Introduction"), 1
     EtiTexte.setForeColor(SysColor::HighlightText);
     EtiTexte.setFont({QStringLiteral("Matisse ITC"), 8.25, false});
     ImgLoup.load(assets::kWolfRight);
-
-    MinLoup.Tick = [this] { MinLoup_Timer(); };
-    MinGrosseur.Tick = [this] { MinGrosseur_Timer(); };
-    MinTexte.Tick = [this] { MinTexte_Timer(); };
-    EtiPasser.Click = [this] { EtiPasser_Click(); };
-    EtiPasser.MouseMove = [this](int, int) { EtiPasser_MouseMove(); };
 }
 
 void Intro::Pause(float secondes) { game().pause(secondes); }

@@ -2,11 +2,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{10095, 6960, 10095, 10095, 375};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form10::Form10(Game& game) : StandInScene(game, "Form10", QStringLiteral("Maison en paille"), 10995, kSlot) {}
+Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"), 10995) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
+}
 
 } // namespace vx

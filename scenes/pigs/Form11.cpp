@@ -2,11 +2,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{10095, 6960, 10095, 10095, 375};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form11::Form11(Game& game) : StandInScene(game, "Form11", QStringLiteral("Maison en bois"), 10995, kSlot) {}
+Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 10995) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
+}
 
 } // namespace vx

@@ -1,14 +1,23 @@
-// Maison en bois — not built yet: the window stands in with its furniture and the
-// controls other scenes already use.
+// Maison en bois — its story is not told yet: the window stands in with its furniture and
+// the controls other scenes already use.
 #pragma once
 
-#include "scenes/StandIn.h"
+#include "core/Furniture.h"
 
 namespace vx {
 
-class Form11 : public StandInScene {
+class Form11 : public Scene {
 public:
     explicit Form11(Game& game);
+
+    LivesLabel EtiVie{*this};
+    BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
+    BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
+    WolfHead ImgTete{*this};
+    SlotImage ImgObjet{*this, 10095};
+    SlotFrame EtiBoite{*this, 10095};
+    ObjetsLabel EtiObjets{*this, 10095};
+    MapBadge ImgMap{*this, 375};
 };
 
 } // namespace vx

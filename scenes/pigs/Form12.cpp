@@ -4,16 +4,9 @@
 
 namespace vx {
 
-namespace {
-const SlotPlace place{10110, 6975, 10095, 10095, 375};
-const SlotPlace* const kSlot = &place;
-} // namespace
-
-Form12::Form12(Game& game) : StandInScene(game, "Form12", QStringLiteral("Maison en briques"), 10995, kSlot) {
-    ImgAllumeur.load(assets::kLighter);
-    ImgAllumeur.hide();
-    ImgDynamite.load(assets::kDynamite);
-    ImgDynamite.hide();
+Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques"), 10995) {
+    // A calm ground colour stands in for the painted background.
+    setBackColor(0x0047AD78u);
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     ImgLoup.load(assets::kWolfRight);

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "core/Game.h"
-#include "frontend/Headless.h"
+#include "frontend/headless/Headless.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace vx {
+
+// The scenes that carry the object slot and the map badge.
+inline constexpr std::array<int, 11> kSlotScenes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 
 class GameTest : public ::testing::Test {
 protected:

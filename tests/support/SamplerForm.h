@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Assets.h"
-#include "core/Form.h"
+#include "toolkit/Form.h"
 #include "core/Game.h"
 
 namespace vx {

@@ -18,9 +18,9 @@
 //   --scale S              device pixel ratio (default 1)
 //   --crop X,Y,W,H         keep only that part (pixels at scale 1)
 #include "SamplerForm.h"
-#include "core/Form.h"
-#include "frontend/Headless.h"
-#include "frontend/Painter.h"
+#include "toolkit/Form.h"
+#include "frontend/headless/Headless.h"
+#include "frontend/painter/Painter.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/Game.h"
-#include "core/Services.h"
-#include "core/Types.h"
+#include "toolkit/Services.h"
+#include "toolkit/Types.h"
 
 #include <deque>
 #include <functional>
@@ -21,7 +21,6 @@ class VirtualClock : public Clock {
 public:
     std::int64_t nowUs() override { return now_; }
     QTime timeOfDay() override { return base_.addMSecs(int((now_ / 1000) % 86400000)); }
-    void waitUntilUs(std::int64_t t) override { now_ = std::max(now_, t); }
     std::uint64_t entropy() override { return 0x9E3779B97F4A7C15ull * std::uint64_t(++draws_) + std::uint64_t(now_); }
     void setNowUs(std::int64_t t) { now_ = std::max(now_, t); }
     void setTimeOfDay(QTime t) { base_ = t.addMSecs(-int((now_ / 1000) % 86400000)); }
@@ -41,6 +40,7 @@ struct BoxRecord {
 
 class HeadlessHost : public Dialogs, public WindowSystem {
 public:
+    explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
     // Boxes: each box the game opens takes the next scripted answer. A box with
     // no answer scripted is a fault of the test: it is recorded and reported.
     void answer(int result) { answers_.push_back({result, {}}); }
@@ -48,7 +48,6 @@ public:
     std::function<void(const BoxRecord&)> onUnexpectedBox;
     std::function<void(const BoxRecord&)> onBox; // every box, as it opens
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
-    const std::vector<BoxRecord>& unexpected() const { return unexpected_; }
     int beeps() const { return beeps_; }
 
     int messageBox(const QString& text, int style, const QString& title) override;
@@ -57,9 +56,13 @@ public:
 
     void windowShown(Form& f) override;
     void windowHidden(Form&) override {}
+    void windowActivated(Form&) override {}
     void windowDirty(Form&) override { ++repaints_; }
+    void windowDestroyed(Form&) override {}
     void scheduleChanged() override {}
     void yieldOnce() override;
+    // The wait takes no time of the machine: the virtual clock jumps to its end.
+    void waitUntilUs(std::int64_t t) override { clock_.setNowUs(t); }
     void programEnded() override { ended_ = true; }
 
     // Events that arrive while a handler runs: handled at its next yield, or
@@ -76,9 +79,9 @@ private:
         int result;
         QString text;
     };
+    VirtualClock& clock_;
     std::deque<Answer> answers_;
     std::vector<BoxRecord> boxes_;
-    std::vector<BoxRecord> unexpected_;
     std::deque<std::function<void()>> pending_;
     std::vector<QString> shown_;
     Game* game_ = nullptr;
@@ -105,6 +108,8 @@ public:
     void key(int code, int times = 1);
     void click(Control& c);            // at the centre of the control, through hit-testing
     void clickAt(Form& f, int x, int y); // window twips
+    // A press and release of another button than the left one: MouseDown only.
+    void pressAt(Form& f, int x, int y, MouseButton button);
     void moveTo(Control& c);
     void moveAt(Form& f, int x, int y);
     void drag(Control& from, Control& to); // press on one, release on the other
@@ -115,7 +120,7 @@ public:
 private:
     void settle(); // an event loop's turn: pending events, then due timers
     VirtualClock clock_;
-    HeadlessHost host_;
+    HeadlessHost host_{clock_};
     std::unique_ptr<Game> game_;
 };
 

@@ -1,10 +1,9 @@
 #include "Headless.h"
 
-#include "core/Form.h"
+#include "core/Scene.h"
 #include "objectbox/Boite.h"
 #include "scenes/opening/Form14.h"
 #include "scenes/opening/Intro.h"
-#include "core/Scene.h"
 
 namespace vx {
 
@@ -13,7 +12,6 @@ int HeadlessHost::messageBox(const QString& text, int style, const QString& titl
     boxes_.push_back(rec);
     if (onBox) onBox(rec);
     if (answers_.empty()) {
-        unexpected_.push_back(rec);
         if (onUnexpectedBox) onUnexpectedBox(rec);
         return (style & 7) == MsgStyle::YesNo ? MsgResult::No : MsgResult::Ok;
     }
@@ -27,7 +25,6 @@ QString HeadlessHost::inputBox(const QString& prompt, const QString& title, cons
     boxes_.push_back(rec);
     if (onBox) onBox(rec);
     if (answers_.empty()) {
-        unexpected_.push_back(rec);
         if (onUnexpectedBox) onUnexpectedBox(rec);
         return {};
     }
@@ -106,6 +103,12 @@ void Driver::clickAt(Form& f, int x, int y) {
     game_->mouseMove(f, x, y);
     game_->mousePress(f, x, y);
     game_->mouseRelease(f, x, y);
+    settle();
+}
+
+void Driver::pressAt(Form& f, int x, int y, MouseButton button) {
+    game_->mouseMove(f, x, y);
+    game_->mousePress(f, x, y, button);
     settle();
 }
 

@@ -11,18 +11,18 @@
 
 namespace vx {
 
-class Game;
+class Runtime;
 
 enum class BorderStyle { Scene, None, FixedDialog };
 
 class Form {
 public:
-    Form(Game& game, QString name, QString caption, int widthTwips, int heightTwips);
+    Form(Runtime& runtime, QString name, QString caption, int widthTwips, int heightTwips);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    Game& game() const { return game_; }
+    Runtime& runtime() const { return runtime_; }
     const QString& name() const { return name_; }
     const QString& Caption() const { return caption_; }
     int clientWidth() const { return width_; }
@@ -55,7 +55,8 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const QString& name, int index = -1) const;
 
-    // Single dots drawn on the window, under the controls; gone when it hides.
+    // Single dots drawn on the window, round, over the controls; gone at the
+    // window's next full repaint (asked for by the window system) or when it hides.
     struct Dot {
         int x, y, widthPx;
         VbColor color;
@@ -66,7 +67,9 @@ public:
     // Model input, in window twips. Hit-testing takes the first control in creation
     // order that is shown, enabled and catches the mouse.
     Control* hitTest(int x, int y) const;
-    void mousePress(int x, int y);
+    // A press of any button raises MouseDown; only the left one clicks, drags,
+    // steps a scroll bar or presses a button.
+    void mousePress(int x, int y, MouseButton button = MouseButton::Left);
     void mouseRelease(int x, int y);
     void mouseMove(int x, int y);
     // The cursor the window shows at that point.
@@ -79,17 +82,17 @@ public:
     bool dirty() const { return dirty_; }
     void markDirty();
     void clearDirty() { dirty_ = false; }
-    // How many visible changes the window has had; pollers compare it.
-    std::uint64_t changes() const { return changes_; }
+    // The window system repaints the whole window (exposed, uncovered): dots
+    // drawn on it are gone, as on a window that keeps no drawing of its own.
+    void fullRepaintDone();
 
-    // Bookkeeping for the game.
+    // Bookkeeping for the runtime.
     void registerControl(Control* c);
     void setVisibleFlag(bool v);
     bool everShown = false;
-    int creationOrder = 0;
 
 private:
-    Game& game_;
+    Runtime& runtime_;
     QString name_;
     QString caption_;
     int width_, height_;
@@ -99,7 +102,6 @@ private:
     Cursor cursor_;
     bool visible_ = false;
     bool dirty_ = true;
-    std::uint64_t changes_ = 0;
     std::vector<Control*> controls_;
     std::vector<Dot> dots_;
     Control* pressed_ = nullptr;

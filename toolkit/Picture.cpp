@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
@@ -41,6 +42,9 @@ std::shared_ptr<const Asset> AssetStore::asset(const QString& path) {
     QSize size;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) size = readSvgSize(f.read(4096));
+    // A path that names no picture is a fault of the code that names it: stop
+    // here with its name rather than draw nothing.
+    if (!size.isValid() || size.isEmpty()) qFatal("no picture at %s (missing, or without width and height)", qPrintable(path));
     auto a = std::make_shared<const Asset>(path, size);
     assets_.emplace(path, a);
     return a;

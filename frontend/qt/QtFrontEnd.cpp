@@ -1,14 +1,14 @@
 #include "QtFrontEnd.h"
 
-#include "Painter.h"
-#include "core/Assets.h"
-#include "core/Form.h"
+#include "frontend/painter/Painter.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -19,12 +19,29 @@ namespace vx {
 
 namespace {
 
-// Where each hand cursor points: the fingertip of the pointing hand, the palm of
-// the others.
+// Where each cursor picture points: the fingertip of the pointing hand, the
+// palm of the others; a picture not listed points at its centre.
 QPoint hotspotFor(const QString& path) {
-    if (path == assets::kHandPoint) return {12, 0};
-    if (path == assets::kHandGrab) return {16, 17};
-    return {16, 18};
+    struct Spot {
+        const char* file;
+        QPoint at;
+    };
+    static const Spot spots[] = {
+        {"hand_point.svg", {12, 0}},
+        {"hand_grab.svg", {16, 17}},
+        {"hand_open.svg", {16, 18}},
+    };
+    for (const Spot& s : spots)
+        if (path.endsWith(QLatin1String(s.file))) return s.at;
+    return {16, 16};
+}
+
+MouseButton buttonOf(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
 }
 
 int keyCode(const QKeyEvent* e) {
@@ -65,7 +82,12 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
     setWindowIcon(fe.icon());
 }
 
-void FormWidget::paintEvent(QPaintEvent*) {
+void FormWidget::paintEvent(QPaintEvent* e) {
+    // A repaint the window system asks for over the whole window (uncovered,
+    // exposed) finds no dots: a window keeps no drawing of its own. Repaints the
+    // game asked for keep them.
+    if (!repaintAsked_ && e->rect().contains(rect())) form_.fullRepaintDone();
+    repaintAsked_ = false;
     QPainter p(this);
     PaintOptions o;
     o.devicePixelRatio = devicePixelRatioF();
@@ -74,6 +96,9 @@ void FormWidget::paintEvent(QPaintEvent*) {
 }
 
 void FormWidget::refreshCursor() {
+    // Where the pointer is now, even if it has not moved since the window came.
+    const QPoint here = mapFromGlobal(QCursor::pos());
+    if (rect().contains(here)) lastMouse_ = here;
     if (lastMouse_.x() < 0) return;
     const Cursor c = form_.cursorAt(lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
     const void* key = c.picture.asset();
@@ -84,22 +109,22 @@ void FormWidget::refreshCursor() {
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
     lastMouse_ = e->position().toPoint();
-    fe_.game().mousePress(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
+    fe_.runtime().mousePress(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel,
+                             buttonOf(e->button()));
     refreshCursor();
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     lastMouse_ = e->position().toPoint();
-    fe_.game().mouseRelease(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
+    fe_.runtime().mouseRelease(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
     refreshCursor();
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
     lastMouse_ = e->position().toPoint();
-    fe_.game().mouseMove(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
+    fe_.runtime().mouseMove(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
     refreshCursor();
 }
 
@@ -110,59 +135,77 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Key repeat included: a held arrow keeps walking.
-    fe_.game().keyDown(code);
+    fe_.runtime().keyDown(code);
 }
 
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The model decides: a scene's close box ends the game, the box and the door
-    // just go away.
+    // just go away. During a wait the request waits too.
     e->ignore();
-    fe_.game().closeRequested(form_);
+    Form* f = &form_;
+    QtFrontEnd* fe = &fe_;
+    if (fe_.waiting()) {
+        fe_.afterWait([fe, f] { fe->runtime().closeRequested(*f); });
+        return;
+    }
+    fe_.runtime().closeRequested(form_);
+}
+
+void FormWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible()) return;
+    // The window system brought this window forward (a title-bar click, Alt+Tab):
+    // it takes the keys and runs Activate, unless it already has them, as after a
+    // box closes or on coming back from another application.
+    Runtime& rt = fe_.runtime();
+    if (rt.activeForm() == &form_ || !form_.Visible() || rt.scheduler().suspended()) return;
+    Form* f = &form_;
+    QtFrontEnd* fe = &fe_;
+    if (fe_.waiting()) {
+        fe_.afterWait([fe, f] { fe->runtime().windowActivatedBySystem(*f); });
+        return;
+    }
+    rt.windowActivatedBySystem(form_);
 }
 
 // --- QtFrontEnd -------------------------------------------------------------
 
-QtFrontEnd::QtFrontEnd() {
+QtFrontEnd::QtFrontEnd(const MakeRuntime& make) {
     elapsed_.start();
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { onTick(); });
-    game_ = std::make_unique<Game>(*this, *this, *this, entropy());
-    game_->randomize();
+    runtime_ = make(*this);
+    runtime_->randomize();
 }
 
 QtFrontEnd::~QtFrontEnd() {
     tick_.stop();
-    game_.reset();
-    for (FormWidget* w : std::as_const(widgets_)) delete w;
+    runtime_.reset(); // its windows take their widgets along
+    widgets_.clear();
 }
 
 void QtFrontEnd::start() {
-    game_->start();
+    runtime_->start();
     scheduleChanged();
 }
 
 std::int64_t QtFrontEnd::nowUs() { return elapsed_.nsecsElapsed() / 1000; }
 QTime QtFrontEnd::timeOfDay() { return QTime::currentTime(); }
 
-void QtFrontEnd::waitUntilUs(std::int64_t t) {
-    // Nothing is handled during the wait; sleeping keeps the machine idle.
-    for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs())
-        QThread::usleep(static_cast<unsigned long>(std::min<std::int64_t>(left, 5000)));
-}
-
 std::uint64_t QtFrontEnd::entropy() {
     return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
 }
 
 QIcon QtFrontEnd::icon() {
-    if (icon_.isNull()) {
-        QPixmap pm(QSize(47, 37) * 2);
+    if (icon_.isNull() && !runtime_->iconAsset().isEmpty()) {
+        const Picture head = runtime_->assets().load(runtime_->iconAsset());
+        const QSize size = head.sizePx();
+        QPixmap pm(size * 2);
         pm.fill(Qt::transparent);
         pm.setDevicePixelRatio(2);
         QPainter p(&pm);
-        const Picture head = game_->assets().load(assets::kWolfHead);
-        p.drawImage(QRectF(0, 0, 47, 37), head.asset()->pixels(QSize(94, 74)));
+        p.drawImage(QRectF(QPointF(), QSizeF(size)), head.asset()->pixels(size * 2));
         p.end();
         icon_ = QIcon(pm);
     }
@@ -173,33 +216,29 @@ QCursor QtFrontEnd::cursorFor(const Cursor& c) {
     if (c.kind == Cursor::Kind::Crosshair) return QCursor(Qt::CrossCursor);
     const Asset* a = c.picture.asset();
     if (!a) return QCursor(Qt::ArrowCursor);
-    auto it = cursors_.constFind(a);
-    if (it != cursors_.constEnd()) return *it;
+    if (auto it = cursors_.find(a); it != cursors_.end()) return it->second;
     const qreal dpr = qApp->devicePixelRatio();
     QPixmap pm = QPixmap::fromImage(a->pixels(QSize(32, 32) * dpr));
     pm.setDevicePixelRatio(dpr);
     const QCursor cur(pm, hotspotFor(a->path()).x(), hotspotFor(a->path()).y());
-    cursors_.insert(a, cur);
+    cursors_.emplace(a, cur);
     return cur;
 }
 
-FormWidget* QtFrontEnd::widgetFor(Form& f, bool create) {
-    auto it = widgets_.constFind(&f);
-    if (it != widgets_.constEnd()) return *it;
-    if (!create) return nullptr;
-    auto* w = new FormWidget(*this, f);
-    widgets_.insert(&f, w);
-    return w;
+FormWidget* QtFrontEnd::widgetFor(const Form& f) const {
+    auto it = widgets_.find(&f);
+    return it == widgets_.end() ? nullptr : it->second.get();
 }
 
 void QtFrontEnd::windowShown(Form& f) {
-    FormWidget* w = widgetFor(f, true);
-    if (!f.everShown) {
-        // Centred on the screen the first time it is shown.
+    FormWidget* w = widgetFor(f);
+    if (!w) {
+        w = widgets_.emplace(&f, std::make_unique<FormWidget>(*this, f)).first->second.get();
+        // Centred on the screen when it first appears (the box each time it is
+        // created again).
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect avail = s->availableGeometry();
             QRect r(QPoint(0, 0), f.clientSizePx());
-            r.moveCenter(avail.center());
+            r.moveCenter(s->availableGeometry().center());
             w->move(r.topLeft());
         }
     }
@@ -207,22 +246,33 @@ void QtFrontEnd::windowShown(Form& f) {
     w->raise();
     w->activateWindow();
     w->setFocus();
-    w->update();
+    w->askRepaint();
+    w->refreshCursor(); // the cursor of what lies under a still pointer
 }
 
 void QtFrontEnd::windowHidden(Form& f) {
-    if (FormWidget* w = widgetFor(f, false)) w->hide();
+    if (FormWidget* w = widgetFor(f)) w->hide();
 }
 
+void QtFrontEnd::windowActivated(Form& f) {
+    if (FormWidget* w = widgetFor(f)) {
+        w->activateWindow();
+        w->setFocus();
+        w->refreshCursor();
+    }
+}
+
+void QtFrontEnd::windowDestroyed(Form& f) { widgets_.erase(&f); }
+
 void QtFrontEnd::windowDirty(Form& f) {
-    if (FormWidget* w = widgetFor(f, false)) {
-        w->update();
+    if (FormWidget* w = widgetFor(f)) {
+        w->askRepaint();
         w->refreshCursor();
     }
 }
 
 void QtFrontEnd::scheduleChanged() {
-    const std::int64_t due = game_ ? game_->scheduler().nextDueUs() : Scheduler::kNever;
+    const std::int64_t due = runtime_ ? runtime_->scheduler().nextDueUs() : Scheduler::kNever;
     if (due == Scheduler::kNever) {
         tick_.stop();
         armedDue_ = -1;
@@ -236,15 +286,39 @@ void QtFrontEnd::scheduleChanged() {
 
 void QtFrontEnd::onTick() {
     armedDue_ = -1;
-    game_->runTimers();
+    if (waiting_) return; // no timer during a wait; the runtime re-arms it after
+    runtime_->runTimers();
     scheduleChanged();
 }
 
 void QtFrontEnd::yieldOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void QtFrontEnd::waitUntilUs(std::int64_t t) {
+    // Nothing of the game is handled during the wait, but the windows still
+    // repaint when uncovered, so no desktop takes the game for hung. Input waits
+    // in Qt's queue; a close box or a window brought forward waits in ours.
+    if (nowUs() >= t) return;
+    const bool outer = !waiting_;
+    waiting_ = true;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
+        wake.start(int((left + 999) / 1000));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    if (!outer) return;
+    waiting_ = false;
+    // What came meanwhile is handled once the waiting handler has returned.
+    for (auto& fn : afterWait_) QTimer::singleShot(0, this, std::move(fn));
+    afterWait_.clear();
+}
+
+void QtFrontEnd::afterWait(std::function<void()> fn) { afterWait_.push_back(std::move(fn)); }
+
 void QtFrontEnd::programEnded() {
     tick_.stop();
-    for (FormWidget* w : std::as_const(widgets_)) w->hide();
+    for (auto& [form, w] : widgets_) w->hide();
     QCoreApplication::exit(0);
 }
 
@@ -258,7 +332,7 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     case MsgStyle::Information: icon = QMessageBox::Information; break;
     default: break;
     }
-    QWidget* parent = game_->activeForm() ? widgetFor(*game_->activeForm(), false) : nullptr;
+    QWidget* parent = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setWindowIcon(this->icon());
     box.setWindowModality(Qt::ApplicationModal);
@@ -278,7 +352,7 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
 }
 
 QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QWidget* parent = game_->activeForm() ? widgetFor(*game_->activeForm(), false) : nullptr;
+    QWidget* parent = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     QInputDialog dlg(parent);
     dlg.setWindowTitle(title);
     dlg.setLabelText(prompt);

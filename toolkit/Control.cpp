@@ -1,7 +1,7 @@
 #include "Control.h"
 
 #include "Form.h"
-#include "Game.h"
+#include "Runtime.h"
 
 #include <algorithm>
 
@@ -20,12 +20,24 @@ Control::Control(Form& form, QString name, ControlKind kind, int index)
     form_.registerControl(this);
 }
 
-Game& Control::game() const { return form_.game(); }
+Runtime& Control::runtime() const { return form_.runtime(); }
 
-void Control::changed() { form_.markDirty(); }
-void Control::changedIfShown() {
-    if (shownInWindow()) changed();
+void Control::bind(Events events) {
+    if (events.Click) Click = std::move(events.Click);
+    if (events.MouseMove) MouseMove = std::move(events.MouseMove);
+    if (events.MouseDown) MouseDown = std::move(events.MouseDown);
+    if (events.DragDrop) DragDrop = std::move(events.DragDrop);
 }
+
+void Control::changed() {
+    form_.markDirty();
+    runtime().stateChanged();
+}
+void Control::changedIfShown() {
+    if (shownInWindow()) form_.markDirty();
+    runtime().stateChanged();
+}
+void Control::changedUnseen() { runtime().stateChanged(); }
 
 void Control::setLeft(int v) {
     if (assign(left_, v)) changedIfShown();
@@ -64,7 +76,7 @@ void Control::setEnabled(bool v) {
 
 void Control::setCursor(const Cursor& c) {
     // The front end asks for the cursor after every event, so no repaint is needed.
-    cursor_ = c;
+    if (assign(cursor_, c)) changedUnseen();
 }
 
 void Control::setContainer(Frame* f) {
@@ -93,6 +105,11 @@ Image::Image(Form& f, QString name, int left, int top, int width, int height, in
     setGeometry(left, top, width, height);
 }
 
+Image::Image(Form& f, QString name, int left, int top, int width, int height, Events events)
+    : Image(f, std::move(name), left, top, width, height) {
+    bind(std::move(events));
+}
+
 void Image::setPicture(const Picture& p) {
     const bool same = picture_ == p;
     picture_ = p;
@@ -104,7 +121,11 @@ void Image::setPicture(const Picture& p) {
     }
 }
 
-void Image::load(const QString& assetPath) { setPicture(game().assets().load(assetPath)); }
+void Image::load(const QString& assetPath) { setPicture(runtime().assets().load(assetPath)); }
+
+void Image::setDragMode(DragMode m) {
+    if (assign(dragMode_, m)) changedUnseen();
+}
 
 void Image::setStretch(bool s) {
     if (assign(stretch_, s)) changedIfShown();
@@ -117,6 +138,11 @@ Label::Label(Form& f, QString name, int left, int top, int width, int height, in
     setGeometry(left, top, width, height);
 }
 
+Label::Label(Form& f, QString name, int left, int top, int width, int height, Events events)
+    : Label(f, std::move(name), left, top, width, height) {
+    bind(std::move(events));
+}
+
 void Label::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
 }
@@ -124,7 +150,11 @@ void Label::setTransparent(bool t) {
     if (assign(transparent_, t)) changedIfShown();
 }
 void Label::setBackColor(VbColor c) {
-    if (assign(backColor_, c) && !transparent_) changedIfShown();
+    if (!assign(backColor_, c)) return;
+    if (transparent_)
+        changedUnseen();
+    else
+        changedIfShown();
 }
 void Label::setForeColor(VbColor c) {
     if (assign(foreColor_, c)) changedIfShown();
@@ -159,6 +189,9 @@ void Shape::setFill(VbColor c) {
 void Shape::setTransparentFill() {
     if (assign(filled_, false)) changedIfShown();
 }
+void Shape::setBordered(bool b) {
+    if (assign(bordered_, b)) changedIfShown();
+}
 void Shape::setBorder(VbColor c, int widthPx) {
     const bool a = assign(borderColor_, c);
     const bool b = assign(borderWidth_, widthPx);
@@ -186,9 +219,10 @@ void Line::setBorderColor(VbColor c) {
 
 // --- Frame ---------------------------------------------------------------
 
-Frame::Frame(Form& f, QString name, int left, int top, int width, int height)
+Frame::Frame(Form& f, QString name, int left, int top, int width, int height, Events events)
     : Control(f, std::move(name), ControlKind::Frame) {
     setGeometry(left, top, width, height);
+    bind(std::move(events));
 }
 void Frame::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
@@ -205,9 +239,10 @@ void Frame::setFont(const FontSpec& f) {
 
 // --- CommandButton -------------------------------------------------------
 
-CommandButton::CommandButton(Form& f, QString name, int left, int top, int width, int height)
+CommandButton::CommandButton(Form& f, QString name, int left, int top, int width, int height, Events events)
     : Control(f, std::move(name), ControlKind::CommandButton) {
     setGeometry(left, top, width, height);
+    bind(std::move(events));
 }
 void CommandButton::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
@@ -227,6 +262,10 @@ void CommandButton::setPressed(bool p) {
 OptionButton::OptionButton(Form& f, QString name, int left, int top, int width, int height, int index)
     : Control(f, std::move(name), ControlKind::OptionButton, index) {
     setGeometry(left, top, width, height);
+}
+OptionButton::OptionButton(Form& f, QString name, int left, int top, int width, int height, Events events)
+    : OptionButton(f, std::move(name), left, top, width, height) {
+    bind(std::move(events));
 }
 void OptionButton::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
@@ -260,8 +299,9 @@ void OptionButton::setValue(bool v) {
 
 // --- VScrollBar ----------------------------------------------------------
 
-VScrollBar::VScrollBar(Form& f, QString name, int left, int top, int width, int height)
-    : Control(f, std::move(name), ControlKind::VScrollBar) {
+VScrollBar::VScrollBar(Form& f, QString name, int left, int top, int width, int height,
+                       std::function<void()> change)
+    : Control(f, std::move(name), ControlKind::VScrollBar), Change(std::move(change)) {
     setGeometry(left, top, width, height);
 }
 
@@ -283,8 +323,9 @@ void VScrollBar::setRange(int min, int max) {
 }
 
 void VScrollBar::setSteps(int small, int large) {
-    small_ = std::max(1, small);
-    large_ = std::max(1, large);
+    const bool a = assign(small_, std::max(1, small));
+    const bool b = assign(large_, std::max(1, large));
+    if (a || b) changedUnseen();
 }
 
 int VScrollBar::arrowSize() const { return std::min(Width(), Height() / 3); }
@@ -335,27 +376,28 @@ void VScrollBar::release() { thumbHeld_ = false; }
 
 // --- Timer ---------------------------------------------------------------
 
-Timer::Timer(Form& f, QString name, int intervalMs, bool enabled)
-    : Control(f, std::move(name), ControlKind::Timer), interval_(intervalMs) {
+Timer::Timer(Form& f, QString name, int intervalMs, bool enabled, std::function<void()> tick)
+    : Control(f, std::move(name), ControlKind::Timer), Tick(std::move(tick)), interval_(intervalMs) {
     Control::setVisible(false);
     Control::setEnabled(enabled);
-    game().scheduler().add(this);
-    game().timersChanged();
+    runtime().scheduler().add(this);
+    runtime().timersChanged();
 }
 
-Timer::~Timer() { game().scheduler().remove(this); }
+Timer::~Timer() { runtime().scheduler().remove(this); }
 
 void Timer::setInterval(int ms) {
     interval_ = std::max(0, ms);
-    if (Enabled()) game().scheduler().restart(*this);
-    game().timersChanged();
+    if (Enabled()) runtime().scheduler().restart(*this);
+    changedUnseen(); // a new period is a change, even to the same value
+    runtime().timersChanged();
 }
 
 void Timer::setEnabled(bool on) {
     if (on == Enabled()) return; // a running timer keeps its period
     Control::setEnabled(on);
-    if (on) game().scheduler().restart(*this);
-    game().timersChanged();
+    if (on) runtime().scheduler().restart(*this);
+    runtime().timersChanged();
 }
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #include "Painter.h"
 
-#include "core/Form.h"
-#include "core/Text.h"
+#include "toolkit/Form.h"
+#include "toolkit/Text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -83,6 +83,7 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
 
 void paintLabel(QPainter& p, const Label& l) {
     const QRectF r = rectOf(l);
+    if (r.isEmpty()) return; // a label of no width or height draws nothing
     if (!l.transparent()) p.fillRect(r, toQColor(l.BackColor()));
     QRectF textRect = r;
     if (l.border()) {
@@ -102,14 +103,18 @@ void paintLabel(QPainter& p, const Label& l) {
 
 void paintShape(QPainter& p, const Shape& s) {
     QRectF r = rectOf(s);
-    const int bw = std::max(1, s.BorderWidth());
+    if (r.isEmpty()) return;
+    const int bw = s.bordered() ? std::max(1, s.BorderWidth()) : 0;
     // The border lies inside the shape's bounds.
     r = r.adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
     if (s.shape() == Shape::Kind::Circle) {
         const qreal d = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
     }
-    p.setPen(QPen(toQColor(s.BorderColor()), bw));
+    if (bw > 0)
+        p.setPen(QPen(toQColor(s.BorderColor()), bw));
+    else
+        p.setPen(Qt::NoPen);
     p.setBrush(s.filled() ? QBrush(toQColor(s.FillColor())) : Qt::NoBrush);
     if (s.shape() == Shape::Kind::Rectangle)
         p.drawRect(r);
@@ -228,11 +233,6 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!form.picture().isNull()) drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
-    for (const Form::Dot& d : form.dots()) {
-        const qreal w = std::max(1, d.widthPx);
-        p.fillRect(QRectF(d.x / double(kTwipsPerPixel) - (w - 1) / 2.0, d.y / double(kTwipsPerPixel) - (w - 1) / 2.0, w, w),
-                   toQColor(d.color));
-    }
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -240,6 +240,17 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
         if (c.container()) continue; // drawn with its frame
         if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client)) continue; // never rasterise off-screen pictures
         paintControl(p, c, o);
+    }
+    // Dots are drawn on the window itself, over its controls: round, as wide as asked.
+    p.setPen(Qt::NoPen);
+    for (const Form::Dot& d : form.dots()) {
+        const QPointF centre(std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
+        if (d.widthPx <= 1) {
+            p.fillRect(QRectF(centre - QPointF(0.5, 0.5), QSizeF(1, 1)), toQColor(d.color));
+            continue;
+        }
+        p.setBrush(toQColor(d.color));
+        p.drawEllipse(centre, d.widthPx / 2.0, d.widthPx / 2.0);
     }
     if (const Control* src = form.dragSource()) {
         // The drag outline follows the mouse until the drop.

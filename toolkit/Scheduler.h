@@ -1,4 +1,4 @@
-// Game timers on one clock. Due timers run in a fixed order: the order in which
+// Timers on one clock. Due timers run in a fixed order: the order in which
 // they were created (windows in creation order, then each window's controls in
 // its table order). A timer's handler is never re-entered; a tick that falls due
 // while it runs is dropped. Lateness has two causes, treated apart:
@@ -7,6 +7,11 @@
 // - the game was idle and the machine woke it late: the timer keeps its phase
 //   and the due times missed follow at once, one per pass, so that a 10-ms timer
 //   still delivers its ticks; beyond kCatchUpLimitUs it starts afresh instead.
+// A tick that changed nothing at all (no property, no variable, no timer) and
+// read neither the clock, the random source nor the player is idle: its timer
+// sleeps, costing nothing, until something changes anywhere, then takes up its
+// period where it would stand had it ticked all along. No timer has to ask for
+// this, so none can lose a tick by it.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +21,12 @@
 namespace vx {
 
 class Clock;
+class Runtime;
 class Timer;
 
 class Scheduler {
 public:
-    explicit Scheduler(Clock& clock) : clock_(clock) {}
+    Scheduler(Runtime& runtime, Clock& clock) : runtime_(runtime), clock_(clock) {}
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
     // Intervals under this many ms run at it: "as often as useful" without
     // waking the machine a thousand times a second.
@@ -48,13 +54,14 @@ public:
     void resume(bool shiftDueTimes);
     bool suspended() const { return suspendDepth_ > 0; }
     void setHalted(bool h) { halted_ = h; }
-    // A window just came on screen: its pollers tick at once.
-    void windowShown(const void* form);
-    // Game code ran (input, or a timer that is not a poller): pollers look again.
-    void wakePollers();
-    const std::vector<Timer*>& timers() const { return timers_; }
+    // Something changed: sleeping timers take up their period again. `since` is
+    // when the code that changed it began to run.
+    void wakeSleepers(std::int64_t since);
+    int sleeping() const { return sleeping_; }
 
 private:
+    void sleep(Timer& t);
+    Runtime& runtime_;
     Clock& clock_;
     std::vector<Timer*> timers_;
     int suspendDepth_ = 0;
@@ -62,6 +69,9 @@ private:
     bool halted_ = false;
     std::int64_t busyFrom_ = 0;
     std::int64_t busyUntil_ = 0;
+    int sleeping_ = 0;
+    const Timer* current_ = nullptr; // the timer whose tick runs now
+    std::int64_t passNow_ = 0;       // when the pass that runs it began
 };
 
 } // namespace vx

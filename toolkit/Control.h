@@ -16,7 +16,7 @@ namespace vx {
 
 class Form;
 class Frame;
-class Game;
+class Runtime;
 
 enum class ControlKind { Image, Label, Shape, Line, Frame, CommandButton, OptionButton, VScrollBar, Timer };
 
@@ -39,6 +39,18 @@ struct FontSpec {
 
 enum class Align { Left, Center, Right };
 
+enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+
+// A control's handlers, bound where the control is declared:
+//   Label EtiPorte{*this, "EtiPorte", 6120, 2490, 765, 1410,
+//                  {.Click = [this] { EtiPorte_Click(); }, .MouseMove = …}};
+struct Events {
+    std::function<void()> Click = {};
+    std::function<void(int x, int y)> MouseMove = {};
+    std::function<void(MouseButton button, int x, int y)> MouseDown = {};
+    std::function<void(class Control& source)> DragDrop = {};
+};
+
 class Control {
 public:
     Control(Form& form, QString name, ControlKind kind, int index = -1);
@@ -47,7 +59,7 @@ public:
     Control& operator=(const Control&) = delete;
 
     Form& form() const { return form_; }
-    Game& game() const;
+    Runtime& runtime() const;
     const QString& name() const { return name_; }
     int Index() const { return index_; }
     ControlKind kind() const { return kind_; }
@@ -87,15 +99,19 @@ public:
     virtual bool takesMouse() const { return true; }
     virtual bool hitTest(int x, int y) const; // window coordinates in twips
 
-    // Events; a scene wires its handlers here.
+    // Events, bound at the declaration (or later, for a window's own tests).
     std::function<void()> Click;
     std::function<void(int x, int y)> MouseMove;
-    std::function<void(int x, int y)> MouseDown;
+    std::function<void(MouseButton button, int x, int y)> MouseDown;
     std::function<void(Control& source)> DragDrop;
+    void bind(Events events);
 
 protected:
-    void changed(); // something visible changed: the window needs a repaint
+    // A property really changed: the state's generation moves on, and the window
+    // repaints if the control is on screen (or always, for `changed`).
+    void changed();
     void changedIfShown();
+    void changedUnseen(); // a change that shows no pixel
 
 private:
     Form& form_;
@@ -113,6 +129,7 @@ class Image : public Control {
 public:
     enum class DragMode { Manual, Automatic };
     Image(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    Image(Form& f, QString name, int left, int top, int width, int height, Events events);
     const Picture& picture() const { return picture_; }
     // Takes the picture's natural size unless stretched, as an image does.
     void setPicture(const Picture& p);
@@ -120,7 +137,7 @@ public:
     bool Stretch() const { return stretch_; }
     void setStretch(bool s);
     DragMode dragMode() const { return dragMode_; }
-    void setDragMode(DragMode m) { dragMode_ = m; }
+    void setDragMode(DragMode m);
 
 private:
     Picture picture_;
@@ -131,6 +148,7 @@ private:
 class Label : public Control {
 public:
     Label(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    Label(Form& f, QString name, int left, int top, int width, int height, Events events);
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     bool transparent() const { return transparent_; }
@@ -170,9 +188,13 @@ public:
     VbColor BorderColor() const { return borderColor_; }
     int BorderWidth() const { return borderWidth_; }
     void setBorder(VbColor c, int widthPx);
+    // A shape may have no border at all (only its fill shows).
+    bool bordered() const { return bordered_; }
+    void setBordered(bool b);
 
 private:
     Kind shape_;
+    bool bordered_ = true;
     bool filled_ = false;
     VbColor fillColor_ = 0;
     VbColor borderColor_ = SysColor::WindowText;
@@ -202,7 +224,7 @@ private:
 // A frame holds other controls: they are placed relative to it and hidden with it.
 class Frame : public Control {
 public:
-    Frame(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    Frame(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     VbColor BackColor() const { return backColor_; }
@@ -221,7 +243,8 @@ private:
 
 class CommandButton : public Control {
 public:
-    CommandButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    CommandButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0,
+                  Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     VbColor BackColor() const { return backColor_; }
@@ -243,6 +266,7 @@ private:
 class OptionButton : public Control {
 public:
     OptionButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+    OptionButton(Form& f, QString name, int left, int top, int width, int height, Events events);
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     bool Value() const { return value_; }
@@ -264,7 +288,8 @@ private:
 
 class VScrollBar : public Control {
 public:
-    VScrollBar(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0);
+    VScrollBar(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0,
+               std::function<void()> change = {});
     int Value() const { return value_; }
     void setValue(int v); // clamped to Min..Max; Change when it really changes
     int Min() const { return min_; }
@@ -284,7 +309,6 @@ public:
     void press(int x, int y);   // a press on the bar: step, page or take the thumb
     void drag(int y);           // moving while holding the thumb
     void release();
-    bool holdingThumb() const { return thumbHeld_; }
 
 private:
     int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
@@ -293,7 +317,7 @@ private:
 
 class Timer : public Control {
 public:
-    Timer(Form& f, QString name, int intervalMs, bool enabled);
+    Timer(Form& f, QString name, int intervalMs, bool enabled, std::function<void()> tick = {});
     ~Timer() override;
     bool takesMouse() const override { return false; }
     bool hitTest(int, int) const override { return false; }
@@ -305,17 +329,12 @@ public:
     void setEnabled(bool on);
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
-    // A poller only keeps its own window in step with the game's state (a hot
-    // spot with the wolf's position, say). It need not tick while its window is
-    // hidden, nor once a tick has changed nothing until some other game code has
-    // run: so it costs nothing while nothing moves.
-    bool poller = false;
-    bool dormant = false;
     std::function<void()> Tick;
 
     // Scheduler bookkeeping.
     std::int64_t dueUs = 0;
     bool running = false;
+    bool asleep = false; // its last tick was idle (see Scheduler)
     int order = 0;
 
 private:

@@ -1,5 +1,5 @@
-// What the game needs from the machine, as small interfaces: the Qt front end and
-// the headless one each implement them.
+// What the runtime needs from the machine, as small interfaces: the Qt front end
+// and the headless one each implement them.
 #pragma once
 
 #include <QString>
@@ -17,8 +17,6 @@ public:
     virtual std::int64_t nowUs() = 0;
     // Time of day on the wall clock.
     virtual QTime timeOfDay() = 0;
-    // Blocks until nowUs() >= t without handling any event.
-    virtual void waitUntilUs(std::int64_t t) = 0;
     // A value for reseeding the random source; differs between calls ms apart.
     virtual std::uint64_t entropy() = 0;
 };
@@ -38,9 +36,15 @@ public:
     virtual ~WindowSystem() = default;
     virtual void windowShown(Form& f) = 0;  // visible, raised, with the keyboard
     virtual void windowHidden(Form& f) = 0;
+    // The game handed the keys to this window (the one a hidden window covered).
+    virtual void windowActivated(Form& f) = 0;
     virtual void windowDirty(Form& f) = 0;  // something visible changed
     virtual void scheduleChanged() = 0;     // the earliest timer may have moved
+    virtual void windowDestroyed(Form& f) = 0; // its on-screen window goes with it
     virtual void yieldOnce() = 0;           // handle the pending events once
+    // Blocks until the clock reaches t (a monotonic time), handling no input and
+    // no timer; windows may still repaint what they show.
+    virtual void waitUntilUs(std::int64_t t) = 0;
     virtual void programEnded() = 0;        // after the closing box: quit
 };
 

@@ -1,16 +1,16 @@
 #include "Form.h"
 
-#include "Game.h"
+#include "Runtime.h"
 
 namespace vx {
 
-Form::Form(Game& game, QString name, QString caption, int widthTwips, int heightTwips)
-    : game_(game), name_(std::move(name)), caption_(std::move(caption)), width_(widthTwips),
+Form::Form(Runtime& runtime, QString name, QString caption, int widthTwips, int heightTwips)
+    : runtime_(runtime), name_(std::move(name)), caption_(std::move(caption)), width_(widthTwips),
       height_(heightTwips) {
-    creationOrder = game_.nextCreationOrder();
+    runtime_.formCreated(*this);
 }
 
-Form::~Form() { game_.forget(*this); }
+Form::~Form() { runtime_.formDestroyed(*this); }
 
 void Form::registerControl(Control* c) { controls_.push_back(c); }
 
@@ -18,20 +18,26 @@ void Form::setBackColor(VbColor c) {
     if (backColor_ == c) return;
     backColor_ = c;
     markDirty();
+    runtime_.stateChanged();
 }
 
 void Form::setPicture(const Picture& p) {
     if (picture_ == p) return;
     picture_ = p;
     markDirty();
+    runtime_.stateChanged();
 }
 
-void Form::loadPicture(const QString& path) { setPicture(game_.assets().load(path)); }
+void Form::loadPicture(const QString& path) { setPicture(runtime_.assets().load(path)); }
 
-void Form::setCursor(const Cursor& c) { cursor_ = c; }
+void Form::setCursor(const Cursor& c) {
+    if (cursor_ == c) return;
+    cursor_ = c;
+    runtime_.stateChanged();
+}
 
-void Form::show() { game_.show(*this); }
-void Form::hide() { game_.hide(*this); }
+void Form::show() { runtime_.show(*this); }
+void Form::hide() { runtime_.hide(*this); }
 
 void Form::setVisibleFlag(bool v) {
     if (visible_ == v) return;
@@ -43,9 +49,10 @@ void Form::setVisibleFlag(bool v) {
         dragSource_ = nullptr;
     }
     markDirty();
+    runtime_.stateChanged();
 }
 
-void Form::closeRequested() { game_.end(); }
+void Form::closeRequested() { runtime_.end(); }
 
 Control* Form::find(const QString& name, int index) const {
     for (Control* c : controls_)
@@ -56,13 +63,19 @@ Control* Form::find(const QString& name, int index) const {
 void Form::pset(int x, int y, int widthPx, VbColor color) {
     dots_.push_back({x, y, widthPx, color});
     markDirty();
+    runtime_.stateChanged();
+}
+
+void Form::fullRepaintDone() {
+    if (dots_.empty()) return;
+    dots_.clear();
+    runtime_.stateChanged();
 }
 
 void Form::markDirty() {
-    ++changes_;
     if (dirty_) return;
     dirty_ = true;
-    if (visible_) game_.formDirty(*this);
+    if (visible_) runtime_.formDirty(*this);
 }
 
 Control* Form::hitTest(int x, int y) const {
@@ -81,8 +94,12 @@ Control* Form::hitTest(int x, int y) const {
     return frameHit;
 }
 
-void Form::mousePress(int x, int y) {
+void Form::mousePress(int x, int y, MouseButton button) {
     Control* c = hitTest(x, y);
+    if (button != MouseButton::Left) {
+        if (c && c->MouseDown) c->MouseDown(button, x - c->absLeft(), y - c->absTop());
+        return;
+    }
     pressed_ = c;
     if (!c) return;
     if (c->kind() == ControlKind::Image && static_cast<Image*>(c)->dragMode() == Image::DragMode::Automatic) {
@@ -97,13 +114,13 @@ void Form::mousePress(int x, int y) {
     switch (c->kind()) {
     case ControlKind::CommandButton:
         static_cast<CommandButton*>(c)->setPressed(true);
-        if (c->MouseDown) c->MouseDown(x - c->absLeft(), y - c->absTop());
+        if (c->MouseDown) c->MouseDown(button, x - c->absLeft(), y - c->absTop());
         break;
     case ControlKind::VScrollBar:
         static_cast<VScrollBar*>(c)->press(x, y);
         break;
     default:
-        if (c->MouseDown) c->MouseDown(x - c->absLeft(), y - c->absTop());
+        if (c->MouseDown) c->MouseDown(button, x - c->absLeft(), y - c->absTop());
         break;
     }
 }

@@ -1,16 +1,19 @@
 // The Qt front end: one top-level widget per window, painting the model and
-// feeding it raw input; Qt's boxes, the real clock and the event pump.
+// feeding it raw input; Qt's boxes, the real clock and the event pump. It knows
+// the toolkit only: the program hands it the runtime to run.
 #pragma once
 
-#include "core/Game.h"
-#include "core/Services.h"
+#include "toolkit/Runtime.h"
+#include "toolkit/Services.h"
 
 #include <QElapsedTimer>
-#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace vx {
 
@@ -21,15 +24,24 @@ class FormWidget : public QWidget {
 public:
     FormWidget(QtFrontEnd& fe, Form& form);
     Form& form() const { return form_; }
+    // Shows the cursor of what lies under the pointer, wherever it is now.
     void refreshCursor();
+    // The pointer's place as last known, in window pixels, or (-1, -1).
+    QPoint lastMouse() const { return lastMouse_; }
+    // The game changed something visible: repaint, keeping what it drew.
+    void askRepaint() {
+        repaintAsked_ = true;
+        update();
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QtFrontEnd& fe_;
@@ -37,19 +49,22 @@ private:
     QPoint lastMouse_{-1, -1};
     const void* cursorKey_ = nullptr;
     int cursorKind_ = -1;
+    bool repaintAsked_ = false;
 };
 
 class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSystem {
 public:
-    QtFrontEnd();
+    using MakeRuntime = std::function<std::unique_ptr<Runtime>(QtFrontEnd&)>;
+    // The runtime is made with this front end as its clock, boxes and windows,
+    // and goes before the front end does: its windows take their widgets along.
+    explicit QtFrontEnd(const MakeRuntime& make);
     ~QtFrontEnd() override;
-    Game& game() { return *game_; }
+    Runtime& runtime() { return *runtime_; }
     void start();
 
     // Clock
     std::int64_t nowUs() override;
     QTime timeOfDay() override;
-    void waitUntilUs(std::int64_t t) override;
     std::uint64_t entropy() override;
     // Dialogs
     int messageBox(const QString& text, int style, const QString& title) override;
@@ -58,24 +73,32 @@ public:
     // WindowSystem
     void windowShown(Form& f) override;
     void windowHidden(Form& f) override;
+    void windowActivated(Form& f) override;
     void windowDirty(Form& f) override;
+    void windowDestroyed(Form& f) override;
     void scheduleChanged() override;
     void yieldOnce() override;
+    void waitUntilUs(std::int64_t t) override;
     void programEnded() override;
 
     QCursor cursorFor(const struct Cursor& c);
-    FormWidget* widgetFor(Form& f, bool create);
+    FormWidget* widgetFor(const Form& f) const;
     QIcon icon();
+    // While a wait runs, what the player does is kept for afterwards.
+    bool waiting() const { return waiting_; }
+    void afterWait(std::function<void()> fn);
 
 private:
     void onTick();
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;
-    std::unique_ptr<Game> game_;
-    QHash<const Form*, FormWidget*> widgets_;
-    QHash<const void*, QCursor> cursors_;
+    bool waiting_ = false;
+    std::vector<std::function<void()>> afterWait_;
+    std::unordered_map<const Form*, std::unique_ptr<FormWidget>> widgets_;
+    std::unordered_map<const void*, QCursor> cursors_;
     QIcon icon_;
+    std::unique_ptr<Runtime> runtime_;
 };
 
 } // namespace vx

@@ -1,0 +1,219 @@
+#include "Runtime.h"
+
+#include "Form.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+Runtime::Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed)
+    : clock_(clock), dialogs_(dialogs), windows_(windows), scheduler_(*this, clock), random_(randomSeed) {}
+
+Runtime::~Runtime() { halt(); }
+
+void Runtime::halt() {
+    ended_ = true;
+    scheduler_.setHalted(true);
+}
+
+void Runtime::formCreated(Form& f) { forms_.push_back(&f); }
+
+void Runtime::formDestroyed(Form& f) {
+    std::erase(forms_, &f);
+    std::erase(activated_, &f);
+    if (active_ == &f) active_ = nullptr;
+    windows_.windowDestroyed(f);
+}
+
+// --- windows ---------------------------------------------------------------
+
+void Runtime::show(Form& f) {
+    if (ended_) return;
+    f.setVisibleFlag(true);
+    windows_.windowShown(f);
+    f.everShown = true;
+    timersChanged();
+    activate(f);
+}
+
+void Runtime::hide(Form& f) {
+    if (!f.Visible()) return;
+    f.setVisibleFlag(false);
+    windows_.windowHidden(f);
+    timersChanged();
+    if (active_ != &f) return;
+    // The window it covered takes the keys back, as when the player closes the
+    // object box or the door over a scene.
+    active_ = nullptr;
+    std::erase(activated_, &f);
+    for (auto it = activated_.rbegin(); it != activated_.rend(); ++it) {
+        if ((*it)->Visible()) {
+            Form& next = **it;
+            windows_.windowActivated(next);
+            activate(next);
+            return;
+        }
+    }
+}
+
+void Runtime::activate(Form& f) {
+    if (active_ == &f || !f.Visible()) return;
+    active_ = &f;
+    std::erase(activated_, &f);
+    activated_.push_back(&f);
+    f.Form_Activate();
+}
+
+// --- dispatch --------------------------------------------------------------
+
+void Runtime::dispatch(const std::function<void()>& fn) {
+    if (ended_) return;
+    const std::int64_t start = clock_.nowUs();
+    if (dispatchDepth_++ == 0) dispatchStartUs_ = start;
+    try {
+        fn();
+    } catch (const ProgramEnded&) {
+        // The program has ended: the handler that ended it does not go on.
+    }
+    --dispatchDepth_;
+    if (ended_) return;
+    scheduler_.busy(start, clock_.nowUs());
+    timersChanged();
+}
+
+void Runtime::keyDown(int keyCode) {
+    dispatch([&] {
+        if (active_) active_->Form_KeyDown(keyCode);
+    });
+}
+
+void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
+    dispatch([&] {
+        if (!f.Visible()) return;
+        activate(f); // a window the player clicks into becomes active
+        if (ended_ || !f.Visible()) return;
+        f.mousePress(x, y, button);
+    });
+}
+
+void Runtime::mouseRelease(Form& f, int x, int y) {
+    dispatch([&] {
+        if (f.Visible()) f.mouseRelease(x, y);
+    });
+}
+
+void Runtime::mouseMove(Form& f, int x, int y) {
+    dispatch([&] {
+        if (f.Visible()) f.mouseMove(x, y);
+    });
+}
+
+void Runtime::closeRequested(Form& f) {
+    dispatch([&] { f.closeRequested(); });
+}
+
+void Runtime::windowActivatedBySystem(Form& f) {
+    dispatch([&] { activate(f); });
+}
+
+void Runtime::runTimers() {
+    dispatch([&] { scheduler_.runDue(); });
+}
+
+// --- services --------------------------------------------------------------
+
+// A box blocks the handler that opened it; the timers wait with it, and the
+// time spent reading costs the player nothing.
+template <class F> auto Runtime::withBoxOpen(F&& open) {
+    if (ended_) throw ProgramEnded{};
+    noteOutsideInput();
+    struct Resume {
+        Scheduler& s;
+        ~Resume() { s.resume(true); }
+    };
+    scheduler_.suspend();
+    Resume resume{scheduler_};
+    auto answer = open();
+    noteOutsideInput();
+    // The program may have ended while the box was open (a window closed behind it).
+    if (ended_) throw ProgramEnded{};
+    return answer;
+}
+
+int Runtime::msgBox(const QString& text, int style, const QString& title) {
+    return withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
+}
+
+QString Runtime::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
+}
+
+void Runtime::beep() {
+    noteOutsideInput(); // a sound is an effect of its own: a beeping tick is not idle
+    dialogs_.beep();
+}
+
+void Runtime::doEvents() {
+    if (ended_) throw ProgramEnded{};
+    noteOutsideInput();
+    windows_.yieldOnce();
+    noteOutsideInput(); // what ran meanwhile may have taken the flag
+    // An end reached inside the yield unwinds the handler that yielded too.
+    if (ended_) throw ProgramEnded{};
+}
+
+void Runtime::pause(float seconds) {
+    const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
+    doEvents();
+    scheduler_.suspend();
+    windows_.waitUntilUs(end);
+    scheduler_.resume(false);
+    noteOutsideInput();
+}
+
+double Runtime::rnd() {
+    noteOutsideInput();
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+}
+void Runtime::randomize() {
+    noteOutsideInput();
+    random_.seed(clock_.entropy());
+}
+void Runtime::seedRandom(std::uint64_t seed) { random_.seed(seed); }
+
+double Runtime::secondsSinceMidnight() {
+    noteOutsideInput();
+    return clock_.timeOfDay().msecsSinceStartOfDay() / 1000.0;
+}
+QString Runtime::timeLong() {
+    noteOutsideInput();
+    return clock_.timeOfDay().toString(QStringLiteral("HH:mm:ss"));
+}
+QString Runtime::hh() {
+    noteOutsideInput();
+    return clock_.timeOfDay().toString(QStringLiteral("HH"));
+}
+QString Runtime::nn() {
+    noteOutsideInput();
+    return clock_.timeOfDay().toString(QStringLiteral("mm"));
+}
+
+void Runtime::end() {
+    if (!ended_) {
+        ended_ = true;
+        scheduler_.setHalted(true);
+        active_ = nullptr;
+        windows_.programEnded();
+    }
+    throw ProgramEnded{};
+}
+
+void Runtime::stateChanged() {
+    ++generation_;
+    scheduler_.wakeSleepers(dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs());
+}
+
+void Runtime::formDirty(Form& f) { windows_.windowDirty(f); }
+
+} // namespace vx

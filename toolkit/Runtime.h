@@ -1,0 +1,126 @@
+// The toolkit's runtime: the clock, the timers, the boxes, the random source,
+// the pictures and the windows on screen, behind the interfaces a front end
+// implements. It knows nothing of any game: a game derives from it and adds
+// its own state and windows.
+#pragma once
+
+#include "Control.h"
+#include "Picture.h"
+#include "Scheduler.h"
+#include "Services.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace vx {
+
+class Form;
+
+// Thrown to unwind the handlers once the program has ended; caught only by
+// Runtime::dispatch, never crossing a front end's event handler.
+struct ProgramEnded {};
+
+class Runtime {
+public:
+    Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);
+    virtual ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    AssetStore& assets() { return assets_; }
+    WindowSystem& windows() { return windows_; }
+
+    // The program's first window.
+    virtual void start() = 0;
+
+    // The picture every window shows as its icon.
+    void setIconAsset(QString path) { iconAsset_ = std::move(path); }
+    const QString& iconAsset() const { return iconAsset_; }
+
+    // Windows that exist, in creation order.
+    const std::vector<Form*>& forms() const { return forms_; }
+
+    // Windows on screen.
+    void show(Form& f);
+    void hide(Form& f);
+    void activate(Form& f); // runs Activate unless it is already the active window
+    Form* activeForm() const { return active_; }
+
+    // Entry points for the front ends. Each runs inside dispatch().
+    void keyDown(int keyCode);
+    void mousePress(Form& f, int x, int y, MouseButton button = MouseButton::Left);
+    void mouseRelease(Form& f, int x, int y);
+    void mouseMove(Form& f, int x, int y);
+    void closeRequested(Form& f);
+    // The window system brought one of the game's windows forward (a title-bar
+    // click, Alt+Tab between them): it takes the keys and runs Activate.
+    void windowActivatedBySystem(Form& f);
+    void runTimers();
+    // Runs a piece of game code; ends quietly when the program has ended.
+    void dispatch(const std::function<void()>& fn);
+
+    // Services the windows call.
+    int msgBox(const QString& text, int style, const QString& title);
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
+    void beep();
+    void doEvents();           // handle pending events once
+    void pause(float seconds); // one yield, then a wait with nothing handled
+    double rnd();              // uniform in [0, 1)
+    void randomize();          // reseed from the clock
+    void seedRandom(std::uint64_t seed);
+    double secondsSinceMidnight();
+    QString timeLong(); // HH:mm:ss
+    QString hh();
+    QString nn();
+    [[noreturn]] void end(); // after this no code of the windows runs
+    bool ended() const { return ended_; }
+
+    // Something of the windows' state really changed (a property, a variable, a
+    // timer): timers asleep on an idle tick look again.
+    void stateChanged();
+    // The code running now reads the clock, the random source or the player: a
+    // timer tick that does so is never taken for idle.
+    void noteOutsideInput() { outsideInput_ = true; }
+    std::uint64_t generation() const { return generation_; }
+    bool takeOutsideInput() {
+        const bool v = outsideInput_;
+        outsideInput_ = false;
+        return v;
+    }
+
+    // Bookkeeping, called by forms and controls.
+    void formCreated(Form& f);
+    void formDestroyed(Form& f);
+    void formDirty(Form& f);
+    void timersChanged() { windows_.scheduleChanged(); }
+
+protected:
+    // Stops everything before the windows go: no code of theirs runs any more.
+    void halt();
+
+private:
+    template <class F> auto withBoxOpen(F&& open);
+
+    Clock& clock_;
+    Dialogs& dialogs_;
+    WindowSystem& windows_;
+    Scheduler scheduler_;
+    AssetStore assets_;
+    std::mt19937_64 random_;
+    bool ended_ = false;
+    Form* active_ = nullptr;
+    std::vector<Form*> forms_;     // in creation order
+    std::vector<Form*> activated_; // windows in the order they were last activated
+    QString iconAsset_;
+    std::uint64_t generation_ = 0;
+    bool outsideInput_ = false;
+    int dispatchDepth_ = 0;
+    std::int64_t dispatchStartUs_ = 0;
+};
+
+} // namespace vx
