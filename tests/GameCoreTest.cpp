@@ -1,5 +1,6 @@
 // The game's core: start-up order, lives and their display, the end of the game.
 #include "GameFixture.h"
+#include "core/Scene.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/hare_tortoise/Form13.h"
@@ -106,24 +107,45 @@ TEST_F(GameCore, CloseBoxes) {
     EXPECT_TRUE(d.host().ended());
 }
 
-// Every window's controls lie where a player can reach them, and every picture
-// they name exists and has a size.
+// Every window's controls lie inside the window, but for the few that stand
+// outside on purpose; every picture and cursor they name has a size.
 TEST_F(GameCore, EveryWindowIsWellFormed) {
+    // Controls that lie partly or wholly outside their window by design.
+    const QStringList outsideOnPurpose = {
+        QStringLiteral("Intro.EtiTexte"), // reaches past both sides so that its centre is the window's
+        QStringLiteral("Intro.EtiNom"),   // slides in from the right
+        QStringLiteral("Intro.ImgLoup"),  // walks in from the left
+        QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
+        QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
+    };
     d.startAtHouse();
     game().boite();
     game().form14();
+    QStringList outside;
     for (Form* f : game().forms()) {
         EXPECT_FALSE(f->Caption().isEmpty()) << f->name().toStdString();
-        if (!f->picture().isNull()) {
-            EXPECT_TRUE(f->picture().sizePx().isValid()) << f->name().toStdString();
+        if (!f->picture().isNull() && dynamic_cast<Scene*>(f)) {
+            // A scene's painted background is 732 or 733 by 549 pixels.
+            const QSize bg = f->picture().sizePx();
+            EXPECT_TRUE(bg == QSize(732, 549) || bg == QSize(733, 549)) << f->name().toStdString();
         }
+        const QRect window(0, 0, f->clientWidth(), f->clientHeight());
         for (Control* c : f->controls()) {
+            if (c->kind() == ControlKind::Timer) continue;
+            const QString name = f->name() + QLatin1Char('.') + c->name();
+            const QRect r(c->absLeft(), c->absTop(), std::max(1, c->Width()), std::max(1, c->Height()));
+            if (!window.contains(r)) outside << name;
             if (auto* img = dynamic_cast<Image*>(c); img && !img->picture().isNull()) {
-                EXPECT_TRUE(img->picture().sizePx().isValid()) << img->name().toStdString();
+                EXPECT_TRUE(img->picture().sizePx().isValid()) << name.toStdString();
             }
             if (c->cursor().kind == Cursor::Kind::Custom) {
-                EXPECT_TRUE(c->cursor().picture.sizePx().isValid()) << c->name().toStdString();
+                EXPECT_TRUE(c->cursor().picture.sizePx().isValid()) << name.toStdString();
             }
         }
     }
+    outside.removeDuplicates();
+    outside.sort();
+    QStringList expected = outsideOnPurpose;
+    expected.sort();
+    EXPECT_EQ(outside.join(QStringLiteral(", ")).toStdString(), expected.join(QStringLiteral(", ")).toStdString());
 }

@@ -65,3 +65,34 @@ TEST_F(Paint, TimersThatChangeNothingCostNoRepaint) {
     d.key(Key::Left);
     EXPECT_GT(d.host().repaints(), before);
 }
+
+// Dots are drawn on the window over its controls, round and as wide as asked;
+// a full repaint asked for by the window system finds them gone.
+TEST_F(Paint, DotsLieOverTheControlsRoundAndGoAtAFullRepaint) {
+    SamplerForm f(game());
+    f.show();
+    const QPoint centre(toPx(f.Rect.absLeft()) + 20, toPx(f.Rect.absTop()) + 15);
+    f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000u); // blue, 15 px wide
+    const QImage img = renderForm(f);
+    EXPECT_EQ(img.pixelColor(centre), QColor(0, 0, 255));            // over the rectangle
+    EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), QColor(0, 0, 255)); // as wide as asked
+    EXPECT_EQ(img.pixelColor(centre + QPoint(7, 7)), QColor(0xC0, 0xC0, 0x00)); // round: the corner is the rectangle's
+    f.fullRepaintDone();
+    EXPECT_TRUE(f.dots().empty());
+    EXPECT_EQ(renderForm(f).pixelColor(centre), QColor(0xC0, 0xC0, 0x00));
+}
+
+// A shape may have no border; a label of no width draws nothing at all.
+TEST_F(Paint, BorderlessShapeAndEmptyLabel) {
+    SamplerForm f(game());
+    f.show();
+    f.Rect.setBordered(false);
+    const QImage img = renderForm(f);
+    const int x = toPx(f.Rect.absLeft()), y = toPx(f.Rect.absTop()) + 10;
+    EXPECT_EQ(img.pixelColor(x, y), QColor(0xC0, 0xC0, 0x00)); // the fill reaches the edge
+    f.Eti.setWidth(0);
+    f.Eti.setBorder(true);
+    const QImage after = renderForm(f);
+    for (int yy = toPx(f.Eti.absTop()); yy < toPx(f.Eti.absTop() + f.Eti.Height()); ++yy)
+        EXPECT_EQ(after.pixelColor(toPx(f.Eti.absLeft()), yy), toQColor(f.BackColor())) << yy;
+}

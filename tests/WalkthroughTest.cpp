@@ -97,8 +97,10 @@ TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
     d.click(foret.ImgObjet);
     EXPECT_TRUE(objectslot::enService(house, Objet::Chapeau));
 
+    // Out of the clearing by the right edge: the count starts again from 0.
+    walk(Key::Right);
+    EXPECT_EQ(foret.Chemin, 0);
     // The route of the map: right, up, up, left, down, left, up, up.
-    foret.Chemin = 0; // the count starts again from the crossroads
     for (int key : {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) walk(key);
     Form5& mereGrand = game().form5();
     EXPECT_TRUE(mereGrand.Visible());

@@ -15,7 +15,6 @@ constexpr int toTwips(int px) { return px * kTwipsPerPixel; }
 using VbColor = std::uint32_t;
 
 namespace SysColor {
-constexpr VbColor WindowBackground = 0x80000005u;
 constexpr VbColor WindowFrame = 0x80000006u;
 constexpr VbColor MenuText = 0x80000007u;
 constexpr VbColor WindowText = 0x80000008u;

@@ -13,11 +13,11 @@ int HeadlessHost::messageBox(const QString& text, int style, const QString& titl
     if (onBox) onBox(rec);
     if (answers_.empty()) {
         if (onUnexpectedBox) onUnexpectedBox(rec);
-        return (style & 7) == MsgStyle::YesNo ? MsgResult::No : MsgResult::Ok;
+        return answered((style & 7) == MsgStyle::YesNo ? MsgResult::No : MsgResult::Ok);
     }
     const Answer a = answers_.front();
     answers_.pop_front();
-    return a.result;
+    return answered(a.result);
 }
 
 QString HeadlessHost::inputBox(const QString& prompt, const QString& title, const QString&) {
@@ -26,11 +26,23 @@ QString HeadlessHost::inputBox(const QString& prompt, const QString& title, cons
     if (onBox) onBox(rec);
     if (answers_.empty()) {
         if (onUnexpectedBox) onUnexpectedBox(rec);
-        return {};
+        return answered(QString());
     }
     const Answer a = answers_.front();
     answers_.pop_front();
-    return a.text;
+    return answered(a.text);
+}
+
+int HeadlessHost::answered(int result) {
+    answered(QString::number(result));
+    return result;
+}
+
+QString HeadlessHost::answered(const QString& text) {
+    BoxRecord& rec = boxes_.back();
+    rec.answer = text;
+    if (onAnswered) onAnswered(rec);
+    return text;
 }
 
 void HeadlessHost::windowShown(Form& f) { shown_.push_back(f.name()); }

@@ -36,6 +36,8 @@ struct BoxRecord {
     int style = 0;
     QString title;
     bool input = false;
+    // What the box gave back, once answered: the button's number, or the text typed.
+    QString answer = {};
 };
 
 class HeadlessHost : public Dialogs, public WindowSystem {
@@ -47,6 +49,7 @@ public:
     void answerInput(const QString& text) { answers_.push_back({MsgResult::Ok, text}); }
     std::function<void(const BoxRecord&)> onUnexpectedBox;
     std::function<void(const BoxRecord&)> onBox; // every box, as it opens
+    std::function<void(const BoxRecord&)> onAnswered; // every box, as it closes
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     int beeps() const { return beeps_; }
 
@@ -75,6 +78,8 @@ public:
     void attach(Game* g) { game_ = g; }
 
 private:
+    int answered(int result);
+    QString answered(const QString& text);
     struct Answer {
         int result;
         QString text;

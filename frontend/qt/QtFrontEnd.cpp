@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
@@ -110,22 +111,22 @@ void FormWidget::refreshCursor() {
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
     lastMouse_ = e->position().toPoint();
-    fe_.runtime().mousePress(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel,
-                             buttonOf(e->button()));
-    refreshCursor();
+    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    const MouseButton button = buttonOf(e->button());
+    input([this, x, y, button] { fe_.runtime().mousePress(form_, x, y, button); });
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     lastMouse_ = e->position().toPoint();
-    fe_.runtime().mouseRelease(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
-    refreshCursor();
+    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    input([this, x, y] { fe_.runtime().mouseRelease(form_, x, y); });
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
     lastMouse_ = e->position().toPoint();
-    fe_.runtime().mouseMove(form_, lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
-    refreshCursor();
+    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    input([this, x, y] { fe_.runtime().mouseMove(form_, x, y); });
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* e) {
@@ -135,20 +136,29 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Key repeat included: a held arrow keeps walking.
-    fe_.runtime().keyDown(code);
+    input([this, code] { fe_.runtime().keyDown(code); });
+}
+
+void FormWidget::input(std::function<void()> handle) {
+    // During a wait the player's input is kept, in order, for afterwards; the
+    // window may be gone by then (the box closed and made again).
+    QPointer<FormWidget> self(this);
+    auto run = [self, handle = std::move(handle)] {
+        if (!self) return;
+        handle();
+        if (self) self->refreshCursor();
+    };
+    if (fe_.waiting())
+        fe_.afterWait(std::move(run));
+    else
+        run();
 }
 
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The model decides: a scene's close box ends the game, the box and the door
     // just go away. During a wait the request waits too.
     e->ignore();
-    Form* f = &form_;
-    QtFrontEnd* fe = &fe_;
-    if (fe_.waiting()) {
-        fe_.afterWait([fe, f] { fe->runtime().closeRequested(*f); });
-        return;
-    }
-    fe_.runtime().closeRequested(form_);
+    input([this] { fe_.runtime().closeRequested(form_); });
 }
 
 void FormWidget::changeEvent(QEvent* e) {
@@ -159,13 +169,9 @@ void FormWidget::changeEvent(QEvent* e) {
     // box closes or on coming back from another application.
     Runtime& rt = fe_.runtime();
     if (rt.activeForm() == &form_ || !form_.Visible() || rt.scheduler().suspended()) return;
-    Form* f = &form_;
-    QtFrontEnd* fe = &fe_;
-    if (fe_.waiting()) {
-        fe_.afterWait([fe, f] { fe->runtime().windowActivatedBySystem(*f); });
-        return;
-    }
-    rt.windowActivatedBySystem(form_);
+    input([this] {
+        if (form_.Visible()) fe_.runtime().windowActivatedBySystem(form_);
+    });
 }
 
 // --- QtFrontEnd -------------------------------------------------------------

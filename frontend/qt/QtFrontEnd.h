@@ -44,6 +44,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void input(std::function<void()> handle);
     QtFrontEnd& fe_;
     Form& form_;
     QPoint lastMouse_{-1, -1};

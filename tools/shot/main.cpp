@@ -1,47 +1,469 @@
-// voraxiade-shot: renders a game window in a given state to PNG, with the game's
-// own painter, on the headless front end.
+// voraxiade-shot: the scenes' test bench. It plays the game on the headless
+// front end (virtual clock, scripted boxes), prints what the windows hold, and
+// renders a window with the game's own painter to PNG. The game itself takes no
+// command line: this is a test aid only.
 //
-//   voraxiade-shot [commands…] --out FILE.png
-// Commands run in order:
+//   voraxiade-shot [commands…] [--out FILE.png]
+// Commands run in order.
+// Starting
 //   --intro                start on the introduction
 //   --house                skip the introduction (the usual start)
+//   --show FORM            that window shown, as after its entry: the game starts
+//                          at the house if need be, the active window is hidden
+// Playing
 //   --advance MS           let game time pass
+//   --time HH:MM:SS        set the time of day
 //   --key CODE[xN]         press a key (37 left, 38 up, 39 right, 40 down, 32 space)
 //   --click FORM.CONTROL[(i)]   click a control at its centre
 //   --drag FORM.A[(i)] FORM.B[(j)]  drag one control onto another
+// Boxes
 //   --answer N             answer the next box with N (1 OK, 6 Yes, 7 No)
-//   --set FORM.CONTROL.visible 0|1
-//   --vie N                set the lives
+//   --answer-text TEXT     the next input box answers TEXT
+//   --cancel               the next input box is cancelled (answers the empty text)
+//   --boxes                from now on print each box as it closes:
+//                          TITLE | TEXT | ANSWER (the number, or the text typed)
+// State
+//   --set FORM.CONTROL[(i)].PROP V   PROP: left, top, width, height (twips),
+//                          visible, enabled (0|1)
+//   --flag NAME=VALUE      a shared variable: Vie, ObjChain, ObjChapeau, ObjDynamite,
+//                          ObjAllumeur, ChapeauMis, Etape, VetBonnet, VetChandail,
+//                          VetPentalon, DejaVisite, Decompte (Vie shows on every badge)
+//   --vie N                set the lives (as --flag Vie=N)
+// Printing
+//   --dump FORM            one line per control, in creation order, tab-separated:
+//                          NAME[(i)] VISIBLE ENABLED LEFT TOP WIDTH HEIGHT, then the
+//                          caption (label, button, frame), the value (scroll bar),
+//                          or both (option button)
+//   --print-active         at the end, the caption of the active window, or "(none)"
+// Scripts
+//   --script FILE          the commands of FILE, one per line, run here; # starts a
+//                          comment; for --answer-text the rest of the line is the text
+// Rendering
 //   --window FORM          the window to render (default: the active one)
 //   --sampler              render the test window with one control of each kind
+//                          (its name for the other commands: Sampler)
 //   --outline              outline every control's rectangle
 //   --scale S              device pixel ratio (default 1)
 //   --crop X,Y,W,H         keep only that part (pixels at scale 1)
+//   --out FILE.png         render there; without it nothing is rendered
+// FORM is Intro, Form1 … Form14 or Boite. Texts are printed on one line each: a
+// line break in them shows as \n.
+// At the end come the --print-active line, then "ended" if the game has ended
+// (and nothing is rendered: its windows are gone), then the picture.
+// An error prints one line on stderr and exits with status 2.
 #include "SamplerForm.h"
 #include "toolkit/Form.h"
 #include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QTime>
 #include <cstdio>
+#include <utility>
 
 using namespace vx;
 
 namespace {
 
-Control* findControl(Driver& d, const QString& spec) {
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\.([\\wé]+)(?:\\((\\d+)\\))?$"));
-    const auto m = re.match(spec);
-    if (!m.hasMatch()) return nullptr;
-    Form* f = d.form(m.captured(1));
-    if (!f) return nullptr;
-    return f->find(m.captured(2), m.captured(3).isEmpty() ? -1 : m.captured(3).toInt());
+// A mistake in the commands: reported on one line, exit status 2.
+struct Usage {
+    QString what;
+    QString arg;
+};
+
+void say(const QString& line) {
+    std::fputs(qUtf8Printable(line), stdout);
+    std::fputc('\n', stdout);
 }
 
-int fail(const char* what, const QString& arg) {
-    std::fprintf(stderr, "voraxiade-shot: %s: %s\n", what, qPrintable(arg));
-    return 2;
+// One printed line per box or control, whatever the text holds.
+QString oneLine(QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return s;
+}
+
+// The words of one command line, taken in turn.
+class Args {
+public:
+    explicit Args(QStringList words) : words_(std::move(words)) {}
+    bool atEnd() const { return i_ >= words_.size(); }
+    QString take(const char* what) {
+        if (atEnd()) throw Usage{QStringLiteral("missing argument"), QString::fromUtf8(what)};
+        return words_[i_++];
+    }
+    int takeInt(const char* what) { return toInt(take(what)); }
+    static int toInt(const QString& s) {
+        bool ok = false;
+        const int v = s.toInt(&ok);
+        if (!ok) throw Usage{QStringLiteral("bad value"), s};
+        return v;
+    }
+
+private:
+    QStringList words_;
+    qsizetype i_ = 0;
+};
+
+// One line of a script: an option and its arguments, split on blanks, except
+// that the text of --answer-text is the rest of the line.
+QStringList scriptLine(QString line) {
+    static const QRegularExpression comment(QStringLiteral("(^|\\s)#.*$"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    line = line.remove(comment).trimmed();
+    if (line.isEmpty()) return {};
+    QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+    if (words[0] == QLatin1String("--answer-text"))
+        return {words[0], line.mid(words[0].size()).trimmed()};
+    return words;
+}
+
+class Bench {
+public:
+    int run(const QStringList& args);
+
+private:
+    void runCommands(Args& a);
+    bool starting(const QString& cmd, Args& a);
+    bool playing(const QString& cmd, Args& a);
+    bool boxes(const QString& cmd, Args& a);
+    bool state(const QString& cmd, Args& a);
+    bool printing(const QString& cmd, Args& a);
+    bool scripts(const QString& cmd, Args& a);
+    bool rendering(const QString& cmd, Args& a);
+    int finish();
+
+    void ensureStarted();
+    Form& window(const QString& name);
+    Control& control(const QString& name);
+    void setProperty(const QString& target, const QString& value);
+    void setVie(int v);
+    void setFlag(const QString& assignment);
+    void dump(const Form& f);
+
+    Driver d;
+    bool started_ = false;
+    bool printActive_ = false;
+    int scriptDepth_ = 0;
+    PaintOptions opt_;
+    QString out_, window_;
+    QRect crop_;
+    std::unique_ptr<SamplerForm> sampler_;
+};
+
+int Bench::run(const QStringList& args) {
+    d.host().onUnexpectedBox = [](const BoxRecord& b) {
+        std::fprintf(stderr, "box: %s — %s (answered by default)\n", qUtf8Printable(b.title),
+                     qUtf8Printable(oneLine(b.text)));
+    };
+    try {
+        Args a(args);
+        runCommands(a);
+        return finish();
+    } catch (const Usage& u) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "voraxiade-shot: %s: %s\n", qUtf8Printable(u.what), qUtf8Printable(u.arg));
+        return 2;
+    }
+}
+
+void Bench::runCommands(Args& a) {
+    while (!a.atEnd()) {
+        const QString cmd = a.take("command");
+        if (!(starting(cmd, a) || playing(cmd, a) || boxes(cmd, a) || state(cmd, a) || printing(cmd, a) ||
+              scripts(cmd, a) || rendering(cmd, a)))
+            throw Usage{QStringLiteral("unknown command"), cmd};
+    }
+}
+
+// --- starting ----------------------------------------------------------------
+
+void Bench::ensureStarted() {
+    if (started_) return;
+    started_ = true;
+    d.startAtHouse();
+}
+
+bool Bench::starting(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--intro")) {
+        started_ = true;
+        d.start();
+    } else if (cmd == QLatin1String("--house")) {
+        started_ = true;
+        d.startAtHouse();
+    } else if (cmd == QLatin1String("--show")) {
+        const QString name = a.take("FORM");
+        ensureStarted();
+        Form& f = window(name);
+        // As a scene hands over to the next: it hides itself, then shows the other.
+        d.game().dispatch([&] {
+            Form* active = d.game().activeForm();
+            if (active == &f) return;
+            if (active) active->hide();
+            f.show();
+        });
+        d.advance(0); // what falls due at once runs, as after a key press
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// --- playing -----------------------------------------------------------------
+
+bool Bench::playing(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--advance")) {
+        d.advance(a.takeInt("MS"));
+    } else if (cmd == QLatin1String("--time")) {
+        const QString s = a.take("HH:MM:SS");
+        const QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+        if (!t.isValid()) throw Usage{QStringLiteral("bad time"), s};
+        d.clock().setTimeOfDay(t);
+    } else if (cmd == QLatin1String("--key")) {
+        const QStringList parts = a.take("CODE[xN]").split(QLatin1Char('x'));
+        if (parts.size() > 2) throw Usage{QStringLiteral("bad value"), parts.join(QLatin1Char('x'))};
+        d.key(Args::toInt(parts[0]), parts.size() > 1 ? Args::toInt(parts[1]) : 1);
+    } else if (cmd == QLatin1String("--click")) {
+        d.click(control(a.take("FORM.CONTROL")));
+    } else if (cmd == QLatin1String("--drag")) {
+        Control& from = control(a.take("FORM.CONTROL"));
+        Control& to = control(a.take("FORM.CONTROL"));
+        d.drag(from, to);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// --- boxes -------------------------------------------------------------------
+
+bool Bench::boxes(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--answer")) {
+        d.host().answer(a.takeInt("N"));
+    } else if (cmd == QLatin1String("--answer-text")) {
+        d.host().answerInput(a.take("TEXT"));
+    } else if (cmd == QLatin1String("--cancel")) {
+        d.host().answerInput(QString()); // a cancelled input box gives the empty text
+    } else if (cmd == QLatin1String("--boxes")) {
+        d.host().onAnswered = [](const BoxRecord& b) {
+            say(oneLine(b.title) + QLatin1String(" | ") + oneLine(b.text) + QLatin1String(" | ") + oneLine(b.answer));
+        };
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// --- state -------------------------------------------------------------------
+
+bool Bench::state(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--set")) {
+        const QString target = a.take("FORM.CONTROL.PROP");
+        setProperty(target, a.take("VALUE"));
+    } else if (cmd == QLatin1String("--flag")) {
+        setFlag(a.take("NAME=VALUE"));
+    } else if (cmd == QLatin1String("--vie")) {
+        setVie(a.takeInt("N"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Bench::setProperty(const QString& target, const QString& value) {
+    const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) throw Usage{QStringLiteral("no such control"), target};
+    Control& c = control(target.left(dot));
+    const QString prop = target.mid(dot + 1);
+    const int v = Args::toInt(value);
+    using Setter = void (Control::*)(int);
+    static const std::pair<const char*, Setter> geometry[] = {
+        {"left", &Control::setLeft}, {"top", &Control::setTop}, {"width", &Control::setWidth}, {"height", &Control::setHeight}};
+    for (const auto& [name, setter] : geometry) {
+        if (prop != QLatin1String(name)) continue;
+        d.game().dispatch([&, setter = setter] { (c.*setter)(v); });
+        return;
+    }
+    const bool isVisible = prop == QLatin1String("visible");
+    if (!isVisible && prop != QLatin1String("enabled")) throw Usage{QStringLiteral("no such property"), target};
+    if (v != 0 && v != 1) throw Usage{QStringLiteral("bad value"), value};
+    d.game().dispatch([&] {
+        if (isVisible)
+            c.setVisible(v != 0);
+        else if (c.kind() == ControlKind::Timer)
+            static_cast<Timer&>(c).setEnabled(v != 0); // a timer starts or stops with it
+        else
+            c.setEnabled(v != 0);
+    });
+}
+
+void Bench::setVie(int v) {
+    Game& g = d.game();
+    // The house starts the game with ten lives when it loads: it loads first,
+    // so that the lives set here are the ones that stay.
+    g.form1();
+    g.dispatch([&] { g.setVie(v); }); // every badge shows it
+}
+
+void Bench::setFlag(const QString& assignment) {
+    const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+    if (eq < 0) throw Usage{QStringLiteral("bad value"), assignment};
+    const QString name = assignment.left(eq);
+    const int v = Args::toInt(assignment.mid(eq + 1));
+    Game& g = d.game();
+    if (name == QLatin1String("Vie")) {
+        setVie(v);
+        return;
+    }
+    using Byte = Var<std::uint8_t> Module1State::*;
+    static const std::pair<const char*, Byte> bytes[] = {
+        {"ObjChain", &Module1State::ObjChain},       {"ObjChapeau", &Module1State::ObjChapeau},
+        {"ObjDynamite", &Module1State::ObjDynamite}, {"ObjAllumeur", &Module1State::ObjAllumeur},
+        {"ChapeauMis", &Module1State::ChapeauMis},   {"Etape", &Module1State::Etape},
+        {"VetBonnet", &Module1State::VetBonnet},     {"VetChandail", &Module1State::VetChandail},
+        {"VetPentalon", &Module1State::VetPentalon}, {"DejaVisite", &Module1State::DejaVisite},
+        {"Decompte", &Module1State::Decompte}};
+    for (const auto& [flag, member] : bytes) {
+        if (name != QLatin1String(flag)) continue;
+        if (v < 0 || v > 255) throw Usage{QStringLiteral("bad value"), assignment}; // a byte
+        g.dispatch([&, member = member] { g.Module1.*member = std::uint8_t(v); });
+        return;
+    }
+    throw Usage{QStringLiteral("no such flag"), name};
+}
+
+// --- printing ----------------------------------------------------------------
+
+bool Bench::printing(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--dump")) {
+        dump(window(a.take("FORM")));
+    } else if (cmd == QLatin1String("--print-active")) {
+        printActive_ = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Bench::dump(const Form& f) {
+    for (const Control* c : f.controls()) {
+        QStringList row;
+        row << (c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
+        for (int v : {int(c->Visible()), int(c->Enabled()), c->Left(), c->Top(), c->Width(), c->Height()})
+            row << QString::number(v);
+        switch (c->kind()) {
+        case ControlKind::Label: row << oneLine(static_cast<const Label*>(c)->Caption()); break;
+        case ControlKind::CommandButton: row << oneLine(static_cast<const CommandButton*>(c)->Caption()); break;
+        case ControlKind::Frame: row << oneLine(static_cast<const Frame*>(c)->Caption()); break;
+        case ControlKind::VScrollBar: row << QString::number(static_cast<const VScrollBar*>(c)->Value()); break;
+        case ControlKind::OptionButton: {
+            const auto* o = static_cast<const OptionButton*>(c);
+            row << oneLine(o->Caption()) << QString::number(int(o->Value()));
+            break;
+        }
+        default: break; // pictures, shapes, lines and timers have no text
+        }
+        say(row.join(QLatin1Char('\t')));
+    }
+}
+
+// --- scripts -----------------------------------------------------------------
+
+bool Bench::scripts(const QString& cmd, Args& a) {
+    if (cmd != QLatin1String("--script")) return false;
+    const QString path = a.take("FILE");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw Usage{QStringLiteral("cannot read"), path};
+    if (scriptDepth_ >= 16) throw Usage{QStringLiteral("scripts call each other too deep"), path};
+    ++scriptDepth_;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        // Each line stands alone: an option never takes its arguments from the next.
+        Args line(scriptLine(lines[n]));
+        try {
+            runCommands(line);
+        } catch (Usage& u) {
+            u.arg += QLatin1String(" (") + path + QLatin1Char(':') + QString::number(n + 1) + QLatin1Char(')');
+            throw;
+        }
+    }
+    --scriptDepth_;
+    return true;
+}
+
+// --- rendering ---------------------------------------------------------------
+
+bool Bench::rendering(const QString& cmd, Args& a) {
+    if (cmd == QLatin1String("--window")) {
+        window_ = a.take("FORM");
+    } else if (cmd == QLatin1String("--sampler")) {
+        sampler_ = std::make_unique<SamplerForm>(d.game());
+    } else if (cmd == QLatin1String("--outline")) {
+        opt_.outlines = true;
+    } else if (cmd == QLatin1String("--scale")) {
+        const QString s = a.take("S");
+        bool ok = false;
+        opt_.devicePixelRatio = s.toDouble(&ok);
+        if (!ok || opt_.devicePixelRatio <= 0) throw Usage{QStringLiteral("bad value"), s};
+    } else if (cmd == QLatin1String("--crop")) {
+        const QStringList v = a.take("X,Y,W,H").split(QLatin1Char(','));
+        if (v.size() != 4) throw Usage{QStringLiteral("bad value"), v.join(QLatin1Char(','))};
+        crop_ = QRect(Args::toInt(v[0]), Args::toInt(v[1]), Args::toInt(v[2]), Args::toInt(v[3]));
+    } else if (cmd == QLatin1String("--out")) {
+        out_ = a.take("FILE.png");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int Bench::finish() {
+    if (printActive_) {
+        const Form* active = d.game().activeForm();
+        say(active ? oneLine(active->Caption()) : QStringLiteral("(none)"));
+    }
+    if (d.game().ended()) {
+        say(QStringLiteral("ended"));
+        return 0;
+    }
+    if (out_.isEmpty()) return 0;
+    const Form* f = sampler_.get();
+    if (!f && !window_.isEmpty()) f = &window(window_);
+    if (!f) f = d.game().activeForm();
+    if (!f) throw Usage{QStringLiteral("no window to render"), QStringLiteral("(none active)")};
+    QImage img = renderForm(*f, opt_);
+    if (!crop_.isNull()) {
+        const qreal s = opt_.devicePixelRatio;
+        img = img.copy(QRect(crop_.topLeft() * s, crop_.size() * s));
+    }
+    if (!img.save(out_)) throw Usage{QStringLiteral("cannot write"), out_};
+    say(out_ + QLatin1String(": ") + f->name() + QLatin1Char(' ') + QString::number(img.width()) + QLatin1Char('x') +
+        QString::number(img.height()));
+    return 0;
+}
+
+// --- names -------------------------------------------------------------------
+
+Form& Bench::window(const QString& name) {
+    if (sampler_ && name == QLatin1String("Sampler")) return *sampler_;
+    Form* f = d.form(name);
+    if (!f) throw Usage{QStringLiteral("no such window"), name};
+    return *f;
+}
+
+Control& Bench::control(const QString& name) {
+    // Control names may carry accented letters (EtiPoignée).
+    static const QRegularExpression re(QStringLiteral("^(\\w+)\\.(\\w+)(?:\\((\\d+)\\))?$"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = re.match(name);
+    if (!m.hasMatch()) throw Usage{QStringLiteral("no such control"), name};
+    Control* c = window(m.captured(1)).find(m.captured(2), m.captured(3).isEmpty() ? -1 : m.captured(3).toInt());
+    if (!c) throw Usage{QStringLiteral("no such control"), name};
+    return *c;
 }
 
 } // namespace
@@ -49,77 +471,8 @@ int fail(const char* what, const QString& arg) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    Driver d;
-    d.host().onUnexpectedBox = [](const BoxRecord& b) {
-        std::fprintf(stderr, "box: %s — %s (answered by default)\n", qPrintable(b.title), qPrintable(b.text));
-    };
-    PaintOptions opt;
-    QString out, window;
-    QRect crop;
-    std::unique_ptr<SamplerForm> sampler;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto next = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
-        if (a == QLatin1String("--intro")) {
-            d.start();
-        } else if (a == QLatin1String("--house")) {
-            d.startAtHouse();
-        } else if (a == QLatin1String("--advance")) {
-            d.advance(next().toInt());
-        } else if (a == QLatin1String("--key")) {
-            const QStringList parts = next().split(QLatin1Char('x'));
-            d.key(parts.value(0).toInt(), parts.size() > 1 ? parts[1].toInt() : 1);
-        } else if (a == QLatin1String("--click")) {
-            const QString spec = next();
-            Control* c = findControl(d, spec);
-            if (!c) return fail("no such control", spec);
-            d.click(*c);
-        } else if (a == QLatin1String("--drag")) {
-            const QString s1 = next(), s2 = next();
-            Control* c1 = findControl(d, s1);
-            Control* c2 = findControl(d, s2);
-            if (!c1 || !c2) return fail("no such control", s1 + QLatin1Char(' ') + s2);
-            d.drag(*c1, *c2);
-        } else if (a == QLatin1String("--answer")) {
-            d.host().answer(next().toInt());
-        } else if (a == QLatin1String("--set")) {
-            const QString spec = next();
-            const int v = next().toInt();
-            const int dot = spec.lastIndexOf(QLatin1Char('.'));
-            Control* c = findControl(d, spec.left(dot));
-            if (!c) return fail("no such control", spec);
-            if (spec.mid(dot + 1) == QLatin1String("visible")) c->setVisible(v != 0);
-        } else if (a == QLatin1String("--vie")) {
-            d.game().setVie(next().toInt());
-        } else if (a == QLatin1String("--window")) {
-            window = next();
-        } else if (a == QLatin1String("--sampler")) {
-            sampler = std::make_unique<SamplerForm>(d.game());
-        } else if (a == QLatin1String("--outline")) {
-            opt.outlines = true;
-        } else if (a == QLatin1String("--scale")) {
-            opt.devicePixelRatio = next().toDouble();
-        } else if (a == QLatin1String("--crop")) {
-            const QStringList v = next().split(QLatin1Char(','));
-            if (v.size() == 4) crop = QRect(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
-        } else if (a == QLatin1String("--out")) {
-            out = next();
-        } else {
-            return fail("unknown command", a);
-        }
-    }
-    if (out.isEmpty()) return fail("missing", QStringLiteral("--out FILE.png"));
-    const Form* f = sampler ? sampler.get() : nullptr;
-    if (!f && !window.isEmpty()) f = d.form(window);
-    if (!f) f = d.game().activeForm();
-    if (!f) return fail("no window to render", window);
-    QImage img = renderForm(*f, opt);
-    if (!crop.isNull()) {
-        const qreal s = opt.devicePixelRatio;
-        img = img.copy(QRect(crop.topLeft() * s, crop.size() * s));
-    }
-    if (!img.save(out)) return fail("cannot write", out);
-    std::printf("%s: %s %dx%d\n", qPrintable(out), qPrintable(f->name()), img.width(), img.height());
-    return 0;
+    Bench bench;
+    const int status = bench.run(app.arguments().mid(1));
+    std::fflush(stdout);
+    return status;
 }

@@ -1,0 +1,249 @@
+// The Qt front end on Qt's offscreen platform: what reaches the model from real
+// widgets (keys, buttons, close boxes, the window system's activation), the
+// French boxes, the cursor under a still pointer, and the windows during a wait.
+#include "core/Game.h"
+#include "frontend/qt/QtFrontEnd.h"
+#include "objectbox/Boite.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/forest/Form3.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/opening/Intro.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+// The front end with a clock the test may hold still and move by hand, so that
+// a wait ends when the test says, not on the real clock.
+struct TestFrontEnd : QtFrontEnd {
+    using QtFrontEnd::QtFrontEnd;
+    std::int64_t nowUs() override { return held ? heldUs : QtFrontEnd::nowUs(); }
+    void hold() {
+        heldUs = QtFrontEnd::nowUs();
+        held = true;
+    }
+    bool held = false;
+    std::int64_t heldUs = 0;
+};
+
+class QtFront : public ::testing::Test {
+protected:
+    QtFront()
+        : fe([](QtFrontEnd& f) { return std::make_unique<Game>(f, f, f, 1); }),
+          game(static_cast<Game&>(fe.runtime())) {}
+
+    // Past the introduction, in the wolf's house.
+    void startAtHouse() {
+        fe.start();
+        game.dispatch([this] { game.intro().EtiPasser_Click(); });
+        settle();
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    FormWidget& widget(Form& f) {
+        FormWidget* w = fe.widgetFor(f);
+        if (!w) throw std::runtime_error("no widget");
+        return *w;
+    }
+    static void key(QWidget& w, int qtKey, bool autoRepeat = false) {
+        QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&w, &e);
+    }
+    // Presses a key on whatever modal box is open when the event loop turns.
+    static void answerNextBoxWith(int qtKey, QString* seenText = nullptr) {
+        QTimer::singleShot(0, [qtKey, seenText] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            if (seenText) {
+                if (auto* mb = qobject_cast<QMessageBox*>(box)) *seenText = mb->text();
+            }
+            QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
+            QApplication::sendEvent(box, &e);
+        });
+    }
+
+    TestFrontEnd fe;
+    Game& game;
+};
+
+} // namespace
+
+// Arrow keys reach the active window's KeyDown, repeats included; other keys
+// change nothing.
+TEST_F(QtFront, ArrowKeysWalkTheWolfRepeatsIncluded) {
+    startAtHouse();
+    Form1& house = game.form1();
+    const int start = house.ImgLoup.Left();
+    key(widget(house), Qt::Key_Left);
+    key(widget(house), Qt::Key_Left, true);
+    EXPECT_EQ(house.ImgLoup.Left(), start - 200);
+    key(widget(house), Qt::Key_Right);
+    EXPECT_EQ(house.ImgLoup.Left(), start - 100);
+    key(widget(house), Qt::Key_F5);
+    EXPECT_EQ(house.ImgLoup.Left(), start - 100);
+}
+
+// The forest arrow's Yes/No box: Return answers "Oui" (the default), Escape "Non".
+TEST_F(QtFront, YesNoBoxReturnIsOuiEscapeIsNon) {
+    startAtHouse();
+    struct Case {
+        int qtKey;
+        int expected;
+    } cases[] = {{Qt::Key_Return, MsgResult::Yes}, {Qt::Key_Escape, MsgResult::No}};
+    for (const Case& c : cases) {
+        QString seen;
+        answerNextBoxWith(c.qtKey, &seen);
+        int answer = 0;
+        game.dispatch([&] { answer = game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT")); });
+        EXPECT_EQ(answer, c.expected);
+        EXPECT_EQ(seen, QStringLiteral("Voulez-vous?"));
+    }
+}
+
+// A scene's close box ends the game; the box's close box only closes the box,
+// which comes back created anew.
+TEST_F(QtFront, CloseBoxes) {
+    startAtHouse();
+    Form1& house = game.form1();
+    game.dispatch([&] { house.EtiObjets_Click(); });
+    FormWidget& first = widget(game.boite());
+    const QPoint centred = first.pos();
+    first.move(centred + QPoint(120, 80)); // the player drags the box aside
+    first.close();
+    settle();
+    EXPECT_FALSE(game.ended());
+    EXPECT_EQ(game.activeForm(), &house); // the keys go back to the scene
+    game.dispatch([&] { house.EtiObjets_Click(); });
+    EXPECT_TRUE(game.boite().Visible());
+    EXPECT_EQ(widget(game.boite()).pos(), centred); // made again, centred again
+    widget(house).close();
+    settle();
+    EXPECT_TRUE(game.ended());
+}
+
+// When the window system brings another game window forward, it takes the keys
+// and runs Activate: the box shows an object taken meanwhile.
+TEST_F(QtFront, ActivationByTheWindowSystemRunsActivate) {
+    startAtHouse();
+    Form1& house = game.form1();
+    game.dispatch([&] { house.EtiObjets_Click(); });
+    settle();
+    Boite& box = game.boite();
+    ASSERT_EQ(game.activeForm(), &box);
+    widget(house).activateWindow(); // a click on the house's title bar
+    settle();
+    EXPECT_EQ(game.activeForm(), &house);
+    game.Module1.ObjChain = 1; // taken while the box is behind
+    EXPECT_FALSE(box.ImgChain.Visible());
+    widget(box).activateWindow(); // Alt+Tab back to the box
+    settle();
+    EXPECT_EQ(game.activeForm(), &box);
+    EXPECT_TRUE(box.ImgChain.Visible());
+    const int before = house.ImgLoup.Left();
+    key(widget(box), Qt::Key_Left); // the keys are the box's now
+    EXPECT_EQ(house.ImgLoup.Left(), before);
+}
+
+// Any mouse button raises MouseDown; only the left one clicks.
+TEST_F(QtFront, AnyButtonRaisesMouseDownOnlyTheLeftClicks) {
+    startAtHouse();
+    struct Probe : Form {
+        explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 3000, 3000) {}
+        CommandButton Cmd{*this, "Cmd", 0, 0, 3000, 3000,
+                          {.Click = [this] { ++clicks; },
+                           .MouseDown = [this](MouseButton b, int, int) { downs.push_back(b); }}};
+        int clicks = 0;
+        std::vector<MouseButton> downs;
+    } probe(game);
+    game.dispatch([&] { probe.show(); });
+    FormWidget& w = widget(probe);
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b, b, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+        QApplication::sendEvent(&w, &release);
+    }
+    EXPECT_EQ(probe.downs, (std::vector<MouseButton>{MouseButton::Right, MouseButton::Middle, MouseButton::Left}));
+    EXPECT_EQ(probe.clicks, 1);
+}
+
+// A window that appears under a still pointer shows the cursor of what lies
+// under it at once: back from the sign by "QUITTER", over the empty sky, the
+// open hand, not the pointing hand left from the sign.
+TEST_F(QtFront, CursorFollowsWhatLiesUnderAStillPointer) {
+    startAtHouse();
+    Form2& entree = game.form2();
+    game.dispatch([&] {
+        game.form1().hide();
+        entree.ImgLoup.setLeft(6000); // in front of the sign
+        entree.show();
+    });
+    settle();
+    FormWidget& w2 = widget(entree);
+    const QPoint sign(toPx(entree.EtiPencarte.Left()) + 10, toPx(entree.EtiPencarte.Top()) + 10);
+    QCursor::setPos(w2.mapToGlobal(sign));
+    QMouseEvent move(QEvent::MouseMove, QPointF(sign), w2.mapToGlobal(QPointF(sign)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w2, &move);
+    EXPECT_EQ(w2.cursor().pixmap().cacheKey(), fe.cursorFor(Cursor::custom(entree.ImgMain2.picture())).pixmap().cacheKey());
+    game.dispatch([&] { entree.EtiPencarte_Click(); });
+    settle();
+    // The pointer rests over the sky, where the sign puzzle's window stood.
+    const QPoint sky(20, 120);
+    QCursor::setPos(w2.mapToGlobal(sky));
+    game.dispatch([&] { game.form3().CmdQuitter_Click(); });
+    settle();
+    EXPECT_EQ(w2.cursor().pixmap().cacheKey(), fe.cursorFor(entree.cursor()).pixmap().cacheKey());
+}
+
+// During a long wait the windows still repaint, while keys wait for its end.
+TEST_F(QtFront, WaitRepaintsButHoldsInput) {
+    startAtHouse();
+    Form1& house = game.form1();
+    FormWidget& w = widget(house);
+    struct PaintCounter : QObject {
+        QtFrontEnd* fe = nullptr;
+        int duringWait = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && fe->waiting()) ++duringWait;
+            return false;
+        }
+    } counter;
+    counter.fe = &fe;
+    w.installEventFilter(&counter);
+    const int start = house.ImgLoup.Left();
+    int leftWhenWaitEnded = 0;
+    fe.hold();
+    // Inside the eight-second wait (not in the yield before it): the window is
+    // uncovered and a key comes; then the wait's time is up.
+    QTimer inside;
+    inside.setInterval(0);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        if (!fe.waiting()) return;
+        inside.stop();
+        w.update();
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+        QTimer::singleShot(0, [&] { fe.heldUs += 8'000'000; });
+    });
+    inside.start();
+    game.dispatch([&] {
+        game.pause(8.0f);
+        leftWhenWaitEnded = house.ImgLoup.Left();
+    });
+    EXPECT_GT(counter.duringWait, 0);
+    EXPECT_EQ(leftWhenWaitEnded, start); // the key did not run during the wait
+    settle();
+    EXPECT_EQ(house.ImgLoup.Left(), start - 100); // it ran afterwards
+    w.removeEventFilter(&counter);
+}
