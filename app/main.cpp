@@ -10,9 +10,8 @@ int main(int argc, char** argv) {
     // The game ends itself (the closing box, or game over); a scene's close box
     // ends it too. Hiding one window while showing the next must never quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    vx::QtFrontEnd frontEnd([](vx::QtFrontEnd& fe) {
-        return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy());
-    });
+    vx::QtFrontEnd frontEnd(
+        [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
     frontEnd.start();
     return QApplication::exec();
 }

@@ -3,8 +3,6 @@
 // SVG picture, a plain QTimer) in the same run. Never part of the test suite.
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/voraxiade_bench
-#include "toolkit/Form.h"
-#include "toolkit/Var.h"
 #include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
@@ -13,6 +11,8 @@
 #include "scenes/forest/Form4.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "toolkit/Form.h"
+#include "toolkit/Var.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,17 +37,16 @@ struct GameFrontEnd : QtFrontEnd {
     Game& game() { return static_cast<Game&>(runtime()); }
 };
 
-
 // The reference: one 732 × 549 window painting one cached SVG picture.
 class BareWindow : public QWidget {
-public:
+  public:
     BareWindow() {
         setFixedSize(732, 549);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     bool painted = false;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         if (cache_.isNull()) {
             QSvgRenderer r(QStringLiteral(":/assets/form1/background.svg"));
@@ -61,14 +60,15 @@ protected:
         painted = true;
     }
 
-private:
+  private:
     QImage cache_;
 };
 
 void spin(const std::function<bool()>& done) {
     QElapsedTimer guard;
     guard.start();
-    while (!done() && guard.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 double cpuSeconds() {
@@ -193,7 +193,8 @@ TickStats stats(std::vector<qint64>& at) {
     TickStats s;
     s.ticks = int(std::count_if(at.begin(), at.end(), [](qint64 t) { return t <= 10'000'000'000; }));
     std::vector<double> gaps;
-    for (std::size_t i = 1; i < at.size(); ++i) gaps.push_back((at[i] - at[i - 1]) / 1e6);
+    for (std::size_t i = 1; i < at.size(); ++i)
+        gaps.push_back((at[i] - at[i - 1]) / 1e6);
     if (!gaps.empty()) {
         std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
         s.medianMs = gaps[gaps.size() / 2];
@@ -302,7 +303,8 @@ void BM_PeakMemory_PlayThrough(benchmark::State& state) {
         d.advance(200);
         d.click(d.game().form2().ImgFleche);
         look();
-        for (int k : {Key::Left, Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) {
+        for (int k :
+            {Key::Left, Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) {
             d.key(k, 120);
             look();
         }

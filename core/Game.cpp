@@ -37,15 +37,16 @@ std::vector<Scene*> Game::slotScenes() {
 
 void Game::VerifierVie() {
     if (Module1.Vie > 0) return;
-    msgBox(QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."),
-           0, QStringLiteral("JEU TERMINÉ"));
+    msgBox(QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."), 0,
+        QStringLiteral("JEU TERMINÉ"));
     end();
 }
 
 void Game::setVie(std::int32_t v) {
     Module1.Vie = v;
     const QString text = QString::number(v);
-    for (int n = WindowNo::FirstScene; n <= WindowNo::LastScene; ++n) scene(n).livesLabel().setCaption(text);
+    for (int n = WindowNo::FirstScene; n <= WindowNo::LastScene; ++n)
+        scene(n).livesLabel().setCaption(text);
 }
 
 void Game::perdreUneVie(const QString& text, const QString& title, int style) {

@@ -14,7 +14,9 @@ Scene::Scene(Game& game, int number, QString caption, int widthTwips)
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
 }
 
-void Scene::Form_Activate() { game().VerifierVie(); }
+void Scene::Form_Activate() {
+    game().VerifierVie();
+}
 
 void Scene::checkFurniture() const {
     const auto missing = [this](const char* what) {
@@ -25,7 +27,8 @@ void Scene::checkFurniture() const {
     if (strokes_ != 2) missing("a stroke of the lives badge");
     if (bool(hand1_) != bool(hand2_)) missing("one of the hands ImgMain1, ImgMain2");
     const int slotPieces = bool(slotImage_) + bool(slotFrame_) + bool(objetsLabel_) + bool(mapBadge_);
-    if (slotPieces != 0 && slotPieces != 4) missing("a piece of the object slot (ImgObjet, EtiBoite, EtiObjets, ImgMap)");
+    if (slotPieces != 0 && slotPieces != 4)
+        missing("a piece of the object slot (ImgObjet, EtiBoite, EtiObjets, ImgMap)");
 }
 
 Label& Scene::livesLabel() const {
@@ -50,7 +53,8 @@ Image& Scene::mapBadge() const {
 
 void Scene::setHand(Control& spot, bool inReach) {
     const Image* hand = inReach ? hand2_ : hand1_;
-    if (!hand) qFatal("%s: a hot spot asks for a hand, and ImgMain1, ImgMain2 are missing", qPrintable(name()));
+    if (!hand)
+        qFatal("%s: a hot spot asks for a hand, and ImgMain1, ImgMain2 are missing", qPrintable(name()));
     spot.setCursor(hand->picture());
 }
 
@@ -59,15 +63,23 @@ void Scene::stepWolf(Image& loup, const Image& facing, int dx) {
     loup.setLeft(loup.Left() + dx);
 }
 
-void Scene::EtiObjets_Click() { objectslot::EtiObjets_Click(*this); }
-void Scene::ImgObjet_Click() { objectslot::ImgObjet_Click(*this); }
+void Scene::EtiObjets_Click() {
+    objectslot::EtiObjets_Click(*this);
+}
+void Scene::ImgObjet_Click() {
+    objectslot::ImgObjet_Click(*this);
+}
 
 QString assets::objectPicture(Objet o) {
     switch (o) {
-    case Objet::Allumeur: return kLighter;
-    case Objet::Chain: return kChainsaw;
-    case Objet::Chapeau: return kHat;
-    case Objet::Dynamite: return kDynamite;
+    case Objet::Allumeur:
+        return kLighter;
+    case Objet::Chain:
+        return kChainsaw;
+    case Objet::Chapeau:
+        return kHat;
+    case Objet::Dynamite:
+        return kDynamite;
     }
     qFatal("no such object");
 }
@@ -84,7 +96,7 @@ LivesLabel::LivesLabel(Scene& scene) : Label(scene, "EtiVie", 1320, 120, 495, 61
 
 BadgeStroke::BadgeStroke(Scene& scene, QString name, Direction d)
     : Line(scene, std::move(name), 1320, d == Rising ? 600 : 360, 1080, d == Rising ? 360 : 600, 3,
-           SysColor::WindowText) {
+          SysColor::WindowText) {
     ++scene.strokes_;
 }
 
@@ -138,7 +150,8 @@ OwnObject::OwnObject(Scene& scene, QString name, Objet objet, int left, int top,
     load(assets::objectPicture(objet));
 }
 
-SpeechBubble::SpeechBubble(Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, Shape& FmeBulle4, Label& EtiTexte)
+SpeechBubble::SpeechBubble(
+    Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, Shape& FmeBulle4, Label& EtiTexte)
     : FmeBulle_(FmeBulle), FmeBulle2_(FmeBulle2), FmeBulle3_(FmeBulle3), FmeBulle4_(FmeBulle4),
       EtiTexte_(EtiTexte) {
     for (Shape* s : {&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4}) {

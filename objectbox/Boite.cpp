@@ -26,10 +26,14 @@ Boite::Boite(Game& game) : GameWindow(game, "Boite", QStringLiteral("Boîte d'ob
 
 Image& Boite::image(Objet o) {
     switch (o) {
-    case Objet::Allumeur: return ImgAllumeur;
-    case Objet::Chain: return ImgChain;
-    case Objet::Chapeau: return ImgChapeau;
-    case Objet::Dynamite: return ImgDynamite;
+    case Objet::Allumeur:
+        return ImgAllumeur;
+    case Objet::Chain:
+        return ImgChain;
+    case Objet::Chapeau:
+        return ImgChapeau;
+    case Objet::Dynamite:
+        return ImgDynamite;
     }
     qFatal("no such object");
 }
@@ -49,13 +53,25 @@ void Boite::closeRequested() {
 }
 
 namespace {
-void choisir(Game& game, Objet o) { objectslot::choose(game, &o); }
+void choisir(Game& game, Objet o) {
+    objectslot::choose(game, &o);
+}
 } // namespace
 
-void Boite::ImgAllumeur_Click() { choisir(game(), Objet::Allumeur); }
-void Boite::ImgChain_Click() { choisir(game(), Objet::Chain); }
-void Boite::ImgChapeau_Click() { choisir(game(), Objet::Chapeau); }
-void Boite::ImgDynamite_Click() { choisir(game(), Objet::Dynamite); }
-void Boite::EtiRien_Click() { objectslot::choose(game(), nullptr); }
+void Boite::ImgAllumeur_Click() {
+    choisir(game(), Objet::Allumeur);
+}
+void Boite::ImgChain_Click() {
+    choisir(game(), Objet::Chain);
+}
+void Boite::ImgChapeau_Click() {
+    choisir(game(), Objet::Chapeau);
+}
+void Boite::ImgDynamite_Click() {
+    choisir(game(), Objet::Dynamite);
+}
+void Boite::EtiRien_Click() {
+    objectslot::choose(game(), nullptr);
+}
 
 } // namespace vx

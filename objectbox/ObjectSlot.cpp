@@ -11,8 +11,10 @@ Picture pictureFor(Scene& scene, Objet o) {
 
 void choose(Game& game, const Objet* o) {
     const std::vector<Scene*> scenes = game.slotScenes();
-    for (Scene* s : scenes) s->slotImage().setPicture(o ? pictureFor(*s, *o) : Picture());
-    for (Scene* s : scenes) s->slotFrame().setBackColor(kSlotIdle);
+    for (Scene* s : scenes)
+        s->slotImage().setPicture(o ? pictureFor(*s, *o) : Picture());
+    for (Scene* s : scenes)
+        s->slotFrame().setBackColor(kSlotIdle);
 }
 
 bool enService(Scene& scene, Objet o) {
@@ -20,7 +22,9 @@ bool enService(Scene& scene, Objet o) {
            scene.slotFrame().BackColor() == kSlotInUse;
 }
 
-void EtiObjets_Click(Scene& scene) { scene.game().boite().show(); }
+void EtiObjets_Click(Scene& scene) {
+    scene.game().boite().show();
+}
 
 void ImgObjet_Click(Scene& scene) {
     VbColor next;
@@ -30,7 +34,8 @@ void ImgObjet_Click(Scene& scene) {
     } else {
         next = kSlotIdle;
     }
-    for (Scene* s : scene.game().slotScenes()) s->slotFrame().setBackColor(next);
+    for (Scene* s : scene.game().slotScenes())
+        s->slotFrame().setBackColor(next);
 }
 
 } // namespace vx::objectslot

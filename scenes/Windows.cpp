@@ -39,21 +39,51 @@ template <class W> W& Game::ensure(int windowNo) {
     return static_cast<W&>(*slot);
 }
 
-Intro& Game::intro() { return ensure<Intro>(WindowNo::Intro); }
-Form1& Game::form1() { return ensure<Form1>(1); }
-Form2& Game::form2() { return ensure<Form2>(2); }
-Form3& Game::form3() { return ensure<Form3>(3); }
-Form4& Game::form4() { return ensure<Form4>(4); }
-Form5& Game::form5() { return ensure<Form5>(5); }
-Form6& Game::form6() { return ensure<Form6>(6); }
-Form7& Game::form7() { return ensure<Form7>(7); }
-Form8& Game::form8() { return ensure<Form8>(8); }
-Form9& Game::form9() { return ensure<Form9>(9); }
-Form10& Game::form10() { return ensure<Form10>(10); }
-Form11& Game::form11() { return ensure<Form11>(11); }
-Form12& Game::form12() { return ensure<Form12>(12); }
-Form13& Game::form13() { return ensure<Form13>(13); }
-Form14& Game::form14() { return ensure<Form14>(WindowNo::Door); }
+Intro& Game::intro() {
+    return ensure<Intro>(WindowNo::Intro);
+}
+Form1& Game::form1() {
+    return ensure<Form1>(1);
+}
+Form2& Game::form2() {
+    return ensure<Form2>(2);
+}
+Form3& Game::form3() {
+    return ensure<Form3>(3);
+}
+Form4& Game::form4() {
+    return ensure<Form4>(4);
+}
+Form5& Game::form5() {
+    return ensure<Form5>(5);
+}
+Form6& Game::form6() {
+    return ensure<Form6>(6);
+}
+Form7& Game::form7() {
+    return ensure<Form7>(7);
+}
+Form8& Game::form8() {
+    return ensure<Form8>(8);
+}
+Form9& Game::form9() {
+    return ensure<Form9>(9);
+}
+Form10& Game::form10() {
+    return ensure<Form10>(10);
+}
+Form11& Game::form11() {
+    return ensure<Form11>(11);
+}
+Form12& Game::form12() {
+    return ensure<Form12>(12);
+}
+Form13& Game::form13() {
+    return ensure<Form13>(13);
+}
+Form14& Game::form14() {
+    return ensure<Form14>(WindowNo::Door);
+}
 
 Boite& Game::boite() {
     if (boxUnloaded_) {
@@ -65,20 +95,34 @@ Boite& Game::boite() {
 
 Scene& Game::scene(int n) {
     switch (n) {
-    case 1: return form1();
-    case 2: return form2();
-    case 3: return form3();
-    case 4: return form4();
-    case 5: return form5();
-    case 6: return form6();
-    case 7: return form7();
-    case 8: return form8();
-    case 9: return form9();
-    case 10: return form10();
-    case 11: return form11();
-    case 12: return form12();
-    case 13: return form13();
-    default: break;
+    case 1:
+        return form1();
+    case 2:
+        return form2();
+    case 3:
+        return form3();
+    case 4:
+        return form4();
+    case 5:
+        return form5();
+    case 6:
+        return form6();
+    case 7:
+        return form7();
+    case 8:
+        return form8();
+    case 9:
+        return form9();
+    case 10:
+        return form10();
+    case 11:
+        return form11();
+    case 12:
+        return form12();
+    case 13:
+        return form13();
+    default:
+        break;
     }
     qFatal("Game::scene(%d): the scenes are Form1 to Form13", n);
 }

@@ -19,17 +19,22 @@ namespace {
 
 QStringList allPictures() {
     QStringList files;
-    QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
+    QDirIterator it(
+        QStringLiteral(":/assets"), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
     files.sort();
     return files;
 }
 
 // What Qt SVG silently drops or paints wrongly.
 QStringList unsafeFeatures(const QByteArray& data) {
-    static const QStringList badElements = {"filter", "mask", "clipPath", "pattern", "symbol", "marker", "text", "foreignObject"};
-    static const QStringList badAttributes = {"filter", "mask", "clip-path", "marker-start", "marker-mid", "marker-end"};
-    static const QRegularExpression badColour(QStringLiteral("rgba\\(|hsla?\\(|#[0-9a-fA-F]{8}\\b|#[0-9a-fA-F]{4}\\b"));
+    static const QStringList badElements = {
+        "filter", "mask", "clipPath", "pattern", "symbol", "marker", "text", "foreignObject"};
+    static const QStringList badAttributes = {
+        "filter", "mask", "clip-path", "marker-start", "marker-mid", "marker-end"};
+    static const QRegularExpression badColour(
+        QStringLiteral("rgba\\(|hsla?\\(|#[0-9a-fA-F]{8}\\b|#[0-9a-fA-F]{4}\\b"));
     QStringList found;
     QXmlStreamReader xml(data);
     int svgDepth = 0;
@@ -77,16 +82,16 @@ TEST(Pictures, EverySvgIsSafeSizedAndDrawn) {
         p.end();
         int painted = 0;
         for (int y = 0; y < img.height(); y += 2)
-            for (int x = 0; x < img.width(); x += 2) painted += qAlpha(img.pixel(x, y)) > 0;
+            for (int x = 0; x < img.width(); x += 2)
+                painted += qAlpha(img.pixel(x, y)) > 0;
         EXPECT_GT(painted, 0);
     }
 }
 
 // The letters the game writes, accents and punctuation included.
 TEST(Fonts, EveryStandInCoversTheGamesLetters) {
-    const QString letters = QStringLiteral(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-        "ÀÂÇÉÈÊËÎÏÔÙÛÜàâçéèêëîïôùûü'!?.,:;-#()« »");
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                           "ÀÂÇÉÈÊËÎÏÔÙÛÜàâçéèêëîïôùûü'!?.,:;-#()« »");
     for (const QString& name : gameFontNames()) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_FALSE(fontFamilyFor(name).isEmpty());

@@ -1,16 +1,16 @@
 // The wolf's house: walking, the door, the tortoise's talk, the hat.
+#include "scenes/opening/Form1.h"
 #include "GameFixture.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/hare_tortoise/Form13.h"
-#include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
 #include "scenes/pigs/Form12.h"
 
 using namespace vx;
 
 class Form1Test : public GameTest {
-protected:
+  protected:
     void SetUp() override { d.startAtHouse(); }
     Form1& f() { return game().form1(); }
     // Puts the hat in use on the house's slot, as the player would.
@@ -73,8 +73,9 @@ TEST_F(Form1Test, DoorRangeAndWarning) {
         EXPECT_EQ(f().EtiPorte.cursor().picture, c.acts ? f().ImgMain2.picture() : f().ImgMain1.picture());
     }
     EXPECT_EQ(lastBox().title, QStringLiteral("AVERTISSEMENT"));
-    EXPECT_EQ(lastBox().text, QStringLiteral("Vous n'avez pas tout manger les personnages dans votre village.  "
-                                             "Vous ne pouvez pas entrer chez vous."));
+    EXPECT_EQ(
+        lastBox().text, QStringLiteral("Vous n'avez pas tout manger les personnages dans votre village.  "
+                                       "Vous ne pouvez pas entrer chez vous."));
     // Tortoise gone but the third pig uneaten: still the warning.
     f().ImgTortue.hide();
     f().ImgLoup.setLeft(5160);

@@ -1,7 +1,7 @@
 // The forest entrance: walking along the road, the way home, the pulsing arrow
 // into the forest, the sign and the road to the brick house.
-#include "GameFixture.h"
 #include "scenes/forest/Form2.h"
+#include "GameFixture.h"
 #include "scenes/forest/Form3.h"
 #include "scenes/forest/Form4.h"
 #include "scenes/opening/Form1.h"
@@ -10,7 +10,7 @@
 using namespace vx;
 
 class Form2Test : public GameTest {
-protected:
+  protected:
     Form2& f() { return game().form2(); }
     // From the start in the house, the wolf walks out by the house's right edge
     // and stands at the left edge of the road.
@@ -82,7 +82,9 @@ struct ArrowCase {
     int left;
     bool shown;
 };
-inline void PrintTo(const ArrowCase& c, std::ostream* os) { *os << "Left " << c.left; }
+inline void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << "Left " << c.left;
+}
 class Form2ArrowTest : public Form2Test, public ::testing::WithParamInterface<ArrowCase> {};
 
 // The arrow shows only while 3000 < Left < 4200, both bounds strict.
@@ -95,9 +97,9 @@ TEST_P(Form2ArrowTest, ArrowShowsOnlyInFrontOfThePath) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Form2, Form2ArrowTest,
-                         ::testing::Values(ArrowCase{2920, false}, ArrowCase{3000, false}, ArrowCase{3020, true},
-                                           ArrowCase{3100, true}, ArrowCase{4100, true}, ArrowCase{4120, true},
-                                           ArrowCase{4200, false}, ArrowCase{4220, false}));
+    ::testing::Values(ArrowCase{2920, false}, ArrowCase{3000, false}, ArrowCase{3020, true},
+        ArrowCase{3100, true}, ArrowCase{4100, true}, ArrowCase{4120, true}, ArrowCase{4200, false},
+        ArrowCase{4220, false}));
 
 // In front of the path the arrow runs eight frames a cycle, one every 100 ms.
 TEST_F(Form2Test, ArrowCyclesThroughEightFrames) {
@@ -109,7 +111,7 @@ TEST_F(Form2Test, ArrowCyclesThroughEightFrames) {
     ASSERT_EQ(f().ImgLoup.Left(), 3020);
     const int heights[] = {1485, 1350, 1215, 1110, 960, 1110, 1215, 1350};
     const Image* frames[] = {&f().ImgFleche1, &f().ImgFleche2, &f().ImgFleche3, &f().ImgFleche4,
-                             &f().ImgFleche5, &f().ImgFleche4, &f().ImgFleche3, &f().ImgFleche2};
+        &f().ImgFleche5, &f().ImgFleche4, &f().ImgFleche3, &f().ImgFleche2};
     for (int tick = 0; tick < 16; ++tick) {
         d.advance(100);
         SCOPED_TRACE(tick);
@@ -192,7 +194,9 @@ struct SignCase {
     int left;
     bool inReach;
 };
-inline void PrintTo(const SignCase& c, std::ostream* os) { *os << "Left " << c.left; }
+inline void PrintTo(const SignCase& c, std::ostream* os) {
+    *os << "Left " << c.left;
+}
 class Form2SignTest : public Form2Test, public ::testing::WithParamInterface<SignCase> {};
 
 // The sign answers only while 5400 < Left < 6650, for both the cursor and the click.
@@ -208,9 +212,9 @@ TEST_P(Form2SignTest, SignInReachOnlyStrictlyInside) {
     EXPECT_EQ(game().activeForm(), GetParam().inReach ? static_cast<Form*>(&game().form3()) : &f());
 }
 INSTANTIATE_TEST_SUITE_P(Form2, Form2SignTest,
-                         ::testing::Values(SignCase{5320, false}, SignCase{5400, false}, SignCase{5401, true},
-                                           SignCase{5420, true}, SignCase{6620, true}, SignCase{6649, true},
-                                           SignCase{6650, false}, SignCase{6700, false}));
+    ::testing::Values(SignCase{5320, false}, SignCase{5400, false}, SignCase{5401, true},
+        SignCase{5420, true}, SignCase{6620, true}, SignCase{6649, true}, SignCase{6650, false},
+        SignCase{6700, false}));
 
 // Coming back from the brick house, the sign opens at 5500 but not at 5400.
 TEST_F(Form2Test, SignFromTheRightSide) {

@@ -1,13 +1,13 @@
 // The sign puzzle: tiles dragged between the tray and the frame, the check of
 // "VÉRIFIER" with its marks that are never cleared, the reward and the way back.
+#include "scenes/forest/Form3.h"
 #include "GameFixture.h"
 #include "scenes/forest/Form2.h"
-#include "scenes/forest/Form3.h"
 
 using namespace vx;
 
 class Form3Test : public GameTest {
-protected:
+  protected:
     // The wolf walks from his house to the sign and opens it.
     void SetUp() override {
         d.startAtHouse();
@@ -46,9 +46,9 @@ TEST_F(Form3Test, CellsAndTrayPlacesStandWhereTheMapNeedsThem) {
         int left, top;
     };
     const Place cells[9] = {{3720, 4560}, {4680, 4560}, {5640, 4560}, {5640, 3600}, {5640, 2640},
-                            {4680, 2640}, {4680, 3600}, {3735, 3600}, {3720, 2640}};
-    const Place tray[9] = {{7200, 3600}, {9120, 3600}, {7200, 4800}, {8160, 4800}, {7200, 2400},
-                           {9120, 2400}, {9120, 4800}, {8160, 2400}, {8160, 3600}};
+        {4680, 2640}, {4680, 3600}, {3735, 3600}, {3720, 2640}};
+    const Place tray[9] = {{7200, 3600}, {9120, 3600}, {7200, 4800}, {8160, 4800}, {7200, 2400}, {9120, 2400},
+        {9120, 4800}, {8160, 2400}, {8160, 3600}};
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(f().ImgBonne(k).Left(), cells[k].left);
@@ -71,7 +71,8 @@ TEST_F(Form3Test, UntouchedBoardIsIncorrect) {
 
 // Every tile in its own cell: a beep, "CORRECT", the map badge on the eleven scenes and the solved sign.
 TEST_F(Form3Test, SolvedBoardIsCorrect) {
-    for (int k = 0; k < 9; ++k) intoOwnCell(k);
+    for (int k = 0; k < 9; ++k)
+        intoOwnCell(k);
     for (int k = 0; k < 9; ++k) {
         EXPECT_EQ(f().ImgBonne(k).picture(), tile(k)) << k;
         EXPECT_TRUE(f().ImgTuile(k).picture().isNull()) << k;
@@ -80,7 +81,8 @@ TEST_F(Form3Test, SolvedBoardIsCorrect) {
     verify();
     EXPECT_EQ(result(), QStringLiteral("CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);
-    for (int n : kSlotScenes) EXPECT_TRUE(game().scene(n).mapBadge().Visible()) << "Form" << n;
+    for (int n : kSlotScenes)
+        EXPECT_TRUE(game().scene(n).mapBadge().Visible()) << "Form" << n;
     // The hare race and the tortoise race show no badge.
     for (int n : {9, 13}) {
         const Control* map = game().scene(n).find(QStringLiteral("ImgMap"));
@@ -97,7 +99,8 @@ TEST_F(Form3Test, SolvedBoardIsCorrect) {
 
 // Tiles 3 and 8 look alike, but only the picture objects count: swapped, the board is wrong.
 TEST_F(Form3Test, LookAlikeTilesSwappedAreIncorrect) {
-    for (int k : {0, 1, 2, 4, 5, 6, 7}) intoOwnCell(k);
+    for (int k : {0, 1, 2, 4, 5, 6, 7})
+        intoOwnCell(k);
     d.drag(f().ImgTuile(3), f().ImgBonne(8));
     d.drag(f().ImgTuile(8), f().ImgBonne(3));
     ASSERT_EQ(f().ImgBonne(8).picture(), tile(3));
@@ -108,7 +111,8 @@ TEST_F(Form3Test, LookAlikeTilesSwappedAreIncorrect) {
     EXPECT_FALSE(anyMapShown());
     EXPECT_EQ(f().Juste[3], 0);
     EXPECT_EQ(f().Juste[8], 0);
-    for (int k : {0, 1, 2, 4, 5, 6, 7}) EXPECT_EQ(f().Juste[std::size_t(k)], 1) << k;
+    for (int k : {0, 1, 2, 4, 5, 6, 7})
+        EXPECT_EQ(f().Juste[std::size_t(k)], 1) << k;
 }
 
 // A cell found right at an earlier press keeps its mark, even once emptied.
@@ -121,7 +125,8 @@ TEST_F(Form3Test, MarksAreNeverCleared) {
     d.drag(f().ImgBonne(1), f().ImgTuile(1));
     ASSERT_EQ(f().ImgTuile(1).picture(), tile(1));
     ASSERT_TRUE(f().ImgBonne(1).picture().isNull());
-    for (int k : {0, 2, 3, 4, 5, 6, 7, 8}) intoOwnCell(k);
+    for (int k : {0, 2, 3, 4, 5, 6, 7, 8})
+        intoOwnCell(k);
     verify();
     EXPECT_EQ(result(), QStringLiteral("CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);

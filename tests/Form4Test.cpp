@@ -1,14 +1,14 @@
 // The forest: four-way walking on the two roads, the wrap-around exits counted
 // by Chemin, the one route out to grandmother's house, and the rabbit hat.
+#include "scenes/forest/Form4.h"
 #include "GameFixture.h"
 #include "scenes/forest/Form2.h"
-#include "scenes/forest/Form4.h"
 #include "scenes/grandmother/Form5.h"
 
 using namespace vx;
 
 class Form4Test : public GameTest {
-protected:
+  protected:
     Form4& f() { return game().form4(); }
     // From the house to the path at the forest entrance, then in by the arrow.
     void enterForest() {
@@ -106,26 +106,20 @@ TEST_P(Form4RouteTest, ExitFollowsTheRouteTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form4, Form4RouteTest,
-    ::testing::Values(
-        RouteCase{0, Key::Up, 0, ""}, RouteCase{0, Key::Down, 0, "Form2"}, RouteCase{0, Key::Right, 2, ""},
-        RouteCase{0, Key::Left, -1, ""},
-        RouteCase{-1, Key::Up, 0, ""}, RouteCase{-1, Key::Down, 0, "Form2"}, RouteCase{-1, Key::Right, 0, ""},
-        RouteCase{-1, Key::Left, -1, ""},
-        RouteCase{2, Key::Up, 3, ""}, RouteCase{2, Key::Down, 0, "Form2"}, RouteCase{2, Key::Right, 0, ""},
-        RouteCase{2, Key::Left, -1, ""},
-        RouteCase{3, Key::Up, 4, ""}, RouteCase{3, Key::Down, 0, "Form2"}, RouteCase{3, Key::Right, 0, ""},
-        RouteCase{3, Key::Left, -1, ""},
+INSTANTIATE_TEST_SUITE_P(Form4, Form4RouteTest,
+    ::testing::Values(RouteCase{0, Key::Up, 0, ""}, RouteCase{0, Key::Down, 0, "Form2"},
+        RouteCase{0, Key::Right, 2, ""}, RouteCase{0, Key::Left, -1, ""}, RouteCase{-1, Key::Up, 0, ""},
+        RouteCase{-1, Key::Down, 0, "Form2"}, RouteCase{-1, Key::Right, 0, ""},
+        RouteCase{-1, Key::Left, -1, ""}, RouteCase{2, Key::Up, 3, ""}, RouteCase{2, Key::Down, 0, "Form2"},
+        RouteCase{2, Key::Right, 0, ""}, RouteCase{2, Key::Left, -1, ""}, RouteCase{3, Key::Up, 4, ""},
+        RouteCase{3, Key::Down, 0, "Form2"}, RouteCase{3, Key::Right, 0, ""}, RouteCase{3, Key::Left, -1, ""},
         RouteCase{4, Key::Up, 0, ""}, RouteCase{4, Key::Down, 0, "Form2"}, RouteCase{4, Key::Right, 0, ""},
-        RouteCase{4, Key::Left, 5, ""},
-        RouteCase{5, Key::Up, 0, ""}, RouteCase{5, Key::Down, 6, ""}, RouteCase{5, Key::Right, 0, ""},
-        RouteCase{5, Key::Left, -1, ""},
-        RouteCase{6, Key::Up, 0, ""}, RouteCase{6, Key::Down, 0, "Form2"}, RouteCase{6, Key::Right, 0, ""},
-        RouteCase{6, Key::Left, 7, ""},
+        RouteCase{4, Key::Left, 5, ""}, RouteCase{5, Key::Up, 0, ""}, RouteCase{5, Key::Down, 6, ""},
+        RouteCase{5, Key::Right, 0, ""}, RouteCase{5, Key::Left, -1, ""}, RouteCase{6, Key::Up, 0, ""},
+        RouteCase{6, Key::Down, 0, "Form2"}, RouteCase{6, Key::Right, 0, ""}, RouteCase{6, Key::Left, 7, ""},
         RouteCase{7, Key::Up, 8, ""}, RouteCase{7, Key::Down, 0, "Form2"}, RouteCase{7, Key::Right, 0, ""},
-        RouteCase{7, Key::Left, -1, ""},
-        RouteCase{8, Key::Up, 8, "Form5"}, RouteCase{8, Key::Down, 0, "Form2"}, RouteCase{8, Key::Right, 0, ""},
+        RouteCase{7, Key::Left, -1, ""}, RouteCase{8, Key::Up, 8, "Form5"},
+        RouteCase{8, Key::Down, 0, "Form2"}, RouteCase{8, Key::Right, 0, ""},
         RouteCase{8, Key::Left, -1, ""}));
 
 // Right, up, up, left, down, left, up, up, walked key by key, leads to grandmother's house.
@@ -137,13 +131,13 @@ TEST_F(Form4Test, WalkingTheRouteLeadsToGrandmother) {
         int chemin;
     };
     const Leg legs[] = {
-        {Key::Up, 40, Key::Right, 59, 2},    // from (4800, 7800) to the crossroads, out on the right
-        {Key::Right, 50, Key::Up, 41, 3},    // from (-240, 3800) to Left 4760, out at the top
-        {Key::Up, 0, Key::Up, 81, 4},        // straight up the vertical road again
-        {Key::Up, 40, Key::Left, 51, 5},     // to the crossroads, out on the left
-        {Key::Left, 59, Key::Down, 41, 6},   // from 10680 to Left 4780, out at the bottom
-        {Key::Down, 40, Key::Left, 51, 7},   // from -240 to the crossroads, out on the left
-        {Key::Left, 59, Key::Up, 41, 8},     // back to Left 4780, out at the top
+        {Key::Up, 40, Key::Right, 59, 2},  // from (4800, 7800) to the crossroads, out on the right
+        {Key::Right, 50, Key::Up, 41, 3},  // from (-240, 3800) to Left 4760, out at the top
+        {Key::Up, 0, Key::Up, 81, 4},      // straight up the vertical road again
+        {Key::Up, 40, Key::Left, 51, 5},   // to the crossroads, out on the left
+        {Key::Left, 59, Key::Down, 41, 6}, // from 10680 to Left 4780, out at the bottom
+        {Key::Down, 40, Key::Left, 51, 7}, // from -240 to the crossroads, out on the left
+        {Key::Left, 59, Key::Up, 41, 8},   // back to Left 4780, out at the top
     };
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.chemin);
@@ -200,25 +194,24 @@ TEST_P(Form4WalkTest, WolfStaysOnTheRoads) {
     EXPECT_EQ(f().Chemin, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Form4, Form4WalkTest,
+INSTANTIATE_TEST_SUITE_P(Form4, Form4WalkTest,
     ::testing::Values(WalkCase{4800, 7800, Key::Right, 20, 5800, 7800, true}, // below the crossroads
-                      WalkCase{4800, 7800, Key::Left, 20, 4200, 7800, true},
-                      WalkCase{4800, 1000, Key::Right, 20, 5800, 1000, true}, // above it
-                      WalkCase{4800, 1000, Key::Left, 20, 4200, 1000, true},
-                      WalkCase{1000, 3800, Key::Up, 20, 1000, 2800, true},    // beside it
-                      WalkCase{1000, 3800, Key::Down, 20, 1000, 4500, true},
-                      WalkCase{9000, 3800, Key::Up, 20, 9000, 2800, true},
-                      WalkCase{9000, 3800, Key::Down, 20, 9000, 4500, true},
-                      WalkCase{5880, 7000, Key::Down, 1, 5880, 7100, false}, // edges of the vertical road
-                      WalkCase{5900, 7000, Key::Down, 1, 5900, 7000, true},
-                      WalkCase{4080, 1000, Key::Up, 1, 4080, 900, false},
-                      WalkCase{4070, 1000, Key::Up, 1, 4070, 1000, true},
-                      WalkCase{6000, 2800, Key::Right, 1, 6100, 2800, false}, // edges of the horizontal road
-                      WalkCase{6000, 2760, Key::Right, 1, 6000, 2760, true},
-                      WalkCase{3000, 4500, Key::Left, 1, 2900, 4500, false},
-                      WalkCase{3000, 4560, Key::Left, 1, 3000, 4560, true},
-                      WalkCase{4800, 3800, Key::Space, 1, 4800, 3800, true})); // other keys do nothing
+        WalkCase{4800, 7800, Key::Left, 20, 4200, 7800, true},
+        WalkCase{4800, 1000, Key::Right, 20, 5800, 1000, true}, // above it
+        WalkCase{4800, 1000, Key::Left, 20, 4200, 1000, true},
+        WalkCase{1000, 3800, Key::Up, 20, 1000, 2800, true}, // beside it
+        WalkCase{1000, 3800, Key::Down, 20, 1000, 4500, true},
+        WalkCase{9000, 3800, Key::Up, 20, 9000, 2800, true},
+        WalkCase{9000, 3800, Key::Down, 20, 9000, 4500, true},
+        WalkCase{5880, 7000, Key::Down, 1, 5880, 7100, false}, // edges of the vertical road
+        WalkCase{5900, 7000, Key::Down, 1, 5900, 7000, true},
+        WalkCase{4080, 1000, Key::Up, 1, 4080, 900, false},
+        WalkCase{4070, 1000, Key::Up, 1, 4070, 1000, true},
+        WalkCase{6000, 2800, Key::Right, 1, 6100, 2800, false}, // edges of the horizontal road
+        WalkCase{6000, 2760, Key::Right, 1, 6000, 2760, true},
+        WalkCase{3000, 4500, Key::Left, 1, 2900, 4500, false},
+        WalkCase{3000, 4560, Key::Left, 1, 3000, 4560, true},
+        WalkCase{4800, 3800, Key::Space, 1, 4800, 3800, true})); // other keys do nothing
 
 // The first left exit from the start shows the hat; in the middle the wolf takes it, and it never comes back.
 TEST_F(Form4Test, HatInTheClearing) {
@@ -268,7 +261,9 @@ struct HotSpotCase {
     int left, top;
     bool enabled;
 };
-inline void PrintTo(const HotSpotCase& c, std::ostream* os) { *os << "(" << c.left << ", " << c.top << ")"; }
+inline void PrintTo(const HotSpotCase& c, std::ostream* os) {
+    *os << "(" << c.left << ", " << c.top << ")";
+}
 
 class Form4HotSpotTest : public Form4Test, public ::testing::WithParamInterface<HotSpotCase> {};
 
@@ -286,8 +281,7 @@ TEST_P(Form4HotSpotTest, HatTakenOnlyFromTheMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form4, Form4HotSpotTest,
-                         ::testing::Values(HotSpotCase{4800, 3800, true}, HotSpotCase{3975, 3800, false},
-                                           HotSpotCase{3976, 3800, true}, HotSpotCase{5744, 3800, true},
-                                           HotSpotCase{5745, 3800, false}, HotSpotCase{4800, 2985, false},
-                                           HotSpotCase{4800, 2986, true}, HotSpotCase{4800, 4589, true},
-                                           HotSpotCase{4800, 4590, false}, HotSpotCase{4800, 7800, false}));
+    ::testing::Values(HotSpotCase{4800, 3800, true}, HotSpotCase{3975, 3800, false},
+        HotSpotCase{3976, 3800, true}, HotSpotCase{5744, 3800, true}, HotSpotCase{5745, 3800, false},
+        HotSpotCase{4800, 2985, false}, HotSpotCase{4800, 2986, true}, HotSpotCase{4800, 4589, true},
+        HotSpotCase{4800, 4590, false}, HotSpotCase{4800, 7800, false}));

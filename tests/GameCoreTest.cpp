@@ -1,6 +1,6 @@
 // The game's core: start-up order, lives and their display, the end of the game.
 #include "GameFixture.h"
-#include "core/Scene.h"
+#include "core/Furniture.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/hare_tortoise/Form13.h"
@@ -17,17 +17,21 @@ class GameCore : public GameTest {};
 TEST_F(GameCore, StartUpOrder) {
     d.start();
     EXPECT_TRUE(game().exists(0));
-    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(game().exists(n)) << n;
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_FALSE(game().exists(n)) << n;
     d.click(game().intro().EtiPasser);
     std::vector<QString> order;
-    for (Form* f : game().forms()) order.push_back(f->name());
-    const std::vector<QString> expected = {"Intro", "Form1", "Form2",  "Form3",  "Form4",  "Form5",  "Form6",
-                                           "Form7", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
+    for (Form* f : game().forms())
+        order.push_back(f->name());
+    const std::vector<QString> expected = {"Intro", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6",
+        "Form7", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
     EXPECT_EQ(order, expected);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("10")) << n;
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("10")) << n;
     EXPECT_EQ(game().activeForm(), &game().form1());
     EXPECT_EQ(boxCount(), 0); // ten lives: the first check shows nothing
-    for (int n = 2; n <= 13; ++n) EXPECT_FALSE(game().scene(n).Visible()) << n;
+    for (int n = 2; n <= 13; ++n)
+        EXPECT_FALSE(game().scene(n).Visible()) << n;
 }
 
 // A death shows at once on every badge; the game ends only at the next scene
@@ -35,7 +39,8 @@ TEST_F(GameCore, StartUpOrder) {
 TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
     d.startAtHouse();
     game().setVie(0);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("0"));
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("0"));
     game().setVie(-1);
     EXPECT_EQ(game().form13().livesLabel().Caption(), QStringLiteral("-1"));
     EXPECT_FALSE(game().ended());
@@ -44,7 +49,7 @@ TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
     EXPECT_TRUE(game().ended());
     EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
     EXPECT_EQ(lastBox().text,
-              QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."));
+        QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."));
 }
 
 // The box and the door never run the lives check.
@@ -147,5 +152,40 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
     outside.sort();
     QStringList expected = outsideOnPurpose;
     expected.sort();
-    EXPECT_EQ(outside.join(QStringLiteral(", ")).toStdString(), expected.join(QStringLiteral(", ")).toStdString());
+    EXPECT_EQ(
+        outside.join(QStringLiteral(", ")).toStdString(), expected.join(QStringLiteral(", ")).toStdString());
+}
+
+// Impossible states stop the program with a message naming the fault, rather
+// than carry on with another window or a picture that draws nothing.
+TEST_F(GameCore, ImpossibleStatesFailLoudly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    d.startAtHouse();
+    EXPECT_DEATH(game().scene(0), "the scenes are Form1 to Form13");
+    EXPECT_DEATH(game().scene(14), "the scenes are Form1 to Form13");
+    EXPECT_DEATH(game().assets().load(QStringLiteral(":/assets/form1/no_such_picture.svg")),
+        "no picture at :/assets/form1/no_such_picture.svg");
+    EXPECT_DEATH(game().scene(9).slotImage(), "Form9 has no object slot");
+    // A scene whose table forgot a piece of its furniture.
+    struct SansTete : Scene {
+        explicit SansTete(Game& g) : Scene(g, 13, QStringLiteral("Sans tête"), 10980) {}
+        LivesLabel EtiVie{*this};
+        BadgeStroke Line1{*this, "Line1", BadgeStroke::Rising};
+        BadgeStroke Line2{*this, "Line2", BadgeStroke::Falling};
+        SlotImage ImgObjet{*this};
+        SlotFrame EtiBoite{*this};
+        ObjetsLabel EtiObjets{*this};
+    };
+    EXPECT_DEATH(SansTete(game()).checkFurniture(), "Form13: the wolf's head ImgTete is missing");
+    struct SansCarte : Scene {
+        explicit SansCarte(Game& g) : Scene(g, 12, QStringLiteral("Sans carte"), 10980) {}
+        LivesLabel EtiVie{*this};
+        BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
+        BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
+        WolfHead ImgTete{*this};
+        SlotImage ImgObjet{*this};
+        SlotFrame EtiBoite{*this};
+        ObjetsLabel EtiObjets{*this};
+    };
+    EXPECT_DEATH(SansCarte(game()).checkFurniture(), "Form12: a piece of the object slot");
 }

@@ -1,8 +1,8 @@
 // The introduction on the virtual clock: the text sequence, the wolf's walk,
 // the credit line, the hand-over to the wolf's house and the skip label.
+#include "scenes/opening/Intro.h"
 #include "GameFixture.h"
 #include "scenes/opening/Form1.h"
-#include "scenes/opening/Intro.h"
 
 using namespace vx;
 
@@ -25,7 +25,7 @@ struct WolfAt {
 } // namespace
 
 class IntroTest : public GameTest {
-protected:
+  protected:
     Intro& intro() { return game().intro(); }
     // Lets the clock run up to an instant counted from the start of the game.
     void runTo(int ms) { d.advance(ms - int(d.nowMs())); }
@@ -97,7 +97,8 @@ TEST_F(IntroTest, WolfWalksThroughItsFourPhases) {
         EXPECT_EQ(w.EtapeLoup, at.phase);
         EXPECT_EQ(w.ImgLoup.Left(), at.left);
         EXPECT_EQ(w.ImgLoup.Top(), at.top);
-        const Picture expected[] = {own, w.ImgLoupgauche.picture(), w.ImgLoupb.picture(), w.ImgLouph.picture()};
+        const Picture expected[] = {
+            own, w.ImgLoupgauche.picture(), w.ImgLoupb.picture(), w.ImgLouph.picture()};
         EXPECT_EQ(w.ImgLoup.picture(), expected[at.picture]);
         EXPECT_EQ(w.MinLoup.Enabled(), at.tick < 194);
     }

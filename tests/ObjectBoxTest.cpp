@@ -10,12 +10,13 @@
 using namespace vx;
 
 class ObjectBox : public GameTest {
-protected:
+  protected:
     void SetUp() override { d.startAtHouse(); }
     Boite& box() { return game().boite(); }
     void open() { d.click(game().form1().EtiObjets); }
     void expectEverySlot(const std::function<void(Scene&, int)>& check) {
-        for (int n : kSlotScenes) check(game().scene(n), n);
+        for (int n : kSlotScenes)
+            check(game().scene(n), n);
     }
 };
 
@@ -105,7 +106,8 @@ TEST_F(ObjectBox, LookAlikeNeverPasses) {
 // neither slot nor map badge, and the slot's handlers never reach them.
 TEST_F(ObjectBox, SlotScenesAreTheElevenThatDeclareOne) {
     std::vector<int> numbers;
-    for (Scene* s : game().slotScenes()) numbers.push_back(s->number());
+    for (Scene* s : game().slotScenes())
+        numbers.push_back(s->number());
     EXPECT_EQ(numbers, std::vector<int>(kSlotScenes.begin(), kSlotScenes.end()));
     for (int n : {9, 13}) {
         EXPECT_FALSE(game().scene(n).hasSlot());

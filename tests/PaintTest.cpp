@@ -28,7 +28,7 @@ TEST_F(Paint, EveryKindOfControlPaints) {
         EXPECT_EQ(at(img, f.Ovale), QColor(0xFF, 0xFF, 0xFF));
         EXPECT_EQ(at(img, f.Bouton, -40, -10), QColor(0xFF, 0x80, 0x00)); // the button's orange face
         EXPECT_EQ(img.pixelColor(toPx(f.Eti.absLeft()) + 3, toPx(f.Eti.absTop()) + 3), QColor(255, 255, 255));
-        EXPECT_NE(at(img, f.ImgLoup), toQColor(f.BackColor())); // the wolf is drawn
+        EXPECT_NE(at(img, f.ImgLoup), toQColor(f.BackColor()));               // the wolf is drawn
         EXPECT_EQ(img.pixelColor(toPx(5400), toPx(4200)), QColor(0, 0, 255)); // a dot
     }
     // A hidden control leaves the window's own colour.
@@ -74,9 +74,10 @@ TEST_F(Paint, DotsLieOverTheControlsRoundAndGoAtAFullRepaint) {
     const QPoint centre(toPx(f.Rect.absLeft()) + 20, toPx(f.Rect.absTop()) + 15);
     f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000u); // blue, 15 px wide
     const QImage img = renderForm(f);
-    EXPECT_EQ(img.pixelColor(centre), QColor(0, 0, 255));            // over the rectangle
+    EXPECT_EQ(img.pixelColor(centre), QColor(0, 0, 255));                // over the rectangle
     EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), QColor(0, 0, 255)); // as wide as asked
-    EXPECT_EQ(img.pixelColor(centre + QPoint(7, 7)), QColor(0xC0, 0xC0, 0x00)); // round: the corner is the rectangle's
+    EXPECT_EQ(img.pixelColor(centre + QPoint(7, 7)),
+        QColor(0xC0, 0xC0, 0x00)); // round: the corner is the rectangle's
     f.fullRepaintDone();
     EXPECT_TRUE(f.dots().empty());
     EXPECT_EQ(renderForm(f).pixelColor(centre), QColor(0xC0, 0xC0, 0x00));

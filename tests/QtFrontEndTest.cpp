@@ -1,8 +1,8 @@
 // The Qt front end on Qt's offscreen platform: what reaches the model from real
 // widgets (keys, buttons, close boxes, the window system's activation), the
 // French boxes, the cursor under a still pointer, and the windows during a wait.
-#include "core/Game.h"
 #include "frontend/qt/QtFrontEnd.h"
+#include "core/Game.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
@@ -35,7 +35,7 @@ struct TestFrontEnd : QtFrontEnd {
 };
 
 class QtFront : public ::testing::Test {
-protected:
+  protected:
     QtFront()
         : fe([](QtFrontEnd& f) { return std::make_unique<Game>(f, f, f, 1); }),
           game(static_cast<Game&>(fe.runtime())) {}
@@ -47,7 +47,8 @@ protected:
         settle();
     }
     static void settle() {
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
     }
     FormWidget& widget(Form& f) {
         FormWidget* w = fe.widgetFor(f);
@@ -103,7 +104,10 @@ TEST_F(QtFront, YesNoBoxReturnIsOuiEscapeIsNon) {
         QString seen;
         answerNextBoxWith(c.qtKey, &seen);
         int answer = 0;
-        game.dispatch([&] { answer = game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT")); });
+        game.dispatch([&] {
+            answer =
+                game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT"));
+        });
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(seen, QStringLiteral("Voulez-vous?"));
     }
@@ -159,21 +163,23 @@ TEST_F(QtFront, AnyButtonRaisesMouseDownOnlyTheLeftClicks) {
     struct Probe : Form {
         explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 3000, 3000) {}
         CommandButton Cmd{*this, "Cmd", 0, 0, 3000, 3000,
-                          {.Click = [this] { ++clicks; },
-                           .MouseDown = [this](MouseButton b, int, int) { downs.push_back(b); }}};
+            {.Click = [this] { ++clicks; },
+                .MouseDown = [this](MouseButton b, int, int) { downs.push_back(b); }}};
         int clicks = 0;
         std::vector<MouseButton> downs;
     } probe(game);
     game.dispatch([&] { probe.show(); });
     FormWidget& w = widget(probe);
     for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b, b, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b, b, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), w.mapToGlobal(QPointF(50, 50)), b,
+            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&w, &press);
         QApplication::sendEvent(&w, &release);
     }
-    EXPECT_EQ(probe.downs, (std::vector<MouseButton>{MouseButton::Right, MouseButton::Middle, MouseButton::Left}));
+    EXPECT_EQ(
+        probe.downs, (std::vector<MouseButton>{MouseButton::Right, MouseButton::Middle, MouseButton::Left}));
     EXPECT_EQ(probe.clicks, 1);
 }
 
@@ -192,10 +198,11 @@ TEST_F(QtFront, CursorFollowsWhatLiesUnderAStillPointer) {
     FormWidget& w2 = widget(entree);
     const QPoint sign(toPx(entree.EtiPencarte.Left()) + 10, toPx(entree.EtiPencarte.Top()) + 10);
     QCursor::setPos(w2.mapToGlobal(sign));
-    QMouseEvent move(QEvent::MouseMove, QPointF(sign), w2.mapToGlobal(QPointF(sign)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(sign), w2.mapToGlobal(QPointF(sign)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&w2, &move);
-    EXPECT_EQ(w2.cursor().pixmap().cacheKey(), fe.cursorFor(Cursor::custom(entree.ImgMain2.picture())).pixmap().cacheKey());
+    EXPECT_EQ(w2.cursor().pixmap().cacheKey(),
+        fe.cursorFor(Cursor::custom(entree.ImgMain2.picture())).pixmap().cacheKey());
     game.dispatch([&] { entree.EtiPencarte_Click(); });
     settle();
     // The pointer rests over the sky, where the sign puzzle's window stood.

@@ -35,18 +35,31 @@ TEST_F(Robustness, RandomInputNeverCrashes) {
             const int y = int(rng() % std::uint32_t(target->clientHeight() + 600)) - 300;
             switch (rng() % 8) {
             case 0:
-            case 1: drv.key(keys[rng() % 7], 1 + int(rng() % 30)); break;
-            case 2: drv.clickAt(*target, x, y); break;
-            case 3: drv.moveAt(*target, x, y); break;
-            case 4: drv.dragAt(*target, x, y, int(rng() % 11000), int(rng() % 8200)); break;
-            case 5: drv.advance(int(rng() % 3000)); break;
+            case 1:
+                drv.key(keys[rng() % 7], 1 + int(rng() % 30));
+                break;
+            case 2:
+                drv.clickAt(*target, x, y);
+                break;
+            case 3:
+                drv.moveAt(*target, x, y);
+                break;
+            case 4:
+                drv.dragAt(*target, x, y, int(rng() % 11000), int(rng() % 8200));
+                break;
+            case 5:
+                drv.advance(int(rng() % 3000));
+                break;
             case 6:
                 // The box and the door may be closed at any time; a scene's close
                 // box ends the game, so it comes only at the very end.
-                if (f && (f->name() == QLatin1String("Boite") || f->name() == QLatin1String("Form14") || step > 2990))
+                if (f && (f->name() == QLatin1String("Boite") || f->name() == QLatin1String("Form14") ||
+                             step > 2990))
                     drv.game().closeRequested(*f);
                 break;
-            default: drv.clickAt(*target, x, y); break;
+            default:
+                drv.clickAt(*target, x, y);
+                break;
             }
         }
         // Game over is a story event (lives run out); otherwise the run lasts.

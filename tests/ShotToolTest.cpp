@@ -15,7 +15,7 @@ struct Outcome {
 };
 
 class ShotTool : public ::testing::Test {
-protected:
+  protected:
     Outcome run(const QStringList& args) {
         QProcess p;
         p.start(QStringLiteral(VORAXIADE_SHOT), args);
@@ -56,7 +56,8 @@ TEST_F(ShotTool, AScriptPlaysFromTheHouseToTheForestEntrance) {
 
 --print-active
 --out %1
-)").arg(png));
+)")
+                                                                  .arg(png));
     const Outcome o = run({QStringLiteral("--script"), script});
     EXPECT_EQ(o.status, 0) << o.errors.toStdString();
     const QStringList expected = {
@@ -72,7 +73,7 @@ TEST_F(ShotTool, AScriptPlaysFromTheHouseToTheForestEntrance) {
 
 TEST_F(ShotTool, DumpShowsEachControlWithItsGeometryAndText) {
     const Outcome o = run({QStringLiteral("--show"), QStringLiteral("Form14"), QStringLiteral("--dump"),
-                           QStringLiteral("Form14"), QStringLiteral("--print-active")});
+        QStringLiteral("Form14"), QStringLiteral("--print-active")});
     EXPECT_EQ(o.status, 0) << o.errors.toStdString();
     ASSERT_FALSE(o.lines.isEmpty());
     // A scroll bar shows its value, a label its caption, a shape nothing more.
@@ -83,23 +84,26 @@ TEST_F(ShotTool, DumpShowsEachControlWithItsGeometryAndText) {
 }
 
 TEST_F(ShotTool, SetAndFlagTakeEffect) {
-    const Outcome o = run({QStringLiteral("--house"), QStringLiteral("--set"), QStringLiteral("Form14.EtiPoignée.left"),
-                           QStringLiteral("100"), QStringLiteral("--set"), QStringLiteral("Form14.EtiPoignée.visible"),
-                           QStringLiteral("0"), QStringLiteral("--flag"), QStringLiteral("Vie=3"),
-                           QStringLiteral("--dump"), QStringLiteral("Form14"), QStringLiteral("--dump"),
-                           QStringLiteral("Form5")});
+    const Outcome o =
+        run({QStringLiteral("--house"), QStringLiteral("--set"), QStringLiteral("Form14.EtiPoignée.left"),
+            QStringLiteral("100"), QStringLiteral("--set"), QStringLiteral("Form14.EtiPoignée.visible"),
+            QStringLiteral("0"), QStringLiteral("--flag"), QStringLiteral("Vie=3"), QStringLiteral("--dump"),
+            QStringLiteral("Form14"), QStringLiteral("--dump"), QStringLiteral("Form5")});
     EXPECT_EQ(o.status, 0) << o.errors.toStdString();
-    EXPECT_EQ(row(o, QStringLiteral("EtiPoignée")), QStringLiteral("EtiPoignée\t0\t1\t100\t1200\t390\t420\t"));
-    EXPECT_TRUE(row(o, QStringLiteral("EtiVie")).endsWith(QLatin1String("\t3"))) << row(o, QStringLiteral("EtiVie")).toStdString();
+    EXPECT_EQ(
+        row(o, QStringLiteral("EtiPoignée")), QStringLiteral("EtiPoignée\t0\t1\t100\t1200\t390\t420\t"));
+    EXPECT_TRUE(row(o, QStringLiteral("EtiVie")).endsWith(QLatin1String("\t3")))
+        << row(o, QStringLiteral("EtiVie")).toStdString();
 }
 
 TEST_F(ShotTool, TheLastLifeGoneEndsTheGameQuietly) {
     const Outcome o = run({QStringLiteral("--house"), QStringLiteral("--boxes"), QStringLiteral("--flag"),
-                           QStringLiteral("Vie=0"), QStringLiteral("--show"), QStringLiteral("Form2"),
-                           QStringLiteral("--print-active"), QStringLiteral("--out"), dir.filePath(QStringLiteral("none.png"))});
+        QStringLiteral("Vie=0"), QStringLiteral("--show"), QStringLiteral("Form2"),
+        QStringLiteral("--print-active"), QStringLiteral("--out"), dir.filePath(QStringLiteral("none.png"))});
     EXPECT_EQ(o.status, 0) << o.errors.toStdString();
     const QStringList expected = {
-        QStringLiteral("JEU TERMINÉ | Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu. | 1"),
+        QStringLiteral(
+            "JEU TERMINÉ | Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu. | 1"),
         QStringLiteral("(none)"),
         QStringLiteral("ended"),
     };
@@ -115,16 +119,16 @@ TEST_F(ShotTool, AMistakeInTheCommandsStopsWithStatusTwo) {
     } cases[] = {
         {{QStringLiteral("--bogus")}, "voraxiade-shot: unknown command: --bogus"},
         {{QStringLiteral("--house"), QStringLiteral("--click"), QStringLiteral("Form1.Nulle")},
-         "voraxiade-shot: no such control: Form1.Nulle"},
+            "voraxiade-shot: no such control: Form1.Nulle"},
         {{QStringLiteral("--set"), QStringLiteral("Form1.ImgLoup.left"), QStringLiteral("loin")},
-         "voraxiade-shot: bad value: loin"},
+            "voraxiade-shot: bad value: loin"},
         {{QStringLiteral("--set"), QStringLiteral("Form1.ImgLoup.colour"), QStringLiteral("1")},
-         "voraxiade-shot: no such property: Form1.ImgLoup.colour"},
+            "voraxiade-shot: no such property: Form1.ImgLoup.colour"},
         {{QStringLiteral("--flag"), QStringLiteral("Fromage=1")}, "voraxiade-shot: no such flag: Fromage"},
         {{QStringLiteral("--time"), QStringLiteral("25:00:00")}, "voraxiade-shot: bad time: 25:00:00"},
         // In a script an option takes its arguments from its own line only.
         {{QStringLiteral("--script"), lonelyKey},
-         "voraxiade-shot: missing argument: CODE[xN] (" + lonelyKey + ":2)"},
+            "voraxiade-shot: missing argument: CODE[xN] (" + lonelyKey + ":2)"},
     };
     for (const auto& c : cases) {
         const Outcome o = run(c.args);

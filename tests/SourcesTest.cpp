@@ -12,8 +12,9 @@ QStringList sourceFiles(const QStringList& folders, const QStringList& patterns)
     QStringList files;
     for (const QString& folder : folders) {
         QDirIterator it(QStringLiteral(VORAXIADE_SOURCE_DIR "/") + folder, patterns, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) files << it.next();
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
     }
     files.sort();
     return files;
@@ -31,7 +32,8 @@ QString readAll(const QString& path) {
 TEST(Sources, EveryPictureTheCodeNamesExists) {
     static const QRegularExpression path(QStringLiteral("\":(/assets/[^\"]+\\.svg)\""));
     int named = 0;
-    for (const QString& file : sourceFiles({"core", "objectbox", "scenes", "toolkit", "frontend"}, {"*.cpp", "*.h"})) {
+    for (const QString& file :
+        sourceFiles({"core", "objectbox", "scenes", "toolkit", "frontend"}, {"*.cpp", "*.h"})) {
         const QString text = readAll(file);
         for (auto m = path.globalMatch(text); m.hasNext();) {
             const QString p = QLatin1Char(':') + m.next().captured(1);
@@ -41,7 +43,8 @@ TEST(Sources, EveryPictureTheCodeNamesExists) {
                 continue;
             }
             bool any = false;
-            for (int k = 0; k < 10; ++k) any = any || QFile::exists(p.arg(k));
+            for (int k = 0; k < 10; ++k)
+                any = any || QFile::exists(p.arg(k));
             EXPECT_TRUE(any) << file.toStdString() << ": " << p.toStdString();
         }
     }
@@ -52,8 +55,9 @@ TEST(Sources, EveryPictureTheCodeNamesExists) {
 // never taken for idle and put to sleep: no scene keeps a plain number, flag or
 // array of them as a member.
 TEST(Sources, SceneVariablesAreVars) {
-    static const QRegularExpression plain(QStringLiteral(
-        "^\\s+(?:std::)?(?:u?int(?:8|16|32|64)_t|int|bool|short|long|double|float|char|std::array<[^>]*>)\\s+\\w+\\s*(?:=[^=]|\\{|;)"),
+    static const QRegularExpression plain(
+        QStringLiteral("^\\s+(?:std::)?(?:u?int(?:8|16|32|64)_t|int|bool|short|long|double|float|char|std::"
+                       "array<[^>]*>)\\s+\\w+\\s*(?:=[^=]|\\{|;)"),
         QRegularExpression::MultilineOption);
     const QStringList headers = sourceFiles({"scenes", "objectbox"}, {"*.h"});
     ASSERT_FALSE(headers.isEmpty());

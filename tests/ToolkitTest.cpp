@@ -12,7 +12,7 @@ using namespace vx;
 namespace {
 
 class Toolkit : public GameTest {
-protected:
+  protected:
     // A window with a few controls stacked over each other, shown and active.
     struct Stack : Form {
         explicit Stack(Game& g) : Form(g, "Stack", QStringLiteral("Pile"), 3000, 3000) {
@@ -93,7 +93,7 @@ TEST_F(Toolkit, TimerHandlerIsNeverReentered) {
         ++ticks;
         maxDepth = std::max(maxDepth, ++depth);
         d.clock().setNowUs(d.clock().nowUs() + 250'000); // a long handler…
-        game().doEvents();                              // …that yields
+        game().doEvents();                               // …that yields
         --depth;
     };
     d.advance(1000);
@@ -124,7 +124,7 @@ TEST_F(Toolkit, LateTimerFiresOnceNotInABurst) {
     Stack s(game());
     Timer slow{s, "slow", 1000, true};
     Timer fast{s, "fast", 10, true};
-    Var<int> fastTicks{game()}; // a tick that counts is not idle
+    Var<int> fastTicks{game()};                                           // a tick that counts is not idle
     slow.Tick = [&] { d.clock().setNowUs(d.clock().nowUs() + 500'000); }; // a half-second handler
     fast.Tick = [&] { ++fastTicks; };
     d.advance(999);
@@ -149,12 +149,14 @@ TEST_F(Toolkit, LateWakeUpCatchesUpTheMissedTicks) {
     d.advance(100);
     ASSERT_EQ(ticks, 10);
     d.clock().setNowUs(d.clock().nowUs() + 45'000); // woken at 145 instead of 110
-    for (int pass = 0; pass < 10; ++pass) game().runTimers();
+    for (int pass = 0; pass < 10; ++pass)
+        game().runTimers();
     EXPECT_EQ(ticks, 14); // 110, 120, 130, 140: the grid is kept
     d.advance(5);
     EXPECT_EQ(ticks, 15); // 150, on time again
     d.clock().setNowUs(d.clock().nowUs() + 1'000'000);
-    for (int pass = 0; pass < 10; ++pass) game().runTimers();
+    for (int pass = 0; pass < 10; ++pass)
+        game().runTimers();
     EXPECT_EQ(ticks, 16); // a second late: once, then a fresh period
 }
 
@@ -183,6 +185,28 @@ TEST_F(Toolkit, IdleTimerSleepsUntilSomethingChanges) {
     EXPECT_EQ(s.top.Left(), 500);
     d.advance(1000);
     EXPECT_EQ(at.size(), 3u); // 1400: nothing changed, asleep again
+}
+
+// A sleeping timer sees a change made in a pass at its next due time: one that
+// comes before the changing timer in the fixed order has already had its tick
+// of that pass, one that comes after has it now.
+TEST_F(Toolkit, SleepersWakeInTheOrderOfThePass) {
+    Stack s(game());
+    std::vector<QString> seen;
+    Timer before{s, "before", 100, true,
+        [&] { seen.push_back(QStringLiteral("before@%1=%2").arg(d.nowMs()).arg(s.image.Left())); }};
+    Timer changer{s, "changer", 500, true, [&] { s.image.setLeft(s.image.Left() + 1); }};
+    Timer after{s, "after", 100, true,
+        [&] { seen.push_back(QStringLiteral("after@%1=%2").arg(d.nowMs()).arg(s.image.Left())); }};
+    d.advance(600);
+    const QStringList expected = {"before@100=0", "after@100=0", "before@600=1", "after@500=1"};
+    // "before" ticks at 500 before the change and sleeps; it sees the change at
+    // 600. "after" ticks at 500 after it, in the same pass.
+    QStringList got(seen.begin(), seen.end());
+    std::sort(got.begin(), got.end());
+    QStringList want = expected;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got.join(QLatin1Char(' ')).toStdString(), want.join(QLatin1Char(' ')).toStdString());
 }
 
 // Only a tick that changes nothing at all sleeps: one that moves a window's
@@ -218,10 +242,12 @@ TEST_F(Toolkit, NoTickWhileABoxIsOpen) {
     Timer t{s, "t", 100, true};
     std::vector<std::int64_t> at;
     t.Tick = [&] { at.push_back(d.nowMs()); };
-    s.image.Click = [&] { game().msgBox(QStringLiteral("Lisez-moi"), MsgStyle::OkOnly, QStringLiteral("Titre")); };
+    s.image.Click = [&] {
+        game().msgBox(QStringLiteral("Lisez-moi"), MsgStyle::OkOnly, QStringLiteral("Titre"));
+    };
     d.host().onBox = [&](const BoxRecord&) {
         d.clock().setNowUs(d.clock().nowUs() + 5'000'000); // five seconds of reading
-        game().runTimers();                                 // the event loop turns meanwhile
+        game().runTimers();                                // the event loop turns meanwhile
     };
     d.host().answer(MsgResult::Ok);
     d.advance(50);
@@ -340,7 +366,8 @@ TEST_F(Toolkit, ScrollBarStepsWithinRange) {
     f.Dfv.Change = [&] { ++changes; };
     const int x = f.Dfv.Left() + 100;
     const int downArrow = f.Dfv.Top() + f.Dfv.Height() - 50;
-    for (int i = 0; i < 12; ++i) d.clickAt(f, x, downArrow);
+    for (int i = 0; i < 12; ++i)
+        d.clickAt(f, x, downArrow);
     EXPECT_EQ(f.Dfv.Value(), 10);
     EXPECT_EQ(changes, 7); // from 3 to 10, then nothing
     d.clickAt(f, x, f.Dfv.Top() + 50);
@@ -369,11 +396,24 @@ TEST(LeadingNumber, TakesSignDigitsAndOnePointOnly) {
         const char* text;
         double expected;
     } cases[] = {
-        {"10", 10},     {"  7", 7},      {"-3", -3},     {"+4", 4},      {"3.5.1", 3.5}, {"12abc", 12},
-        {"abc", 0},     {"", 0},         {"-", 0},       {".", 0},       {"0", 0},       {"1 2", 1},
-        {"٣", 0},        {"5e3", 5},      {"\t9", 9},
+        {"10", 10},
+        {"  7", 7},
+        {"-3", -3},
+        {"+4", 4},
+        {"3.5.1", 3.5},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {".", 0},
+        {"0", 0},
+        {"1 2", 1},
+        {"٣", 0},
+        {"5e3", 5},
+        {"\t9", 9},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
     const double huge = leadingNumber(QString(5000, QLatin1Char('9')));
     EXPECT_TRUE(std::isfinite(huge));
     EXPECT_TRUE(std::isfinite(leadingNumber(QStringLiteral("-") + QString(400, QLatin1Char('9')))));

@@ -3,7 +3,6 @@
 // way out to grandmother's house.
 #include "GameFixture.h"
 
-#include <cstdlib>
 #include "objectbox/Boite.h"
 #include "objectbox/ObjectSlot.h"
 #include "scenes/forest/Form2.h"
@@ -12,6 +11,7 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include <cstdlib>
 
 using namespace vx;
 
@@ -81,7 +81,8 @@ TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
     d.key(Key::Up, 40); // to the middle of the crossroads (Top 3800)
     walk(Key::Left);
     EXPECT_EQ(foret.Chemin, -1);
-    while (foret.ImgLoup.Left() > 4800) d.key(Key::Left);
+    while (foret.ImgLoup.Left() > 4800)
+        d.key(Key::Left);
     d.advance(20);
     EXPECT_TRUE(foret.ImgChapeau.Visible());
     EXPECT_TRUE(foret.EtiChapeau.Enabled());
@@ -101,7 +102,8 @@ TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
     walk(Key::Right);
     EXPECT_EQ(foret.Chemin, 0);
     // The route of the map: right, up, up, left, down, left, up, up.
-    for (int key : {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) walk(key);
+    for (int key : {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up})
+        walk(key);
     Form5& mereGrand = game().form5();
     EXPECT_TRUE(mereGrand.Visible());
     EXPECT_FALSE(foret.Visible());

@@ -20,7 +20,9 @@ Control::Control(Form& form, QString name, ControlKind kind, int index)
     form_.registerControl(this);
 }
 
-Runtime& Control::runtime() const { return form_.runtime(); }
+Runtime& Control::runtime() const {
+    return form_.runtime();
+}
 
 void Control::bind(Events events) {
     if (events.Click) Click = std::move(events.Click);
@@ -37,7 +39,9 @@ void Control::changedIfShown() {
     if (shownInWindow()) form_.markDirty();
     runtime().stateChanged();
 }
-void Control::changedUnseen() { runtime().stateChanged(); }
+void Control::changedUnseen() {
+    runtime().stateChanged();
+}
 
 void Control::setLeft(int v) {
     if (assign(left_, v)) changedIfShown();
@@ -83,8 +87,12 @@ void Control::setContainer(Frame* f) {
     if (assign(container_, f)) changedIfShown();
 }
 
-int Control::absLeft() const { return left_ + (container_ ? container_->absLeft() : 0); }
-int Control::absTop() const { return top_ + (container_ ? container_->absTop() : 0); }
+int Control::absLeft() const {
+    return left_ + (container_ ? container_->absLeft() : 0);
+}
+int Control::absTop() const {
+    return top_ + (container_ ? container_->absTop() : 0);
+}
 
 bool Control::shownInWindow() const {
     return visible_ && (!container_ || container_->shownInWindow());
@@ -121,7 +129,9 @@ void Image::setPicture(const Picture& p) {
     }
 }
 
-void Image::load(const QString& assetPath) { setPicture(runtime().assets().load(assetPath)); }
+void Image::load(const QString& assetPath) {
+    setPicture(runtime().assets().load(assetPath));
+}
 
 void Image::setDragMode(DragMode m) {
     if (assign(dragMode_, m)) changedUnseen();
@@ -201,8 +211,8 @@ void Shape::setBorder(VbColor c, int widthPx) {
 // --- Line ----------------------------------------------------------------
 
 Line::Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx, VbColor color)
-    : Control(f, std::move(name), ControlKind::Line), x1_(x1), y1_(y1), x2_(x2), y2_(y2),
-      widthPx_(widthPx), color_(color) {
+    : Control(f, std::move(name), ControlKind::Line), x1_(x1), y1_(y1), x2_(x2), y2_(y2), widthPx_(widthPx),
+      color_(color) {
     setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
 }
 
@@ -299,8 +309,8 @@ void OptionButton::setValue(bool v) {
 
 // --- VScrollBar ----------------------------------------------------------
 
-VScrollBar::VScrollBar(Form& f, QString name, int left, int top, int width, int height,
-                       std::function<void()> change)
+VScrollBar::VScrollBar(
+    Form& f, QString name, int left, int top, int width, int height, std::function<void()> change)
     : Control(f, std::move(name), ControlKind::VScrollBar), Change(std::move(change)) {
     setGeometry(left, top, width, height);
 }
@@ -328,7 +338,9 @@ void VScrollBar::setSteps(int small, int large) {
     if (a || b) changedUnseen();
 }
 
-int VScrollBar::arrowSize() const { return std::min(Width(), Height() / 3); }
+int VScrollBar::arrowSize() const {
+    return std::min(Width(), Height() / 3);
+}
 
 int VScrollBar::thumbTop() const {
     const int arrow = arrowSize();
@@ -360,11 +372,21 @@ VScrollBar::Part VScrollBar::partAt(int y) const {
 
 void VScrollBar::press(int, int y) {
     switch (partAt(y)) {
-    case Part::UpArrow: setValue(value_ - small_); break;
-    case Part::DownArrow: setValue(value_ + small_); break;
-    case Part::PageUp: setValue(value_ - large_); break;
-    case Part::PageDown: setValue(value_ + large_); break;
-    case Part::Thumb: thumbHeld_ = true; break;
+    case Part::UpArrow:
+        setValue(value_ - small_);
+        break;
+    case Part::DownArrow:
+        setValue(value_ + small_);
+        break;
+    case Part::PageUp:
+        setValue(value_ - large_);
+        break;
+    case Part::PageDown:
+        setValue(value_ + large_);
+        break;
+    case Part::Thumb:
+        thumbHeld_ = true;
+        break;
     }
 }
 
@@ -372,7 +394,9 @@ void VScrollBar::drag(int y) {
     if (thumbHeld_) setValue(valueForThumbCentre(y));
 }
 
-void VScrollBar::release() { thumbHeld_ = false; }
+void VScrollBar::release() {
+    thumbHeld_ = false;
+}
 
 // --- Timer ---------------------------------------------------------------
 
@@ -384,7 +408,9 @@ Timer::Timer(Form& f, QString name, int intervalMs, bool enabled, std::function<
     runtime().timersChanged();
 }
 
-Timer::~Timer() { runtime().scheduler().remove(this); }
+Timer::~Timer() {
+    runtime().scheduler().remove(this);
+}
 
 void Timer::setInterval(int ms) {
     interval_ = std::max(0, ms);

@@ -34,7 +34,9 @@ struct FontSpec {
     QString name = QStringLiteral("Arial"); // the name the scene asks for
     double points = 8.25;
     bool bold = false;
-    bool operator==(const FontSpec& o) const { return name == o.name && points == o.points && bold == o.bold; }
+    bool operator==(const FontSpec& o) const {
+        return name == o.name && points == o.points && bold == o.bold;
+    }
 };
 
 enum class Align { Left, Center, Right };
@@ -52,7 +54,7 @@ struct Events {
 };
 
 class Control {
-public:
+  public:
     Control(Form& form, QString name, ControlKind kind, int index = -1);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -106,14 +108,14 @@ public:
     std::function<void(Control& source)> DragDrop;
     void bind(Events events);
 
-protected:
+  protected:
     // A property really changed: the state's generation moves on, and the window
     // repaints if the control is on screen (or always, for `changed`).
     void changed();
     void changedIfShown();
     void changedUnseen(); // a change that shows no pixel
 
-private:
+  private:
     Form& form_;
     QString name_;
     ControlKind kind_;
@@ -126,7 +128,7 @@ private:
 };
 
 class Image : public Control {
-public:
+  public:
     enum class DragMode { Manual, Automatic };
     Image(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     Image(Form& f, QString name, int left, int top, int width, int height, Events events);
@@ -139,14 +141,14 @@ public:
     DragMode dragMode() const { return dragMode_; }
     void setDragMode(DragMode m);
 
-private:
+  private:
     Picture picture_;
     bool stretch_ = false;
     DragMode dragMode_ = DragMode::Manual;
 };
 
 class Label : public Control {
-public:
+  public:
     Label(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     Label(Form& f, QString name, int left, int top, int width, int height, Events events);
     const QString& Caption() const { return caption_; }
@@ -165,7 +167,7 @@ public:
     void setFont(const FontSpec& f);
     void setFontSize(double points);
 
-private:
+  private:
     QString caption_;
     bool transparent_ = false;
     VbColor backColor_ = 0x8000000Fu;
@@ -176,7 +178,7 @@ private:
 };
 
 class Shape : public Control {
-public:
+  public:
     enum class Kind { Rectangle, Oval, Circle };
     Shape(Form& f, QString name, Kind k, int left = 0, int top = 0, int width = 0, int height = 0);
     bool takesMouse() const override { return false; }
@@ -192,7 +194,7 @@ public:
     bool bordered() const { return bordered_; }
     void setBordered(bool b);
 
-private:
+  private:
     Kind shape_;
     bool bordered_ = true;
     bool filled_ = false;
@@ -202,9 +204,9 @@ private:
 };
 
 class Line : public Control {
-public:
+  public:
     Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx = 1,
-         VbColor color = SysColor::WindowText);
+        VbColor color = SysColor::WindowText);
     bool takesMouse() const override { return false; }
     int X1() const { return x1_; }
     int Y1() const { return y1_; }
@@ -215,7 +217,7 @@ public:
     VbColor BorderColor() const { return color_; }
     void setBorderColor(VbColor c);
 
-private:
+  private:
     int x1_, y1_, x2_, y2_;
     int widthPx_;
     VbColor color_;
@@ -223,8 +225,9 @@ private:
 
 // A frame holds other controls: they are placed relative to it and hidden with it.
 class Frame : public Control {
-public:
-    Frame(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
+  public:
+    Frame(
+        Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     VbColor BackColor() const { return backColor_; }
@@ -234,7 +237,7 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
-private:
+  private:
     QString caption_;
     VbColor backColor_ = SysColor::ButtonFace;
     bool border_ = true;
@@ -242,9 +245,9 @@ private:
 };
 
 class CommandButton : public Control {
-public:
-    CommandButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0,
-                  Events events = {});
+  public:
+    CommandButton(
+        Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     VbColor BackColor() const { return backColor_; }
@@ -254,7 +257,7 @@ public:
     bool pressed() const { return pressed_; }
     void setPressed(bool p);
 
-private:
+  private:
     QString caption_;
     VbColor backColor_ = SysColor::ButtonFace;
     FontSpec font_;
@@ -264,8 +267,9 @@ private:
 // Option buttons in one container form a group: selecting one clears the others.
 // Click comes only when a button becomes selected, from a click or from code.
 class OptionButton : public Control {
-public:
-    OptionButton(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
+  public:
+    OptionButton(
+        Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     OptionButton(Form& f, QString name, int left, int top, int width, int height, Events events);
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -278,7 +282,7 @@ public:
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
-private:
+  private:
     QString caption_;
     bool value_ = false;
     VbColor backColor_ = SysColor::ButtonFace;
@@ -287,9 +291,9 @@ private:
 };
 
 class VScrollBar : public Control {
-public:
+  public:
     VScrollBar(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0,
-               std::function<void()> change = {});
+        std::function<void()> change = {});
     int Value() const { return value_; }
     void setValue(int v); // clamped to Min..Max; Change when it really changes
     int Min() const { return min_; }
@@ -306,17 +310,17 @@ public:
     int arrowSize() const;
     int thumbTop() const; // window twips
     int valueForThumbCentre(int y) const;
-    void press(int x, int y);   // a press on the bar: step, page or take the thumb
-    void drag(int y);           // moving while holding the thumb
+    void press(int x, int y); // a press on the bar: step, page or take the thumb
+    void drag(int y);         // moving while holding the thumb
     void release();
 
-private:
+  private:
     int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
     bool thumbHeld_ = false;
 };
 
 class Timer : public Control {
-public:
+  public:
     Timer(Form& f, QString name, int intervalMs, bool enabled, std::function<void()> tick = {});
     ~Timer() override;
     bool takesMouse() const override { return false; }
@@ -337,7 +341,7 @@ public:
     bool asleep = false; // its last tick was idle (see Scheduler)
     int order = 0;
 
-private:
+  private:
     int interval_;
 };
 
@@ -349,7 +353,7 @@ namespace vx {
 // the order the scene lists them, which is their stacking order, and they take
 // their place among the scene's other controls where the array is declared.
 template <class T> class ControlArray {
-public:
+  public:
     template <class Make> ControlArray(std::initializer_list<int> creationOrder, Make make) {
         for (int i : creationOrder) {
             if (i >= int(items_.size())) items_.resize(std::size_t(i) + 1);
@@ -359,7 +363,7 @@ public:
     T& operator()(int i) const { return *items_.at(std::size_t(i)); }
     int size() const { return int(items_.size()); }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

@@ -10,9 +10,13 @@ Form::Form(Runtime& runtime, QString name, QString caption, int widthTwips, int 
     runtime_.formCreated(*this);
 }
 
-Form::~Form() { runtime_.formDestroyed(*this); }
+Form::~Form() {
+    runtime_.formDestroyed(*this);
+}
 
-void Form::registerControl(Control* c) { controls_.push_back(c); }
+void Form::registerControl(Control* c) {
+    controls_.push_back(c);
+}
 
 void Form::setBackColor(VbColor c) {
     if (backColor_ == c) return;
@@ -28,7 +32,9 @@ void Form::setPicture(const Picture& p) {
     runtime_.stateChanged();
 }
 
-void Form::loadPicture(const QString& path) { setPicture(runtime_.assets().load(path)); }
+void Form::loadPicture(const QString& path) {
+    setPicture(runtime_.assets().load(path));
+}
 
 void Form::setCursor(const Cursor& c) {
     if (cursor_ == c) return;
@@ -36,8 +42,12 @@ void Form::setCursor(const Cursor& c) {
     runtime_.stateChanged();
 }
 
-void Form::show() { runtime_.show(*this); }
-void Form::hide() { runtime_.hide(*this); }
+void Form::show() {
+    runtime_.show(*this);
+}
+void Form::hide() {
+    runtime_.hide(*this);
+}
 
 void Form::setVisibleFlag(bool v) {
     if (visible_ == v) return;
@@ -52,7 +62,9 @@ void Form::setVisibleFlag(bool v) {
     runtime_.stateChanged();
 }
 
-void Form::closeRequested() { runtime_.end(); }
+void Form::closeRequested() {
+    runtime_.end();
+}
 
 Control* Form::find(const QString& name, int index) const {
     for (Control* c : controls_)
@@ -137,7 +149,8 @@ void Form::mouseRelease(int x, int y) {
     Control* pressed = pressed_;
     pressed_ = nullptr;
     if (!pressed) return;
-    if (pressed->kind() == ControlKind::CommandButton) static_cast<CommandButton*>(pressed)->setPressed(false);
+    if (pressed->kind() == ControlKind::CommandButton)
+        static_cast<CommandButton*>(pressed)->setPressed(false);
     if (pressed->kind() == ControlKind::VScrollBar) {
         static_cast<VScrollBar*>(pressed)->release();
         return;

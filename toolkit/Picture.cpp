@@ -1,11 +1,11 @@
 #include "Picture.h"
 
 #include <QFile>
-#include <QtGlobal>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
+#include <QtGlobal>
 
 namespace vx {
 
@@ -44,12 +44,15 @@ std::shared_ptr<const Asset> AssetStore::asset(const QString& path) {
     if (f.open(QIODevice::ReadOnly)) size = readSvgSize(f.read(4096));
     // A path that names no picture is a fault of the code that names it: stop
     // here with its name rather than draw nothing.
-    if (!size.isValid() || size.isEmpty()) qFatal("no picture at %s (missing, or without width and height)", qPrintable(path));
+    if (!size.isValid() || size.isEmpty())
+        qFatal("no picture at %s (missing, or without width and height)", qPrintable(path));
     auto a = std::make_shared<const Asset>(path, size);
     assets_.emplace(path, a);
     return a;
 }
 
-Picture AssetStore::load(const QString& path) { return Picture(asset(path)); }
+Picture AssetStore::load(const QString& path) {
+    return Picture(asset(path));
+}
 
 } // namespace vx

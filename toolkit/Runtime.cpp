@@ -10,14 +10,18 @@ namespace vx {
 Runtime::Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed)
     : clock_(clock), dialogs_(dialogs), windows_(windows), scheduler_(*this, clock), random_(randomSeed) {}
 
-Runtime::~Runtime() { halt(); }
+Runtime::~Runtime() {
+    halt();
+}
 
 void Runtime::halt() {
     ended_ = true;
     scheduler_.setHalted(true);
 }
 
-void Runtime::formCreated(Form& f) { forms_.push_back(&f); }
+void Runtime::formCreated(Form& f) {
+    forms_.push_back(&f);
+}
 
 void Runtime::formDestroyed(Form& f) {
     std::erase(forms_, &f);
@@ -180,7 +184,9 @@ void Runtime::randomize() {
     noteOutsideInput();
     random_.seed(clock_.entropy());
 }
-void Runtime::seedRandom(std::uint64_t seed) { random_.seed(seed); }
+void Runtime::seedRandom(std::uint64_t seed) {
+    random_.seed(seed);
+}
 
 double Runtime::secondsSinceMidnight() {
     noteOutsideInput();
@@ -214,6 +220,8 @@ void Runtime::stateChanged() {
     scheduler_.wakeSleepers(dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs());
 }
 
-void Runtime::formDirty(Form& f) { windows_.windowDirty(f); }
+void Runtime::formDirty(Form& f) {
+    windows_.windowDirty(f);
+}
 
 } // namespace vx

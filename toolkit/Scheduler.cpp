@@ -85,8 +85,10 @@ int Scheduler::runDue() {
         if (t->Tick) t->Tick();
         const bool idle = runtime_.generation() == before && !runtime_.takeOutsideInput();
         // Its next tick would do the same nothing: it sleeps until something changes.
-        if (idle && t->Enabled() && t->dueUs == next) sleep(*t);
-        else runtime_.noteOutsideInput(); // an enclosing tick did something too
+        if (idle && t->Enabled() && t->dueUs == next)
+            sleep(*t);
+        else
+            runtime_.noteOutsideInput(); // an enclosing tick did something too
     }
     return ran;
 }
@@ -100,7 +102,8 @@ void Scheduler::resume(bool shiftDueTimes) {
     if (--suspendDepth_ > 0) return;
     if (shiftDueTimes) {
         const std::int64_t spent = clock_.nowUs() - suspendedAt_;
-        for (Timer* t : timers_) t->dueUs += spent;
+        for (Timer* t : timers_)
+            t->dueUs += spent;
     }
 }
 

@@ -11,7 +11,7 @@ namespace vx {
 class Form;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic time in microseconds; never jumps, never wraps at midnight.
     virtual std::int64_t nowUs() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Returns 1 (OK), 6 (Yes) or 7 (No).
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
@@ -32,20 +32,20 @@ public:
 };
 
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
-    virtual void windowShown(Form& f) = 0;  // visible, raised, with the keyboard
+    virtual void windowShown(Form& f) = 0; // visible, raised, with the keyboard
     virtual void windowHidden(Form& f) = 0;
     // The game handed the keys to this window (the one a hidden window covered).
     virtual void windowActivated(Form& f) = 0;
-    virtual void windowDirty(Form& f) = 0;  // something visible changed
-    virtual void scheduleChanged() = 0;     // the earliest timer may have moved
+    virtual void windowDirty(Form& f) = 0;     // something visible changed
+    virtual void scheduleChanged() = 0;        // the earliest timer may have moved
     virtual void windowDestroyed(Form& f) = 0; // its on-screen window goes with it
-    virtual void yieldOnce() = 0;           // handle the pending events once
+    virtual void yieldOnce() = 0;              // handle the pending events once
     // Blocks until the clock reaches t (a monotonic time), handling no input and
     // no timer; windows may still repaint what they show.
     virtual void waitUntilUs(std::int64_t t) = 0;
-    virtual void programEnded() = 0;        // after the closing box: quit
+    virtual void programEnded() = 0; // after the closing box: quit
 };
 
 } // namespace vx

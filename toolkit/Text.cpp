@@ -13,7 +13,8 @@ double leadingNumber(const QString& text) {
     std::string digits;
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) digits += char(text[i++].unicode());
     bool any = false, point = false;
     for (; i < n; ++i) {
@@ -54,10 +55,13 @@ constexpr FontEntry kFonts[] = {
     {"Arial Black", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 100},
     {"Arial", ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf", QFont::Normal, 100},
     {"Abadi MT Condensed", ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", QFont::Normal, 82},
-    {"AvantGarde Bk BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf", QFont::Normal, 100},
-    {"AvantGarde Md BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf", QFont::Normal, 100},
+    {"AvantGarde Bk BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
+        QFont::Normal, 100},
+    {"AvantGarde Md BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
+        QFont::Normal, 100},
     {"DomCasual BT", ":/fonts/LeckerliOne-Regular.ttf", nullptr, QFont::Normal, 100},
-    {"Kabel Bk BT", ":/fonts/LeagueSpartan-Regular.otf", ":/fonts/LeagueSpartan-Bold.otf", QFont::Normal, 100},
+    {"Kabel Bk BT", ":/fonts/LeagueSpartan-Regular.otf", ":/fonts/LeagueSpartan-Bold.otf", QFont::Normal,
+        100},
     {"OzHandicraft BT", ":/fonts/ComicNeue-Bold.otf", nullptr, QFont::Bold, 100},
     {"Lithograph", ":/fonts/Klaudia.ttf", ":/fonts/Klaudia-Bold.ttf", QFont::Normal, 100},
     {"BernhardFashion BT", ":/fonts/Quicksand-Light.ttf", nullptr, QFont::Light, 100},
@@ -95,7 +99,8 @@ QString fontFamilyFor(const QString& sceneName) {
 
 QStringList gameFontNames() {
     QStringList names;
-    for (const FontEntry& e : kFonts) names << QString::fromLatin1(e.sceneName);
+    for (const FontEntry& e : kFonts)
+        names << QString::fromLatin1(e.sceneName);
     return names;
 }
 

@@ -8,8 +8,12 @@ namespace vx {
 
 // Positions and sizes are kept in twips, as the scenes are laid out in them.
 constexpr int kTwipsPerPixel = 15;
-constexpr int toPx(int twips) { return twips / kTwipsPerPixel; }
-constexpr int toTwips(int px) { return px * kTwipsPerPixel; }
+constexpr int toPx(int twips) {
+    return twips / kTwipsPerPixel;
+}
+constexpr int toTwips(int px) {
+    return px * kTwipsPerPixel;
+}
 
 // A colour as the scenes write it: 0x00BBGGRR, or a system colour 0x800000nn.
 using VbColor = std::uint32_t;

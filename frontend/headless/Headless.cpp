@@ -45,11 +45,14 @@ QString HeadlessHost::answered(const QString& text) {
     return text;
 }
 
-void HeadlessHost::windowShown(Form& f) { shown_.push_back(f.name()); }
+void HeadlessHost::windowShown(Form& f) {
+    shown_.push_back(f.name());
+}
 
 int HeadlessHost::shows(const QString& formName) const {
     int n = 0;
-    for (const QString& s : shown_) n += s == formName;
+    for (const QString& s : shown_)
+        n += s == formName;
     return n;
 }
 
@@ -133,7 +136,9 @@ void Driver::moveAt(Form& f, int x, int y) {
     settle();
 }
 
-void Driver::moveTo(Control& c) { moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2); }
+void Driver::moveTo(Control& c) {
+    moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+}
 
 void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
     game_->mouseMove(f, x1, y1);
@@ -146,7 +151,7 @@ void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
 
 void Driver::drag(Control& from, Control& to) {
     dragAt(from.form(), from.absLeft() + from.Width() / 2, from.absTop() + from.Height() / 2,
-           to.absLeft() + to.Width() / 2, to.absTop() + to.Height() / 2);
+        to.absLeft() + to.Width() / 2, to.absTop() + to.Height() / 2);
 }
 
 Form* Driver::form(const QString& name) {

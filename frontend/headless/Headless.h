@@ -18,14 +18,16 @@ class Control;
 class Form;
 
 class VirtualClock : public Clock {
-public:
+  public:
     std::int64_t nowUs() override { return now_; }
     QTime timeOfDay() override { return base_.addMSecs(int((now_ / 1000) % 86400000)); }
-    std::uint64_t entropy() override { return 0x9E3779B97F4A7C15ull * std::uint64_t(++draws_) + std::uint64_t(now_); }
+    std::uint64_t entropy() override {
+        return 0x9E3779B97F4A7C15ull * std::uint64_t(++draws_) + std::uint64_t(now_);
+    }
     void setNowUs(std::int64_t t) { now_ = std::max(now_, t); }
     void setTimeOfDay(QTime t) { base_ = t.addMSecs(-int((now_ / 1000) % 86400000)); }
 
-private:
+  private:
     std::int64_t now_ = 0;
     std::int64_t draws_ = 0;
     QTime base_ = QTime(12, 0, 0);
@@ -41,14 +43,14 @@ struct BoxRecord {
 };
 
 class HeadlessHost : public Dialogs, public WindowSystem {
-public:
+  public:
     explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
     // Boxes: each box the game opens takes the next scripted answer. A box with
     // no answer scripted is a fault of the test: it is recorded and reported.
     void answer(int result) { answers_.push_back({result, {}}); }
     void answerInput(const QString& text) { answers_.push_back({MsgResult::Ok, text}); }
     std::function<void(const BoxRecord&)> onUnexpectedBox;
-    std::function<void(const BoxRecord&)> onBox; // every box, as it opens
+    std::function<void(const BoxRecord&)> onBox;      // every box, as it opens
     std::function<void(const BoxRecord&)> onAnswered; // every box, as it closes
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     int beeps() const { return beeps_; }
@@ -77,7 +79,7 @@ public:
     int shows(const QString& formName) const;
     void attach(Game* g) { game_ = g; }
 
-private:
+  private:
     int answered(int result);
     QString answered(const QString& text);
     struct Answer {
@@ -96,7 +98,7 @@ private:
 };
 
 class Driver {
-public:
+  public:
     explicit Driver(std::uint64_t seed = 1);
     ~Driver();
 
@@ -111,7 +113,7 @@ public:
     void advance(int ms);
     std::int64_t nowMs() { return clock_.nowUs() / 1000; }
     void key(int code, int times = 1);
-    void click(Control& c);            // at the centre of the control, through hit-testing
+    void click(Control& c);              // at the centre of the control, through hit-testing
     void clickAt(Form& f, int x, int y); // window twips
     // A press and release of another button than the left one: MouseDown only.
     void pressAt(Form& f, int x, int y, MouseButton button);
@@ -122,7 +124,7 @@ public:
     // The window a name designates: Intro, Form1 … Form14, Boite.
     Form* form(const QString& name);
 
-private:
+  private:
     void settle(); // an event loop's turn: pending events, then due timers
     VirtualClock clock_;
     HeadlessHost host_{clock_};

@@ -13,10 +13,12 @@ namespace {
 
 QRectF pxRect(int l, int t, int w, int h) {
     return QRectF(l / double(kTwipsPerPixel), t / double(kTwipsPerPixel), w / double(kTwipsPerPixel),
-                  h / double(kTwipsPerPixel));
+        h / double(kTwipsPerPixel));
 }
 
-QRectF rectOf(const Control& c) { return pxRect(c.absLeft(), c.absTop(), c.Width(), c.Height()); }
+QRectF rectOf(const Control& c) {
+    return pxRect(c.absLeft(), c.absTop(), c.Width(), c.Height());
+}
 
 void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
     const Asset* a = pic.asset();
@@ -27,9 +29,12 @@ void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dp
 
 int textFlags(Align a) {
     switch (a) {
-    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    case Align::Right: return Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-    default: return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     }
 }
 
@@ -57,9 +62,11 @@ void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
     QPolygonF tri;
     if (up)
-        tri << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2) << QPointF(c.x(), c.y() - s / 2);
+        tri << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2)
+            << QPointF(c.x(), c.y() - s / 2);
     else
-        tri << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2) << QPointF(c.x(), c.y() + s / 2);
+        tri << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2)
+            << QPointF(c.x(), c.y() + s / 2);
     p.setPen(Qt::NoPen);
     p.setBrush(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
     p.drawPolygon(tri);
@@ -127,7 +134,8 @@ void paintLine(QPainter& p, const Line& l) {
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     const auto px = [](int t) { return t / double(kTwipsPerPixel); };
-    const QPointF offset = l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
+    const QPointF offset =
+        l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
     p.drawLine(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset);
 }
 
@@ -212,15 +220,32 @@ void paintFrameWithChildren(QPainter& p, const Frame& f, const Form& form, const
 void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     if (!c.shownInWindow()) return;
     switch (c.kind()) {
-    case ControlKind::Image: paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio); break;
-    case ControlKind::Label: paintLabel(p, static_cast<const Label&>(c)); break;
-    case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;
-    case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
-    case ControlKind::Frame: paintFrameWithChildren(p, static_cast<const Frame&>(c), c.form(), o); break;
-    case ControlKind::CommandButton: paintButton(p, static_cast<const CommandButton&>(c)); break;
-    case ControlKind::OptionButton: paintOption(p, static_cast<const OptionButton&>(c)); break;
-    case ControlKind::VScrollBar: paintScrollBar(p, static_cast<const VScrollBar&>(c)); break;
-    case ControlKind::Timer: break;
+    case ControlKind::Image:
+        paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio);
+        break;
+    case ControlKind::Label:
+        paintLabel(p, static_cast<const Label&>(c));
+        break;
+    case ControlKind::Shape:
+        paintShape(p, static_cast<const Shape&>(c));
+        break;
+    case ControlKind::Line:
+        paintLine(p, static_cast<const Line&>(c));
+        break;
+    case ControlKind::Frame:
+        paintFrameWithChildren(p, static_cast<const Frame&>(c), c.form(), o);
+        break;
+    case ControlKind::CommandButton:
+        paintButton(p, static_cast<const CommandButton&>(c));
+        break;
+    case ControlKind::OptionButton:
+        paintOption(p, static_cast<const OptionButton&>(c));
+        break;
+    case ControlKind::VScrollBar:
+        paintScrollBar(p, static_cast<const VScrollBar&>(c));
+        break;
+    case ControlKind::Timer:
+        break;
     }
 }
 
@@ -232,19 +257,23 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!form.picture().isNull()) drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
+    if (!form.picture().isNull())
+        drawPicture(
+            p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const Control& c = **it;
         if (c.container()) continue; // drawn with its frame
-        if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client)) continue; // never rasterise off-screen pictures
+        if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client))
+            continue; // never rasterise off-screen pictures
         paintControl(p, c, o);
     }
     // Dots are drawn on the window itself, over its controls: round, as wide as asked.
     p.setPen(Qt::NoPen);
     for (const Form::Dot& d : form.dots()) {
-        const QPointF centre(std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
+        const QPointF centre(
+            std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
         if (d.widthPx <= 1) {
             p.fillRect(QRectF(centre - QPointF(0.5, 0.5), QSizeF(1, 1)), toQColor(d.color));
             continue;
@@ -272,9 +301,11 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
         for (const Control* c : all) {
             if (c->kind() == ControlKind::Timer) continue;
             const QRectF r = rectOf(*c).adjusted(0.5, 0.5, -0.5, -0.5);
-            p.setPen(QPen(c->shownInWindow() ? QColor(255, 0, 255) : QColor(0, 200, 255), 1, c->shownInWindow() ? Qt::SolidLine : Qt::DashLine));
+            p.setPen(QPen(c->shownInWindow() ? QColor(255, 0, 255) : QColor(0, 200, 255), 1,
+                c->shownInWindow() ? Qt::SolidLine : Qt::DashLine));
             p.drawRect(r);
-            p.drawText(r.topLeft() + QPointF(2, 9), c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
+            p.drawText(r.topLeft() + QPointF(2, 9),
+                c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
         }
     }
 }

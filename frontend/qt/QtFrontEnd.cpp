@@ -39,23 +39,34 @@ QPoint hotspotFor(const QString& path) {
 
 MouseButton buttonOf(Qt::MouseButton b) {
     switch (b) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
     }
 }
 
 int keyCode(const QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Space:
+        return Key::Space;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    default: break;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
     }
     const int k = e->key();
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
@@ -67,11 +78,18 @@ int keyCode(const QKeyEvent* e) {
 // --- FormWidget ------------------------------------------------------------
 
 FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     switch (form.borderStyle()) {
-    case BorderStyle::None: flags = Qt::Tool | Qt::FramelessWindowHint; break; // no task-bar entry
-    case BorderStyle::Scene: flags |= Qt::WindowMinimizeButtonHint; break;
-    case BorderStyle::FixedDialog: flags |= Qt::MSWindowsFixedSizeDialogHint; break;
+    case BorderStyle::None:
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+        break; // no task-bar entry
+    case BorderStyle::Scene:
+        flags |= Qt::WindowMinimizeButtonHint;
+        break;
+    case BorderStyle::FixedDialog:
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+        break;
     }
     setWindowFlags(flags);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -196,11 +214,16 @@ void QtFrontEnd::start() {
     scheduleChanged();
 }
 
-std::int64_t QtFrontEnd::nowUs() { return elapsed_.nsecsElapsed() / 1000; }
-QTime QtFrontEnd::timeOfDay() { return QTime::currentTime(); }
+std::int64_t QtFrontEnd::nowUs() {
+    return elapsed_.nsecsElapsed() / 1000;
+}
+QTime QtFrontEnd::timeOfDay() {
+    return QTime::currentTime();
+}
 
 std::uint64_t QtFrontEnd::entropy() {
-    return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+    return std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()) *
+           0x9E3779B97F4A7C15ull;
 }
 
 QIcon QtFrontEnd::icon() {
@@ -268,7 +291,9 @@ void QtFrontEnd::windowActivated(Form& f) {
     }
 }
 
-void QtFrontEnd::windowDestroyed(Form& f) { widgets_.erase(&f); }
+void QtFrontEnd::windowDestroyed(Form& f) {
+    widgets_.erase(&f);
+}
 
 void QtFrontEnd::windowDirty(Form& f) {
     if (FormWidget* w = widgetFor(f)) {
@@ -297,7 +322,9 @@ void QtFrontEnd::onTick() {
     scheduleChanged();
 }
 
-void QtFrontEnd::yieldOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtFrontEnd::yieldOnce() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // Nothing of the game is handled during the wait, but the windows still
@@ -316,15 +343,19 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     if (!outer) return;
     waiting_ = false;
     // What came meanwhile is handled once the waiting handler has returned.
-    for (auto& fn : afterWait_) QTimer::singleShot(0, this, std::move(fn));
+    for (auto& fn : afterWait_)
+        QTimer::singleShot(0, this, std::move(fn));
     afterWait_.clear();
 }
 
-void QtFrontEnd::afterWait(std::function<void()> fn) { afterWait_.push_back(std::move(fn)); }
+void QtFrontEnd::afterWait(std::function<void()> fn) {
+    afterWait_.push_back(std::move(fn));
+}
 
 void QtFrontEnd::programEnded() {
     tick_.stop();
-    for (auto& [form, w] : widgets_) w->hide();
+    for (auto& [form, w] : widgets_)
+        w->hide();
     QCoreApplication::exit(0);
 }
 
@@ -332,11 +363,20 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style & 0x70) {
     case MsgStyle::Critical:
-    case MsgStyle::Critical + MsgStyle::Information: icon = QMessageBox::Critical; break;
-    case MsgStyle::Question: icon = QMessageBox::Question; break;
-    case MsgStyle::Exclamation: icon = QMessageBox::Warning; break;
-    case MsgStyle::Information: icon = QMessageBox::Information; break;
-    default: break;
+    case MsgStyle::Critical + MsgStyle::Information:
+        icon = QMessageBox::Critical;
+        break;
+    case MsgStyle::Question:
+        icon = QMessageBox::Question;
+        break;
+    case MsgStyle::Exclamation:
+        icon = QMessageBox::Warning;
+        break;
+    case MsgStyle::Information:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
     }
     QWidget* parent = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
@@ -371,6 +411,8 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     return dlg.textValue();
 }
 
-void QtFrontEnd::beep() { QApplication::beep(); }
+void QtFrontEnd::beep() {
+    QApplication::beep();
+}
 
 } // namespace vx

@@ -23,7 +23,9 @@ Form2::Form2(Game& game) : Scene(game, 2, QStringLiteral("L'entrée de la forêt
     ImgPencarte.hide();
 }
 
-void Form2::Form_Load() { ImgLoup.setTop(3360); }
+void Form2::Form_Load() {
+    ImgLoup.setTop(3360);
+}
 
 void Form2::Form_KeyDown(int keyCode) {
     if (keyCode == Key::Right) {
@@ -56,7 +58,7 @@ void Form2::MinFleche_Timer() {
 
 void Form2::ImgFleche_Click() {
     const int r = game().msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"),
-                                MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT"));
+        MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT"));
     if (r != MsgResult::Yes) return;
     Form4& foret = game().form4();
     hide();
@@ -64,9 +66,13 @@ void Form2::ImgFleche_Click() {
     foret.ImgLoup.setTop(7800); // the bottom of the forest's vertical road
 }
 
-bool Form2::devantLaPencarte() const { return ImgLoup.Left() > 5400 && ImgLoup.Left() < 6650; }
+bool Form2::devantLaPencarte() const {
+    return ImgLoup.Left() > 5400 && ImgLoup.Left() < 6650;
+}
 
-void Form2::EtiPencarte_MouseMove() { setHand(EtiPencarte, devantLaPencarte()); }
+void Form2::EtiPencarte_MouseMove() {
+    setHand(EtiPencarte, devantLaPencarte());
+}
 
 void Form2::EtiPencarte_Click() {
     if (!devantLaPencarte()) return;

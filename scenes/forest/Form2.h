@@ -11,7 +11,7 @@
 namespace vx {
 
 class Form2 : public Scene {
-public:
+  public:
     explicit Form2(Game& game);
 
     Timer MinFleche{*this, "MinFleche", 100, true, [this] { MinFleche_Timer(); }};
@@ -33,15 +33,15 @@ public:
     Image ImgFleche{*this, "ImgFleche", 4320, 1800, 570, 1485, {.Click = [this] { ImgFleche_Click(); }}};
     MapBadge ImgMap{*this};
     Label EtiPencarte{*this, "EtiPencarte", 6720, 3120, 1455, 855,
-                      {.Click = [this] { EtiPencarte_Click(); },
-                       .MouseMove = [this](int, int) { EtiPencarte_MouseMove(); }}};
+        {.Click = [this] { EtiPencarte_Click(); },
+            .MouseMove = [this](int, int) { EtiPencarte_MouseMove(); }}};
     Image ImgLoup{*this, "ImgLoup", 6615, 3480, 1635, 2190};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 6255, 90, 1635, 2190};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 7215, 180, 1635, 2190};
     Image ImgPencarte{*this, "ImgPencarte", 6720, 2880, 1560, 1920};
 
     PulsingArrow Fleche{ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
-                        QStringLiteral(":/assets/form2/fleche%1.svg")};
+        QStringLiteral(":/assets/form2/fleche%1.svg")};
     Var<std::uint8_t> EtapeFleche{game()}; // frame of the arrow animation, 0 to 8
 
     void Form_Load() override;
@@ -51,7 +51,7 @@ public:
     void EtiPencarte_Click();
     void EtiPencarte_MouseMove();
 
-private:
+  private:
     bool devantLaPencarte() const;
 };
 

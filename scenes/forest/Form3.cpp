@@ -17,7 +17,7 @@ constexpr int kTuileY[9] = {3600, 3600, 4800, 4800, 2400, 2400, 4800, 2400, 3600
 std::unique_ptr<Image> Form3::cellule(int k) {
     auto img = std::make_unique<Image>(*this, "ImgBonne", kCelluleX[k], kCelluleY[k], 975, 945, k);
     img->bind({.MouseMove = [this, k](int, int) { ImgBonne_MouseMove(k); },
-               .DragDrop = [this, k](Control& source) { ImgBonne_DragDrop(k, source); }});
+        .DragDrop = [this, k](Control& source) { ImgBonne_DragDrop(k, source); }});
     return img;
 }
 
@@ -25,7 +25,7 @@ std::unique_ptr<Image> Form3::tuile(int k) {
     auto img = std::make_unique<Image>(*this, "ImgTuile", kTuileX[k], kTuileY[k], 975, 945, k);
     img->load(QStringLiteral(":/assets/form3/tile%1.svg").arg(k));
     img->bind({.MouseMove = [this, k](int, int) { ImgTuile_MouseMove(k); },
-               .DragDrop = [this, k](Control& source) { ImgTuile_DragDrop(k, source); }});
+        .DragDrop = [this, k](Control& source) { ImgTuile_DragDrop(k, source); }});
     return img;
 }
 
@@ -64,14 +64,15 @@ Form3::Form3(Game& game) : Scene(game, 3, QStringLiteral("La pencarte"), 10995) 
 }
 
 Image& Form3::ImgCase(int k) {
-    Image* cases[9] = {&ImgCase0, &ImgCase1, &ImgCase2, &ImgCase3, &ImgCase4,
-                       &ImgCase5, &ImgCase6, &ImgCase7, &ImgCase8};
+    Image* cases[9] = {
+        &ImgCase0, &ImgCase1, &ImgCase2, &ImgCase3, &ImgCase4, &ImgCase5, &ImgCase6, &ImgCase7, &ImgCase8};
     return *cases[k];
 }
 
 void Form3::Form_Load() {
     // Reference copies: the very pictures each tile starts with.
-    for (int k = 0; k < 9; ++k) ImgCase(k).setPicture(ImgTuile(k).picture());
+    for (int k = 0; k < 9; ++k)
+        ImgCase(k).setPicture(ImgTuile(k).picture());
 }
 
 void Form3::survoler(int index) {
@@ -79,8 +80,12 @@ void Form3::survoler(int index) {
     Survol = std::uint8_t(index);
 }
 
-void Form3::ImgTuile_MouseMove(int index) { survoler(index); }
-void Form3::ImgBonne_MouseMove(int index) { survoler(index); }
+void Form3::ImgTuile_MouseMove(int index) {
+    survoler(index);
+}
+void Form3::ImgBonne_MouseMove(int index) {
+    survoler(index);
+}
 
 void Form3::deposer(Image& cible, Control& source) {
     // Only the index is compared: the mouse last hovered the dragged image.
@@ -95,8 +100,12 @@ void Form3::deposer(Image& cible, Control& source) {
     cible.setDragMode(Image::DragMode::Automatic);
 }
 
-void Form3::ImgTuile_DragDrop(int index, Control& source) { deposer(ImgTuile(index), source); }
-void Form3::ImgBonne_DragDrop(int index, Control& source) { deposer(ImgBonne(index), source); }
+void Form3::ImgTuile_DragDrop(int index, Control& source) {
+    deposer(ImgTuile(index), source);
+}
+void Form3::ImgBonne_DragDrop(int index, Control& source) {
+    deposer(ImgBonne(index), source);
+}
 
 void Form3::EtiBouton_Click() {
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 0})
@@ -110,7 +119,8 @@ void Form3::EtiBouton_Click() {
     game().beep();
     EtiTexte.setCaption(QStringLiteral("CORRECT"));
     // The map badge on the eleven scenes, and the solved sign at the entrance.
-    for (Scene* s : game().slotScenes()) s->mapBadge().show();
+    for (Scene* s : game().slotScenes())
+        s->mapBadge().show();
     game().form2().ImgPencarte.show();
 }
 

@@ -11,10 +11,11 @@
 namespace vx {
 
 class Form3 : public Scene {
-public:
+  public:
     explicit Form3(Game& game);
 
-    CommandButton CmdQuitter{*this, "CmdQuitter", 9090, 240, 1725, 615, {.Click = [this] { CmdQuitter_Click(); }}};
+    CommandButton CmdQuitter{
+        *this, "CmdQuitter", 9090, 240, 1725, 615, {.Click = [this] { CmdQuitter_Click(); }}};
     Image ImgCase3{*this, "ImgCase3", 4140, 7065, 975, 945};
     Image ImgCase1{*this, "ImgCase1", 2115, 7050, 975, 945};
     Image ImgCase0{*this, "ImgCase0", 1110, 7080, 975, 945};
@@ -47,7 +48,7 @@ public:
     Line Lgn4{*this, "Lgn4", 3720, 4560, 6600, 4560, 2};
     Shape FmeCadre{*this, "FmeCadre", Shape::Kind::Rectangle, 3720, 2640, 2895, 2895};
 
-    Var<std::uint8_t> Survol{game()};          // tile or cell the mouse last moved over
+    Var<std::uint8_t> Survol{game()};        // tile or cell the mouse last moved over
     VarArray<std::uint8_t, 9> Juste{game()}; // 1 once a cell was found right; never cleared
 
     void Form_Load() override;
@@ -60,7 +61,7 @@ public:
 
     Image& ImgCase(int k);
 
-private:
+  private:
     std::unique_ptr<Image> cellule(int k);
     std::unique_ptr<Image> tuile(int k);
     void survoler(int index);

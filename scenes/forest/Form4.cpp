@@ -14,7 +14,8 @@ Form4::Form4(Game& game) : Scene(game, 4, QStringLiteral("La forêt"), 10980) {
     ImgLoupdroit.load(assets::kWolfTopRight);
     ImgLouphaut.load(assets::kWolfTopUp);
     ImgLoupbas.load(assets::kWolfTopDown);
-    for (Image* pose : {&ImgLoupgauche, &ImgLoupdroit, &ImgLouphaut, &ImgLoupbas}) pose->hide();
+    for (Image* pose : {&ImgLoupgauche, &ImgLoupdroit, &ImgLouphaut, &ImgLoupbas})
+        pose->hide();
     ImgLoup.load(assets::kWolfTopUp); // its own picture, like the one facing up
     ImgChapeau.setStretch(true);
     ImgChapeau.load(assets::kHat);
@@ -68,7 +69,8 @@ void Form4::Form_KeyDown(int keyCode) {
             sortieGauche();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -96,7 +98,9 @@ void Form4::sortieBas() {
     }
 }
 
-void Form4::sortieDroite() { Chemin = Chemin == 0 ? 2 : 0; }
+void Form4::sortieDroite() {
+    Chemin = Chemin == 0 ? 2 : 0;
+}
 
 void Form4::sortieGauche() {
     if (Chemin == 4)

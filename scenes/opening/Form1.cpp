@@ -30,11 +30,21 @@ Form1::Form1(Game& game) : Scene(game, 1, QStringLiteral("Maison du Krogmar"), 1
     ImgLoup.load(assets::kWolfRight); // its own picture: neither facing picture
 }
 
-bool Form1::presDeLaPorte() const { return ImgLoup.Left() > 5000 && ImgLoup.Left() < 7000; }
-bool Form1::presDeLaTortue() const { return ImgLoup.Left() < 3960; }
-bool Form1::gaucheSansChapeau() const { return ImgLoup.picture() == ImgLoupgauche.picture(); }
-bool Form1::gaucheAvecChapeau() const { return ImgLoup.picture() == ImgLoupcg.picture(); }
-bool Form1::arbreDebout() { return game().form2().ImgArbre.Visible(); }
+bool Form1::presDeLaPorte() const {
+    return ImgLoup.Left() > 5000 && ImgLoup.Left() < 7000;
+}
+bool Form1::presDeLaTortue() const {
+    return ImgLoup.Left() < 3960;
+}
+bool Form1::gaucheSansChapeau() const {
+    return ImgLoup.picture() == ImgLoupgauche.picture();
+}
+bool Form1::gaucheAvecChapeau() const {
+    return ImgLoup.picture() == ImgLoupcg.picture();
+}
+bool Form1::arbreDebout() {
+    return game().form2().ImgArbre.Visible();
+}
 
 void Form1::Form_Load() {
     ImgLoup.setTop(4440);
@@ -66,20 +76,24 @@ void Form1::Form_KeyDown(int keyCode) {
     }
 }
 
-void Form1::EtiPorte_MouseMove() { setHand(EtiPorte, presDeLaPorte()); }
+void Form1::EtiPorte_MouseMove() {
+    setHand(EtiPorte, presDeLaPorte());
+}
 
 void Form1::EtiPorte_Click() {
     if (!presDeLaPorte()) return;
     if (ImgTortue.Visible() || game().form12().ImgCochon3.Visible()) {
         game().msgBox(QStringLiteral("Vous n'avez pas tout manger les personnages dans votre village.  "
                                      "Vous ne pouvez pas entrer chez vous."),
-                      MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
         return;
     }
     game().form14().show(); // the house stays visible behind the door
 }
 
-void Form1::EtiTortue_MouseMove() { setHand(EtiTortue, presDeLaTortue() && gaucheSansChapeau()); }
+void Form1::EtiTortue_MouseMove() {
+    setHand(EtiTortue, presDeLaTortue() && gaucheSansChapeau());
+}
 
 void Form1::EtiTortue_Click() {
     // 1. Facing her without the hat: she asks to be left alone.
@@ -152,18 +166,21 @@ void Form1::MinAni_Timer() {
         MinAni.setInterval(3000);
         EtapeTortue = 2;
         break;
-    default: break; // 0: idle
+    default:
+        break; // 0: idle
     }
 }
 
-void Form1::ImgLoup_MouseMove() { setHand(ImgLoup, ImgTortue.Visible() && !arbreDebout()); }
+void Form1::ImgLoup_MouseMove() {
+    setHand(ImgLoup, ImgTortue.Visible() && !arbreDebout());
+}
 
 void Form1::ImgLoup_Click() {
     if (!objectslot::enService(*this, Objet::Chapeau)) return;
     if (ImgLoup.picture() == ImgLoupgauche.picture()) ImgLoup.setPicture(ImgLoupcg.picture());
     if (ImgLoup.picture() == ImgLoupdroit.picture()) ImgLoup.setPicture(ImgLoupcd.picture());
     game().msgBox(QStringLiteral("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly,
-                  QStringLiteral("FÉLICITATION!"));
+        QStringLiteral("FÉLICITATION!"));
     game().Module1.ChapeauMis = 1;
     ImgLoup.setEnabled(false);
 }

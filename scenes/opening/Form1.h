@@ -10,13 +10,13 @@
 namespace vx {
 
 class Form1 : public Scene {
-public:
+  public:
     explicit Form1(Game& game);
 
     Timer MinAni{*this, "MinAni", 50, false, [this] { MinAni_Timer(); }};
     Timer MinBulles{*this, "MinBulles", 300, false, [this] { MinBulles_Timer(); }};
     Label EtiPorte{*this, "EtiPorte", 6120, 2490, 765, 1410,
-                   {.Click = [this] { EtiPorte_Click(); }, .MouseMove = [this](int, int) { EtiPorte_MouseMove(); }}};
+        {.Click = [this] { EtiPorte_Click(); }, .MouseMove = [this](int, int) { EtiPorte_MouseMove(); }}};
     Line Lgn5{*this, "Lgn5", 6660, 3315, 6660, 3690, 3, SysColor::TitleText};
     Line Lgn4{*this, "Lgn4", 6495, 3315, 6495, 3690, 3, SysColor::TitleText};
     Line Lgn3{*this, "Lgn3", 6330, 3315, 6330, 3690, 3, SysColor::TitleText};
@@ -39,12 +39,12 @@ public:
     Label EtiTexte{*this, "EtiTexte", 1080, 4440, 2175, 615};
     Shape FmeBulle{*this, "FmeBulle", Shape::Kind::Oval, 720, 4200, 2895, 1095};
     Label EtiTortue{*this, "EtiTortue", 2400, 6120, 1335, 615,
-                    {.Click = [this] { EtiTortue_Click(); }, .MouseMove = [this](int, int) { EtiTortue_MouseMove(); }}};
+        {.Click = [this] { EtiTortue_Click(); }, .MouseMove = [this](int, int) { EtiTortue_MouseMove(); }}};
     Image ImgTortue{*this, "ImgTortue", 2400, 6120, 1380, 630};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 5430, 4455, 1635, 2190};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 8475, 240, 1635, 2190};
     Image ImgLoup{*this, "ImgLoup", 10320, 4560, 1635, 2190,
-                  {.Click = [this] { ImgLoup_Click(); }, .MouseMove = [this](int, int) { ImgLoup_MouseMove(); }}};
+        {.Click = [this] { ImgLoup_Click(); }, .MouseMove = [this](int, int) { ImgLoup_MouseMove(); }}};
 
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
@@ -64,7 +64,7 @@ public:
     void MinBulles_Timer();
     void MinAni_Timer();
 
-private:
+  private:
     bool presDeLaPorte() const;
     bool presDeLaTortue() const;
     bool gaucheSansChapeau() const;

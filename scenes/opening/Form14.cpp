@@ -25,24 +25,33 @@ Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'
     Shape1.setFill(0x00000000u);
 }
 
-void Form14::Dfv1_Change() { Eti1.setCaption(QString::number(Dfv1.Value())); }
-void Form14::Dfv2_Change() { Eti2.setCaption(QString::number(Dfv2.Value())); }
-void Form14::Dfv3_Change() { Eti3.setCaption(QString::number(Dfv3.Value())); }
+void Form14::Dfv1_Change() {
+    Eti1.setCaption(QString::number(Dfv1.Value()));
+}
+void Form14::Dfv2_Change() {
+    Eti2.setCaption(QString::number(Dfv2.Value()));
+}
+void Form14::Dfv3_Change() {
+    Eti3.setCaption(QString::number(Dfv3.Value()));
+}
 
 void Form14::EtiPoignee_Click() {
     const double a = leadingNumber(Eti1.Caption());
     const double b = leadingNumber(Eti2.Caption());
     const double c = leadingNumber(Eti3.Caption());
     if (a == CodePorte::premier && b == CodePorte::deuxieme && c == CodePorte::troisieme) {
-        game().msgBox(QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
-                                     "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi..."),
-                      MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+        game().msgBox(
+            QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
+                           "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi..."),
+            MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
         game().end();
     }
     game().msgBox(QStringLiteral("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly,
-                  QStringLiteral("AVERTISSEMENT"));
+        QStringLiteral("AVERTISSEMENT"));
 }
 
-void Form14::closeRequested() { hide(); }
+void Form14::closeRequested() {
+    hide();
+}
 
 } // namespace vx

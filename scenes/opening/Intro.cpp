@@ -35,7 +35,9 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", QStringLiteral("Introductio
     ImgLoup.load(assets::kWolfRight);
 }
 
-void Intro::Pause(float secondes) { game().pause(secondes); }
+void Intro::Pause(float secondes) {
+    game().pause(secondes);
+}
 
 void Intro::nouvelleLigne(const QString& texte) {
     TaillePolice = 1;
@@ -71,7 +73,8 @@ void Intro::MinTexte_Timer() {
         MinTexte.stop();
         EtapeTexte = 10;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -133,7 +136,9 @@ void Intro::MinLoup_Timer() {
     }
 }
 
-void Intro::EtiPasser_MouseMove() { EtiPasser.setCursor(ImgMain2.picture()); }
+void Intro::EtiPasser_MouseMove() {
+    EtiPasser.setCursor(ImgMain2.picture());
+}
 
 void Intro::EtiPasser_Click() {
     MinGrosseur.stop();

@@ -11,7 +11,7 @@
 namespace vx {
 
 class Intro : public GameWindow {
-public:
+  public:
     explicit Intro(Game& game);
 
     Timer MinLoup{*this, "MinLoup", 100, true, [this] { MinLoup_Timer(); }};
@@ -19,7 +19,7 @@ public:
     Timer MinTexte{*this, "MinTexte", 4000, true, [this] { MinTexte_Timer(); }};
     Image ImgMain2{*this, "ImgMain2", 2910, 120, 480, 480};
     Label EtiPasser{*this, "EtiPasser", 330, 4485, 2910, 315,
-                    {.Click = [this] { EtiPasser_Click(); }, .MouseMove = [this](int, int) { EtiPasser_MouseMove(); }}};
+        {.Click = [this] { EtiPasser_Click(); }, .MouseMove = [this](int, int) { EtiPasser_MouseMove(); }}};
     Label EtiNom{*this, "EtiNom", 13500, 4440, 4320, 510};
     Image ImgLoupb{*this, "ImgLoupb", 8895, 1170, 810, 660};
     Image ImgLouph{*this, "ImgLouph", 8895, 390, 810, 660};
@@ -38,7 +38,7 @@ public:
     void EtiPasser_MouseMove();
     void Pause(float secondes);
 
-private:
+  private:
     void nouvelleLigne(const QString& texte);
 };
 

@@ -52,9 +52,9 @@
 // (and nothing is rendered: its windows are gone), then the picture.
 // An error prints one line on stderr and exits with status 2.
 #include "SamplerForm.h"
-#include "toolkit/Form.h"
 #include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
+#include "toolkit/Form.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -89,7 +89,7 @@ QString oneLine(QString s) {
 
 // The words of one command line, taken in turn.
 class Args {
-public:
+  public:
     explicit Args(QStringList words) : words_(std::move(words)) {}
     bool atEnd() const { return i_ >= words_.size(); }
     QString take(const char* what) {
@@ -104,7 +104,7 @@ public:
         return v;
     }
 
-private:
+  private:
     QStringList words_;
     qsizetype i_ = 0;
 };
@@ -117,16 +117,15 @@ QStringList scriptLine(QString line) {
     line = line.remove(comment).trimmed();
     if (line.isEmpty()) return {};
     QStringList words = line.split(blanks, Qt::SkipEmptyParts);
-    if (words[0] == QLatin1String("--answer-text"))
-        return {words[0], line.mid(words[0].size()).trimmed()};
+    if (words[0] == QLatin1String("--answer-text")) return {words[0], line.mid(words[0].size()).trimmed()};
     return words;
 }
 
 class Bench {
-public:
+  public:
     int run(const QStringList& args);
 
-private:
+  private:
     void runCommands(Args& a);
     bool starting(const QString& cmd, Args& a);
     bool playing(const QString& cmd, Args& a);
@@ -158,7 +157,7 @@ private:
 int Bench::run(const QStringList& args) {
     d.host().onUnexpectedBox = [](const BoxRecord& b) {
         std::fprintf(stderr, "box: %s — %s (answered by default)\n", qUtf8Printable(b.title),
-                     qUtf8Printable(oneLine(b.text)));
+            qUtf8Printable(oneLine(b.text)));
     };
     try {
         Args a(args);
@@ -175,7 +174,7 @@ void Bench::runCommands(Args& a) {
     while (!a.atEnd()) {
         const QString cmd = a.take("command");
         if (!(starting(cmd, a) || playing(cmd, a) || boxes(cmd, a) || state(cmd, a) || printing(cmd, a) ||
-              scripts(cmd, a) || rendering(cmd, a)))
+                scripts(cmd, a) || rendering(cmd, a)))
             throw Usage{QStringLiteral("unknown command"), cmd};
     }
 }
@@ -250,7 +249,8 @@ bool Bench::boxes(const QString& cmd, Args& a) {
         d.host().answerInput(QString()); // a cancelled input box gives the empty text
     } else if (cmd == QLatin1String("--boxes")) {
         d.host().onAnswered = [](const BoxRecord& b) {
-            say(oneLine(b.title) + QLatin1String(" | ") + oneLine(b.text) + QLatin1String(" | ") + oneLine(b.answer));
+            say(oneLine(b.title) + QLatin1String(" | ") + oneLine(b.text) + QLatin1String(" | ") +
+                oneLine(b.answer));
         };
     } else {
         return false;
@@ -281,15 +281,16 @@ void Bench::setProperty(const QString& target, const QString& value) {
     const QString prop = target.mid(dot + 1);
     const int v = Args::toInt(value);
     using Setter = void (Control::*)(int);
-    static const std::pair<const char*, Setter> geometry[] = {
-        {"left", &Control::setLeft}, {"top", &Control::setTop}, {"width", &Control::setWidth}, {"height", &Control::setHeight}};
+    static const std::pair<const char*, Setter> geometry[] = {{"left", &Control::setLeft},
+        {"top", &Control::setTop}, {"width", &Control::setWidth}, {"height", &Control::setHeight}};
     for (const auto& [name, setter] : geometry) {
         if (prop != QLatin1String(name)) continue;
         d.game().dispatch([&, setter = setter] { (c.*setter)(v); });
         return;
     }
     const bool isVisible = prop == QLatin1String("visible");
-    if (!isVisible && prop != QLatin1String("enabled")) throw Usage{QStringLiteral("no such property"), target};
+    if (!isVisible && prop != QLatin1String("enabled"))
+        throw Usage{QStringLiteral("no such property"), target};
     if (v != 0 && v != 1) throw Usage{QStringLiteral("bad value"), value};
     d.game().dispatch([&] {
         if (isVisible)
@@ -320,13 +321,12 @@ void Bench::setFlag(const QString& assignment) {
         return;
     }
     using Byte = Var<std::uint8_t> Module1State::*;
-    static const std::pair<const char*, Byte> bytes[] = {
-        {"ObjChain", &Module1State::ObjChain},       {"ObjChapeau", &Module1State::ObjChapeau},
-        {"ObjDynamite", &Module1State::ObjDynamite}, {"ObjAllumeur", &Module1State::ObjAllumeur},
-        {"ChapeauMis", &Module1State::ChapeauMis},   {"Etape", &Module1State::Etape},
-        {"VetBonnet", &Module1State::VetBonnet},     {"VetChandail", &Module1State::VetChandail},
-        {"VetPentalon", &Module1State::VetPentalon}, {"DejaVisite", &Module1State::DejaVisite},
-        {"Decompte", &Module1State::Decompte}};
+    static const std::pair<const char*, Byte> bytes[] = {{"ObjChain", &Module1State::ObjChain},
+        {"ObjChapeau", &Module1State::ObjChapeau}, {"ObjDynamite", &Module1State::ObjDynamite},
+        {"ObjAllumeur", &Module1State::ObjAllumeur}, {"ChapeauMis", &Module1State::ChapeauMis},
+        {"Etape", &Module1State::Etape}, {"VetBonnet", &Module1State::VetBonnet},
+        {"VetChandail", &Module1State::VetChandail}, {"VetPentalon", &Module1State::VetPentalon},
+        {"DejaVisite", &Module1State::DejaVisite}, {"Decompte", &Module1State::Decompte}};
     for (const auto& [flag, member] : bytes) {
         if (name != QLatin1String(flag)) continue;
         if (v < 0 || v > 255) throw Usage{QStringLiteral("bad value"), assignment}; // a byte
@@ -356,16 +356,25 @@ void Bench::dump(const Form& f) {
         for (int v : {int(c->Visible()), int(c->Enabled()), c->Left(), c->Top(), c->Width(), c->Height()})
             row << QString::number(v);
         switch (c->kind()) {
-        case ControlKind::Label: row << oneLine(static_cast<const Label*>(c)->Caption()); break;
-        case ControlKind::CommandButton: row << oneLine(static_cast<const CommandButton*>(c)->Caption()); break;
-        case ControlKind::Frame: row << oneLine(static_cast<const Frame*>(c)->Caption()); break;
-        case ControlKind::VScrollBar: row << QString::number(static_cast<const VScrollBar*>(c)->Value()); break;
+        case ControlKind::Label:
+            row << oneLine(static_cast<const Label*>(c)->Caption());
+            break;
+        case ControlKind::CommandButton:
+            row << oneLine(static_cast<const CommandButton*>(c)->Caption());
+            break;
+        case ControlKind::Frame:
+            row << oneLine(static_cast<const Frame*>(c)->Caption());
+            break;
+        case ControlKind::VScrollBar:
+            row << QString::number(static_cast<const VScrollBar*>(c)->Value());
+            break;
         case ControlKind::OptionButton: {
             const auto* o = static_cast<const OptionButton*>(c);
             row << oneLine(o->Caption()) << QString::number(int(o->Value()));
             break;
         }
-        default: break; // pictures, shapes, lines and timers have no text
+        default:
+            break; // pictures, shapes, lines and timers have no text
         }
         say(row.join(QLatin1Char('\t')));
     }
@@ -387,7 +396,8 @@ bool Bench::scripts(const QString& cmd, Args& a) {
         try {
             runCommands(line);
         } catch (Usage& u) {
-            u.arg += QLatin1String(" (") + path + QLatin1Char(':') + QString::number(n + 1) + QLatin1Char(')');
+            u.arg +=
+                QLatin1String(" (") + path + QLatin1Char(':') + QString::number(n + 1) + QLatin1Char(')');
             throw;
         }
     }
@@ -441,8 +451,8 @@ int Bench::finish() {
         img = img.copy(QRect(crop_.topLeft() * s, crop_.size() * s));
     }
     if (!img.save(out_)) throw Usage{QStringLiteral("cannot write"), out_};
-    say(out_ + QLatin1String(": ") + f->name() + QLatin1Char(' ') + QString::number(img.width()) + QLatin1Char('x') +
-        QString::number(img.height()));
+    say(out_ + QLatin1String(": ") + f->name() + QLatin1Char(' ') + QString::number(img.width()) +
+        QLatin1Char('x') + QString::number(img.height()));
     return 0;
 }
 
@@ -457,11 +467,12 @@ Form& Bench::window(const QString& name) {
 
 Control& Bench::control(const QString& name) {
     // Control names may carry accented letters (EtiPoignée).
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\.(\\w+)(?:\\((\\d+)\\))?$"),
-                                       QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression re(
+        QStringLiteral("^(\\w+)\\.(\\w+)(?:\\((\\d+)\\))?$"), QRegularExpression::UseUnicodePropertiesOption);
     const auto m = re.match(name);
     if (!m.hasMatch()) throw Usage{QStringLiteral("no such control"), name};
-    Control* c = window(m.captured(1)).find(m.captured(2), m.captured(3).isEmpty() ? -1 : m.captured(3).toInt());
+    Control* c =
+        window(m.captured(1)).find(m.captured(2), m.captured(3).isEmpty() ? -1 : m.captured(3).toInt());
     if (!c) throw Usage{QStringLiteral("no such control"), name};
     return *c;
 }
