@@ -189,3 +189,19 @@ TEST_F(GameCore, ImpossibleStatesFailLoudly) {
     };
     EXPECT_DEATH(SansCarte(game()).checkFurniture(), "Form12: a piece of the object slot");
 }
+
+// A death: its box first, then one life less on every badge; the game goes on
+// until the next scene activation.
+TEST_F(GameCore, ADeathShowsItsBoxThenTakesALifeOnEveryBadge) {
+    d.startAtHouse();
+    std::int32_t vieDuringBox = 0;
+    d.host().onBox = [&](const BoxRecord&) { vieDuringBox = game().Module1.Vie; };
+    d.host().answer(MsgResult::Ok);
+    game().dispatch([&] {
+        game().perdreUneVie(QStringLiteral("Vous êtes mort..."), QStringLiteral("Vous êtes mort..."), 16 + 64);
+    });
+    EXPECT_EQ(vieDuringBox, 10);
+    EXPECT_EQ(lastBox().style, 80);
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
+    EXPECT_FALSE(game().ended());
+}
