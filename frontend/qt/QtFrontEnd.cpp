@@ -186,7 +186,8 @@ void FormWidget::changeEvent(QEvent* e) {
     // it takes the keys and runs Activate, unless it already has them, as after a
     // box closes or on coming back from another application.
     Runtime& rt = fe_.runtime();
-    if (rt.activeForm() == &form_ || !form_.Visible() || rt.scheduler().suspended()) return;
+    if (rt.activeForm() == &form_ || !form_.Visible()) return;
+    if (rt.scheduler().suspended() && !fe_.waiting()) return; // a box is open: it keeps the keys
     input([this] {
         if (form_.Visible()) fe_.runtime().windowActivatedBySystem(form_);
     });
