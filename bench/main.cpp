@@ -39,14 +39,14 @@ struct GameFrontEnd : QtFrontEnd {
 
 // The reference: one 732 × 549 window painting one cached SVG picture.
 class BareWindow : public QWidget {
-  public:
+public:
     BareWindow() {
         setFixedSize(732, 549);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     bool painted = false;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         if (cache_.isNull()) {
             QSvgRenderer r(QStringLiteral(":/assets/form1/background.svg"));
@@ -60,7 +60,7 @@ class BareWindow : public QWidget {
         painted = true;
     }
 
-  private:
+private:
     QImage cache_;
 };
 

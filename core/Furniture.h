@@ -12,13 +12,13 @@ namespace vx {
 
 // The number of lives, yellow, at the top left of every scene.
 class LivesLabel : public Label {
-  public:
+public:
     explicit LivesLabel(Scene& scene);
 };
 
 // One stroke of the multiplication sign between the head and the count.
 class BadgeStroke : public Line {
-  public:
+public:
     enum Direction {
         Rising,  // from 1320, 600 to 1080, 360
         Falling, // from 1320, 360 to 1080, 600
@@ -28,46 +28,46 @@ class BadgeStroke : public Line {
 
 // The wolf's head of the lives badge.
 class WolfHead : public Image {
-  public:
+public:
     explicit WolfHead(Scene& scene);
 };
 
 // The hidden images holding the hot spots' cursors: ImgMain1 the open hand,
 // ImgMain2 the pointing hand (the grasping hand on the straw and wood houses).
 class Hand : public Image {
-  public:
+public:
     enum Kind { Open, Pointing, Grasping };
     Hand(Scene& scene, QString name, int left, int top, Kind kind);
 };
 
 // The object in hand, drawn over the slot's frame.
 class SlotImage : public Image {
-  public:
+public:
     explicit SlotImage(Scene& scene, int left = 10080, int top = 6960);
 };
 
 // The slot's frame: its colour says idle or in use.
 class SlotFrame : public Label {
-  public:
+public:
     explicit SlotFrame(Scene& scene, int left = 10080);
 };
 
 // "OBJETS", which opens the object box.
 class ObjetsLabel : public Label {
-  public:
+public:
     explicit ObjetsLabel(Scene& scene, int left = 10080);
 };
 
 // The map of the forest paths, shown once the sign puzzle is solved.
 class MapBadge : public Image {
-  public:
+public:
     explicit MapBadge(Scene& scene, int left = 360);
 };
 
 // A scene's own copy of an object's picture, for the in-use rule: the box gives
 // this scene's slot this very picture. Hidden; the scene may show it.
 class OwnObject : public Image {
-  public:
+public:
     OwnObject(Scene& scene, QString name, Objet objet, int left, int top, int width, int height);
 };
 
@@ -75,7 +75,7 @@ class OwnObject : public Image {
 // smaller ones from the speaker, and the line of text. It is not a control: it
 // gathers the scene's own five, wherever they stand in its table.
 class SpeechBubble {
-  public:
+public:
     SpeechBubble(Shape& FmeBulle, Shape& FmeBulle2, Shape& FmeBulle3, Shape& FmeBulle4, Label& EtiTexte);
     // One tick of the scene's bubble timer: the counter goes up and the next oval
     // shows, FmeBulle4 first. At 4 the big oval shows, the timer stops, the
@@ -94,7 +94,7 @@ class SpeechBubble {
     // The bubble closes: all five hidden.
     void close();
 
-  private:
+private:
     Shape& FmeBulle_;
     Shape& FmeBulle2_;
     Shape& FmeBulle3_;
@@ -106,7 +106,7 @@ class SpeechBubble {
 // shrinks towards its top and grows back, frame 1 to 5 and back, one frame a
 // tick; elsewhere it is hidden and its step goes back to 0.
 class PulsingArrow {
-  public:
+public:
     // frames: ImgFleche1 … ImgFleche5, hidden, holding the pictures of `asset`
     // (a path with %1 for the frame's number); arrow: the one shown, with its
     // own picture like frame 1, hidden until the wolf stands in front.
@@ -123,7 +123,7 @@ class PulsingArrow {
         if (etape == 8) etape = 0;
     }
 
-  private:
+private:
     static constexpr int kOrder[8] = {1, 2, 3, 4, 5, 4, 3, 2};
     Image& arrow_;
     std::array<Image*, 5> frames_;

@@ -62,7 +62,7 @@ constexpr int Count = 16;
 } // namespace WindowNo
 
 class Game : public Runtime {
-  public:
+public:
     Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);
     ~Game() override;
 
@@ -105,7 +105,7 @@ class Game : public Runtime {
     // A death: its box, one life less on every badge. What follows is the scene's.
     void perdreUneVie(const QString& text, const QString& title, int style = 0);
 
-  private:
+private:
     template <class W> W& ensure(int windowNo);
     std::array<std::unique_ptr<Form>, WindowNo::Count> windows_;
     bool boxUnloaded_ = false;

@@ -8,12 +8,12 @@
 namespace vx {
 
 class GameWindow : public Form {
-  public:
+public:
     GameWindow(Game& game, QString name, QString caption, int widthTwips, int heightTwips)
         : Form(game, std::move(name), std::move(caption), widthTwips, heightTwips), game_(game) {}
     Game& game() const { return game_; }
 
-  private:
+private:
     Game& game_;
 };
 

@@ -92,6 +92,7 @@ LivesLabel::LivesLabel(Scene& scene) : Label(scene, "EtiVie", 1320, 120, 495, 61
     setAlignment(Align::Center);
     setForeColor(0x0000FFFFu);
     setFont({QStringLiteral("Tempus Sans ITC"), 26.25, true});
+    setOutline(0x0020242Bu); // the warm dark ink of the pictures' outlines
 }
 
 BadgeStroke::BadgeStroke(Scene& scene, QString name, Direction d)

@@ -22,7 +22,7 @@ constexpr VbColor kSlotIdle = 0x000000C0u;  // dark red
 constexpr VbColor kSlotInUse = 0x0000C000u; // green
 
 class Scene : public GameWindow {
-  public:
+public:
     // A scene is 8235 twips high; its name is "Form" and its number.
     Scene(Game& game, int number, QString caption, int widthTwips);
 
@@ -49,14 +49,14 @@ class Scene : public GameWindow {
     void EtiObjets_Click();
     void ImgObjet_Click();
 
-  protected:
+protected:
     // A hot spot's cursor: the picture of ImgMain2 when the wolf is in reach,
     // else that of ImgMain1.
     void setHand(Control& spot, bool inReach);
     // One step of arrow-key walking: the facing picture, then 100 twips.
     static void stepWolf(Image& loup, const Image& facing, int dx);
 
-  private:
+private:
     friend class LivesLabel;
     friend class BadgeStroke;
     friend class WolfHead;

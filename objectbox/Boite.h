@@ -8,7 +8,7 @@
 namespace vx {
 
 class Boite : public GameWindow {
-  public:
+public:
     static constexpr int kNumber = WindowNo::Box;
     explicit Boite(Game& game);
 

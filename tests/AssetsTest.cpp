@@ -108,9 +108,11 @@ TEST(Fonts, EveryStandInCoversTheGamesLetters) {
     }
 }
 
-// Sizes are points at 96 dpi, whatever the screen.
+// Sizes are points at 96 dpi, whatever the screen, at the stand-in's own scale
+// (the lives count's stand-in is drawn at 95 % to fill what its font filled).
 TEST(Fonts, PointsAreSetAsPixels) {
-    EXPECT_EQ(gameFont({QStringLiteral("Tempus Sans ITC"), 26.25, true}).pixelSize(), 35);
+    EXPECT_EQ(gameFont({QStringLiteral("Tempus Sans ITC"), 26.25, true}).pixelSize(), 33);
+    EXPECT_EQ(gameFont({QStringLiteral("Arial"), 20.25, false}).pixelSize(), 27);
     EXPECT_EQ(gameFont({QStringLiteral("Matisse ITC"), 12, false}).pixelSize(), 16);
     EXPECT_EQ(gameFont({QStringLiteral("Matisse ITC"), 1, false}).pixelSize(), 1);
 }

@@ -10,7 +10,7 @@
 using namespace vx;
 
 class Form1Test : public GameTest {
-  protected:
+protected:
     void SetUp() override { d.startAtHouse(); }
     Form1& f() { return game().form1(); }
     // Puts the hat in use on the house's slot, as the player would.

@@ -10,7 +10,7 @@
 using namespace vx;
 
 class Form2Test : public GameTest {
-  protected:
+protected:
     Form2& f() { return game().form2(); }
     // From the start in the house, the wolf walks out by the house's right edge
     // and stands at the left edge of the road.

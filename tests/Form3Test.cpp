@@ -7,7 +7,7 @@
 using namespace vx;
 
 class Form3Test : public GameTest {
-  protected:
+protected:
     // The wolf walks from his house to the sign and opens it.
     void SetUp() override {
         d.startAtHouse();

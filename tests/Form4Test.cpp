@@ -8,7 +8,7 @@
 using namespace vx;
 
 class Form4Test : public GameTest {
-  protected:
+protected:
     Form4& f() { return game().form4(); }
     // From the house to the path at the forest entrance, then in by the arrow.
     void enterForest() {

@@ -198,10 +198,12 @@ TEST_F(GameCore, ADeathShowsItsBoxThenTakesALifeOnEveryBadge) {
     d.host().onBox = [&](const BoxRecord&) { vieDuringBox = game().Module1.Vie; };
     d.host().answer(MsgResult::Ok);
     game().dispatch([&] {
-        game().perdreUneVie(QStringLiteral("Vous êtes mort..."), QStringLiteral("Vous êtes mort..."), 16 + 64);
+        game().perdreUneVie(
+            QStringLiteral("Vous êtes mort..."), QStringLiteral("Vous êtes mort..."), 16 + 64);
     });
     EXPECT_EQ(vieDuringBox, 10);
     EXPECT_EQ(lastBox().style, 80);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
+    for (int n = 1; n <= 13; ++n)
+        EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
     EXPECT_FALSE(game().ended());
 }

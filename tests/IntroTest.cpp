@@ -25,7 +25,7 @@ struct WolfAt {
 } // namespace
 
 class IntroTest : public GameTest {
-  protected:
+protected:
     Intro& intro() { return game().intro(); }
     // Lets the clock run up to an instant counted from the start of the game.
     void runTo(int ms) { d.advance(ms - int(d.nowMs())); }

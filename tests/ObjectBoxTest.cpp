@@ -10,7 +10,7 @@
 using namespace vx;
 
 class ObjectBox : public GameTest {
-  protected:
+protected:
     void SetUp() override { d.startAtHouse(); }
     Boite& box() { return game().boite(); }
     void open() { d.click(game().form1().EtiObjets); }

@@ -35,7 +35,7 @@ struct TestFrontEnd : QtFrontEnd {
 };
 
 class QtFront : public ::testing::Test {
-  protected:
+protected:
     QtFront()
         : fe([](QtFrontEnd& f) { return std::make_unique<Game>(f, f, f, 1); }),
           game(static_cast<Game&>(fe.runtime())) {}

@@ -15,7 +15,7 @@ struct Outcome {
 };
 
 class ShotTool : public ::testing::Test {
-  protected:
+protected:
     Outcome run(const QStringList& args) {
         QProcess p;
         p.start(QStringLiteral(VORAXIADE_SHOT), args);

@@ -12,7 +12,7 @@ using namespace vx;
 namespace {
 
 class Toolkit : public GameTest {
-  protected:
+protected:
     // A window with a few controls stacked over each other, shown and active.
     struct Stack : Form {
         explicit Stack(Game& g) : Form(g, "Stack", QStringLiteral("Pile"), 3000, 3000) {

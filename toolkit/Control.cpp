@@ -178,6 +178,11 @@ void Label::setAlignment(Align a) {
 void Label::setFont(const FontSpec& f) {
     if (assign(font_, f)) changedIfShown();
 }
+void Label::setOutline(VbColor c) {
+    const bool a = assign(outlined_, true);
+    const bool b = assign(outlineColor_, c);
+    if (a || b) changedIfShown();
+}
 void Label::setFontSize(double points) {
     FontSpec f = font_;
     f.points = points;
@@ -198,6 +203,9 @@ void Shape::setFill(VbColor c) {
 }
 void Shape::setTransparentFill() {
     if (assign(filled_, false)) changedIfShown();
+}
+void Shape::setShaded(bool sh) {
+    if (assign(shaded_, sh)) changedIfShown();
 }
 void Shape::setBordered(bool b) {
     if (assign(bordered_, b)) changedIfShown();

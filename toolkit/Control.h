@@ -54,7 +54,7 @@ struct Events {
 };
 
 class Control {
-  public:
+public:
     Control(Form& form, QString name, ControlKind kind, int index = -1);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -108,14 +108,14 @@ class Control {
     std::function<void(Control& source)> DragDrop;
     void bind(Events events);
 
-  protected:
+protected:
     // A property really changed: the state's generation moves on, and the window
     // repaints if the control is on screen (or always, for `changed`).
     void changed();
     void changedIfShown();
     void changedUnseen(); // a change that shows no pixel
 
-  private:
+private:
     Form& form_;
     QString name_;
     ControlKind kind_;
@@ -128,7 +128,7 @@ class Control {
 };
 
 class Image : public Control {
-  public:
+public:
     enum class DragMode { Manual, Automatic };
     Image(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     Image(Form& f, QString name, int left, int top, int width, int height, Events events);
@@ -141,14 +141,14 @@ class Image : public Control {
     DragMode dragMode() const { return dragMode_; }
     void setDragMode(DragMode m);
 
-  private:
+private:
     Picture picture_;
     bool stretch_ = false;
     DragMode dragMode_ = DragMode::Manual;
 };
 
 class Label : public Control {
-  public:
+public:
     Label(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     Label(Form& f, QString name, int left, int top, int width, int height, Events events);
     const QString& Caption() const { return caption_; }
@@ -166,9 +166,16 @@ class Label : public Control {
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
     void setFontSize(double points);
+    // A dark rim and shadow around the letters, so that a count stays readable
+    // over any part of a painted background.
+    bool outlined() const { return outlined_; }
+    VbColor OutlineColor() const { return outlineColor_; }
+    void setOutline(VbColor c);
 
-  private:
+private:
     QString caption_;
+    bool outlined_ = false;
+    VbColor outlineColor_ = 0;
     bool transparent_ = false;
     VbColor backColor_ = 0x8000000Fu;
     VbColor foreColor_ = 0x80000012u;
@@ -178,7 +185,7 @@ class Label : public Control {
 };
 
 class Shape : public Control {
-  public:
+public:
     enum class Kind { Rectangle, Oval, Circle };
     Shape(Form& f, QString name, Kind k, int left = 0, int top = 0, int width = 0, int height = 0);
     bool takesMouse() const override { return false; }
@@ -193,10 +200,15 @@ class Shape : public Control {
     // A shape may have no border at all (only its fill shows).
     bool bordered() const { return bordered_; }
     void setBordered(bool b);
+    // A filled shape may be drawn as a volume lit from the upper left (a door
+    // handle) rather than flat.
+    bool shaded() const { return shaded_; }
+    void setShaded(bool s);
 
-  private:
+private:
     Kind shape_;
     bool bordered_ = true;
+    bool shaded_ = false;
     bool filled_ = false;
     VbColor fillColor_ = 0;
     VbColor borderColor_ = SysColor::WindowText;
@@ -204,7 +216,7 @@ class Shape : public Control {
 };
 
 class Line : public Control {
-  public:
+public:
     Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx = 1,
         VbColor color = SysColor::WindowText);
     bool takesMouse() const override { return false; }
@@ -217,7 +229,7 @@ class Line : public Control {
     VbColor BorderColor() const { return color_; }
     void setBorderColor(VbColor c);
 
-  private:
+private:
     int x1_, y1_, x2_, y2_;
     int widthPx_;
     VbColor color_;
@@ -225,7 +237,7 @@ class Line : public Control {
 
 // A frame holds other controls: they are placed relative to it and hidden with it.
 class Frame : public Control {
-  public:
+public:
     Frame(
         Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
@@ -237,7 +249,7 @@ class Frame : public Control {
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
-  private:
+private:
     QString caption_;
     VbColor backColor_ = SysColor::ButtonFace;
     bool border_ = true;
@@ -245,7 +257,7 @@ class Frame : public Control {
 };
 
 class CommandButton : public Control {
-  public:
+public:
     CommandButton(
         Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
@@ -257,7 +269,7 @@ class CommandButton : public Control {
     bool pressed() const { return pressed_; }
     void setPressed(bool p);
 
-  private:
+private:
     QString caption_;
     VbColor backColor_ = SysColor::ButtonFace;
     FontSpec font_;
@@ -267,7 +279,7 @@ class CommandButton : public Control {
 // Option buttons in one container form a group: selecting one clears the others.
 // Click comes only when a button becomes selected, from a click or from code.
 class OptionButton : public Control {
-  public:
+public:
     OptionButton(
         Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     OptionButton(Form& f, QString name, int left, int top, int width, int height, Events events);
@@ -282,7 +294,7 @@ class OptionButton : public Control {
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
-  private:
+private:
     QString caption_;
     bool value_ = false;
     VbColor backColor_ = SysColor::ButtonFace;
@@ -291,7 +303,7 @@ class OptionButton : public Control {
 };
 
 class VScrollBar : public Control {
-  public:
+public:
     VScrollBar(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0,
         std::function<void()> change = {});
     int Value() const { return value_; }
@@ -314,13 +326,13 @@ class VScrollBar : public Control {
     void drag(int y);         // moving while holding the thumb
     void release();
 
-  private:
+private:
     int value_ = 0, min_ = 0, max_ = 32767, small_ = 1, large_ = 1;
     bool thumbHeld_ = false;
 };
 
 class Timer : public Control {
-  public:
+public:
     Timer(Form& f, QString name, int intervalMs, bool enabled, std::function<void()> tick = {});
     ~Timer() override;
     bool takesMouse() const override { return false; }
@@ -341,7 +353,7 @@ class Timer : public Control {
     bool asleep = false; // its last tick was idle (see Scheduler)
     int order = 0;
 
-  private:
+private:
     int interval_;
 };
 
@@ -353,7 +365,7 @@ namespace vx {
 // the order the scene lists them, which is their stacking order, and they take
 // their place among the scene's other controls where the array is declared.
 template <class T> class ControlArray {
-  public:
+public:
     template <class Make> ControlArray(std::initializer_list<int> creationOrder, Make make) {
         for (int i : creationOrder) {
             if (i >= int(items_.size())) items_.resize(std::size_t(i) + 1);
@@ -363,7 +375,7 @@ template <class T> class ControlArray {
     T& operator()(int i) const { return *items_.at(std::size_t(i)); }
     int size() const { return int(items_.size()); }
 
-  private:
+private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

@@ -16,7 +16,7 @@ class Runtime;
 enum class BorderStyle { Scene, None, FixedDialog };
 
 class Form {
-  public:
+public:
     Form(Runtime& runtime, QString name, QString caption, int widthTwips, int heightTwips);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -91,7 +91,7 @@ class Form {
     void setVisibleFlag(bool v);
     bool everShown = false;
 
-  private:
+private:
     Runtime& runtime_;
     QString name_;
     QString caption_;

@@ -24,7 +24,7 @@ class Form;
 struct ProgramEnded {};
 
 class Runtime {
-  public:
+public:
     Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -99,11 +99,11 @@ class Runtime {
     void formDirty(Form& f);
     void timersChanged() { windows_.scheduleChanged(); }
 
-  protected:
+protected:
     // Stops everything before the windows go: no code of theirs runs any more.
     void halt();
 
-  private:
+private:
     template <class F> auto withBoxOpen(F&& open);
 
     Clock& clock_;

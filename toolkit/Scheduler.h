@@ -25,7 +25,7 @@ class Runtime;
 class Timer;
 
 class Scheduler {
-  public:
+public:
     Scheduler(Runtime& runtime, Clock& clock) : runtime_(runtime), clock_(clock) {}
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
     // Intervals under this many ms run at it: "as often as useful" without
@@ -59,7 +59,7 @@ class Scheduler {
     void wakeSleepers(std::int64_t since);
     int sleeping() const { return sleeping_; }
 
-  private:
+private:
     void sleep(Timer& t);
     Runtime& runtime_;
     Clock& clock_;

@@ -11,7 +11,7 @@ namespace vx {
 class Form;
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Monotonic time in microseconds; never jumps, never wraps at midnight.
     virtual std::int64_t nowUs() = 0;
@@ -22,7 +22,7 @@ class Clock {
 };
 
 class Dialogs {
-  public:
+public:
     virtual ~Dialogs() = default;
     // Returns 1 (OK), 6 (Yes) or 7 (No).
     virtual int messageBox(const QString& text, int style, const QString& title) = 0;
@@ -32,7 +32,7 @@ class Dialogs {
 };
 
 class WindowSystem {
-  public:
+public:
     virtual ~WindowSystem() = default;
     virtual void windowShown(Form& f) = 0; // visible, raised, with the keyboard
     virtual void windowHidden(Form& f) = 0;

@@ -45,26 +45,28 @@ struct FontEntry {
     const char* bold;    // resource of the bold face, or null
     int weight;          // QFont weight asked for
     int stretch;         // 100 = normal
+    int scale; // the stand-in's size, in percent of the size asked: it fills what the named font filled
 };
 
 // The fonts the scenes name are not free; these free look-alikes stand in.
 constexpr FontEntry kFonts[] = {
-    {"Tempus Sans ITC", ":/fonts/AveriaSansGWF-Bold.ttf", nullptr, QFont::Bold, 100},
-    {"Matisse ITC", ":/fonts/CherryBomb-Regular.otf", nullptr, QFont::Normal, 80},
-    {"Impact", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 75},
-    {"Arial Black", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 100},
-    {"Arial", ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf", QFont::Normal, 100},
-    {"Abadi MT Condensed", ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", QFont::Normal, 82},
-    {"AvantGarde Bk BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
-        QFont::Normal, 100},
-    {"AvantGarde Md BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
-        QFont::Normal, 100},
-    {"DomCasual BT", ":/fonts/LeckerliOne-Regular.ttf", nullptr, QFont::Normal, 100},
-    {"Kabel Bk BT", ":/fonts/LeagueSpartan-Regular.otf", ":/fonts/LeagueSpartan-Bold.otf", QFont::Normal,
+    {"Tempus Sans ITC", ":/fonts/AveriaSansGWF-Bold.ttf", nullptr, QFont::Bold, 93, 95},
+    {"Matisse ITC", ":/fonts/CherryBomb-Regular.otf", nullptr, QFont::Normal, 75, 100},
+    {"Impact", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 75, 100},
+    {"Arial Black", ":/fonts/Inter-Black.otf", nullptr, QFont::Black, 100, 100},
+    {"Arial", ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf", QFont::Normal, 100,
         100},
-    {"OzHandicraft BT", ":/fonts/ComicNeue-Bold.otf", nullptr, QFont::Bold, 100},
-    {"Lithograph", ":/fonts/Klaudia.ttf", ":/fonts/Klaudia-Bold.ttf", QFont::Normal, 100},
-    {"BernhardFashion BT", ":/fonts/Quicksand-Light.ttf", nullptr, QFont::Light, 100},
+    {"Abadi MT Condensed", ":/fonts/PTS55F.ttf", ":/fonts/PTS75F.ttf", QFont::Normal, 82, 100},
+    {"AvantGarde Bk BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
+        QFont::Normal, 100, 100},
+    {"AvantGarde Md BT", ":/fonts/texgyreadventor-regular.otf", ":/fonts/texgyreadventor-bold.otf",
+        QFont::Normal, 100, 100},
+    {"DomCasual BT", ":/fonts/LeckerliOne-Regular.ttf", nullptr, QFont::Normal, 100, 100},
+    {"Kabel Bk BT", ":/fonts/LeagueSpartan-Regular.otf", ":/fonts/LeagueSpartan-Bold.otf", QFont::Normal, 100,
+        100},
+    {"OzHandicraft BT", ":/fonts/ComicNeue-Bold.otf", nullptr, QFont::Bold, 100, 100},
+    {"Lithograph", ":/fonts/Klaudia.ttf", ":/fonts/Klaudia-Bold.ttf", QFont::Normal, 100, 100},
+    {"BernhardFashion BT", ":/fonts/Quicksand-Light.ttf", nullptr, QFont::Light, 100, 100},
 };
 
 const FontEntry* entryFor(const QString& name) {
@@ -117,8 +119,9 @@ QFont gameFont(const FontSpec& spec) {
         f.setFamily(fontFamilyFor(QStringLiteral("Arial")));
         f.setBold(spec.bold);
     }
-    // Points at 96 dpi, as pixels.
-    f.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
+    // Points at 96 dpi, as pixels, at the stand-in's own scale.
+    const double scale = e ? e->scale / 100.0 : 1.0;
+    f.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0 * scale))));
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -13,7 +13,7 @@
 namespace vx {
 
 template <class T> class Var {
-  public:
+public:
     explicit Var(Runtime& runtime, T initial = T{}) : runtime_(runtime), value_(initial) {}
     Var(const Var&) = delete;
 
@@ -43,19 +43,19 @@ template <class T> class Var {
         return old;
     }
 
-  private:
+private:
     Runtime& runtime_;
     T value_;
 };
 
 // A fixed array of such variables (a window's table of marks, say).
 template <class T, std::size_t N> class VarArray {
-  public:
+public:
     explicit VarArray(Runtime& runtime) : runtime_(runtime) { values_.fill(T{}); }
     VarArray(const VarArray&) = delete;
 
     class Ref {
-      public:
+    public:
         operator T() const { return owner_.values_.at(i_); }
         Ref& operator=(T v) {
             T& slot = owner_.values_.at(i_);
@@ -66,7 +66,7 @@ template <class T, std::size_t N> class VarArray {
             return *this;
         }
 
-      private:
+    private:
         friend class VarArray;
         Ref(VarArray& owner, std::size_t i) : owner_(owner), i_(i) {}
         VarArray& owner_;
@@ -80,7 +80,7 @@ template <class T, std::size_t N> class VarArray {
     auto end() const { return values_.end(); }
     static constexpr std::size_t size() { return N; }
 
-  private:
+private:
     Runtime& runtime_;
     std::array<T, N> values_;
 };

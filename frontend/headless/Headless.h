@@ -18,7 +18,7 @@ class Control;
 class Form;
 
 class VirtualClock : public Clock {
-  public:
+public:
     std::int64_t nowUs() override { return now_; }
     QTime timeOfDay() override { return base_.addMSecs(int((now_ / 1000) % 86400000)); }
     std::uint64_t entropy() override {
@@ -27,7 +27,7 @@ class VirtualClock : public Clock {
     void setNowUs(std::int64_t t) { now_ = std::max(now_, t); }
     void setTimeOfDay(QTime t) { base_ = t.addMSecs(-int((now_ / 1000) % 86400000)); }
 
-  private:
+private:
     std::int64_t now_ = 0;
     std::int64_t draws_ = 0;
     QTime base_ = QTime(12, 0, 0);
@@ -43,7 +43,7 @@ struct BoxRecord {
 };
 
 class HeadlessHost : public Dialogs, public WindowSystem {
-  public:
+public:
     explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
     // Boxes: each box the game opens takes the next scripted answer. A box with
     // no answer scripted is a fault of the test: it is recorded and reported.
@@ -79,7 +79,7 @@ class HeadlessHost : public Dialogs, public WindowSystem {
     int shows(const QString& formName) const;
     void attach(Game* g) { game_ = g; }
 
-  private:
+private:
     int answered(int result);
     QString answered(const QString& text);
     struct Answer {
@@ -98,7 +98,7 @@ class HeadlessHost : public Dialogs, public WindowSystem {
 };
 
 class Driver {
-  public:
+public:
     explicit Driver(std::uint64_t seed = 1);
     ~Driver();
 
@@ -124,7 +124,7 @@ class Driver {
     // The window a name designates: Intro, Form1 … Form14, Boite.
     Form* form(const QString& name);
 
-  private:
+private:
     void settle(); // an event loop's turn: pending events, then due timers
     VirtualClock clock_;
     HeadlessHost host_{clock_};

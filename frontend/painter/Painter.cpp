@@ -68,7 +68,7 @@ void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
         tri << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2)
             << QPointF(c.x(), c.y() + s / 2);
     p.setPen(Qt::NoPen);
-    p.setBrush(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    p.setBrush(enabled ? QColor(0x2b, 0x24, 0x20) : QColor(128, 128, 128));
     p.drawPolygon(tri);
 }
 
@@ -103,6 +103,18 @@ void paintLabel(QPainter& p, const Label& l) {
     p.save();
     p.setClipRect(r);
     p.setFont(gameFont(l.font()));
+    if (l.outlined()) {
+        // A soft shadow down and right (the light comes from the upper left),
+        // then a rim all round, then the letters.
+        QColor shadow = toQColor(l.OutlineColor());
+        shadow.setAlphaF(0.45);
+        p.setPen(shadow);
+        p.drawText(textRect.translated(2, 2), textFlags(l.alignment()), l.Caption());
+        p.setPen(toQColor(l.OutlineColor()));
+        for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+                 QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+            p.drawText(textRect.translated(d), textFlags(l.alignment()), l.Caption());
+    }
     p.setPen(toQColor(l.ForeColor()));
     p.drawText(textRect, textFlags(l.alignment()), l.Caption());
     p.restore();
@@ -123,6 +135,17 @@ void paintShape(QPainter& p, const Shape& s) {
     else
         p.setPen(Qt::NoPen);
     p.setBrush(s.filled() ? QBrush(toQColor(s.FillColor())) : Qt::NoBrush);
+    if (s.filled() && s.shaded()) {
+        // Modelled as a volume lit from the upper left: its own colour in the
+        // shade, lighter where the light falls.
+        const QColor base = toQColor(s.FillColor());
+        QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.75);
+        const bool dark = base.value() < 60; // black iron: the light shows as a grey sheen
+        g.setColorAt(0, dark ? QColor(0x9a, 0x94, 0x8c) : base.lighter(160));
+        g.setColorAt(0.45, dark ? QColor(0x3a, 0x34, 0x30) : base);
+        g.setColorAt(1, dark ? QColor(0, 0, 0) : base.darker(180));
+        p.setBrush(g);
+    }
     if (s.shape() == Shape::Kind::Rectangle)
         p.drawRect(r);
     else
@@ -190,16 +213,53 @@ void paintOption(QPainter& p, const OptionButton& o) {
     p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, o.Caption());
 }
 
+// A brass knob (the arrows and the thumb of a wheel): lit from the upper left,
+// warm dark rim, one soft highlight.
+void brassKnob(QPainter& p, const QRectF& b, bool pressedIn) {
+    const QRectF k = b.adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient g(k.topLeft(), k.bottomRight());
+    g.setColorAt(0, pressedIn ? QColor(0xc8, 0x96, 0x2e) : QColor(0xf6, 0xdc, 0x8a));
+    g.setColorAt(0.5, QColor(0xd2, 0xa0, 0x3c));
+    g.setColorAt(1, QColor(0x7a, 0x54, 0x14));
+    p.setPen(QPen(QColor(0x2b, 0x24, 0x20), 1));
+    p.setBrush(g);
+    const qreal radius = std::min(k.width(), k.height()) / 4;
+    p.drawRoundedRect(k, radius, radius);
+    QColor rim(0xff, 0xf4, 0xd0);
+    rim.setAlphaF(0.55);
+    p.setPen(QPen(rim, 1));
+    p.drawLine(QPointF(k.left() + radius, k.top() + 1.5), QPointF(k.right() - radius, k.top() + 1.5));
+}
+
+// A wheel of the code lock: a groove cut in the door's wood, brass knobs at its
+// ends and for its thumb.
 void paintScrollBar(QPainter& p, const VScrollBar& s) {
     const QRectF r = rectOf(s);
-    p.fillRect(r, QColor(0xE0, 0xE0, 0xE0));
+    QLinearGradient groove(r.topLeft(), r.topRight());
+    groove.setColorAt(0, QColor(0x2b, 0x18, 0x0a));
+    groove.setColorAt(0.35, QColor(0x4a, 0x2a, 0x12));
+    groove.setColorAt(1, QColor(0x5e, 0x35, 0x18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(groove);
+    p.drawRoundedRect(r, r.width() / 3, r.width() / 3);
+    QColor lip(0xd7, 0x9a, 0x58);
+    lip.setAlphaF(0.5);
+    p.setPen(QPen(lip, 1));
+    p.drawLine(QPointF(r.right() - 0.5, r.top() + 3), QPointF(r.right() - 0.5, r.bottom() - 3));
     const qreal a = s.arrowSize() / double(kTwipsPerPixel);
     const QRectF up(r.left(), r.top(), r.width(), a);
     const QRectF down(r.left(), r.bottom() - a, r.width(), a);
-    const QRectF thumb(r.left(), s.thumbTop() / double(kTwipsPerPixel), r.width(), a);
-    for (const QRectF& b : {up, down, thumb}) {
-        p.fillRect(b, QColor(0xC0, 0xC0, 0xC0));
-        bevel(p, b, false);
+    const QRectF thumb(r.left() + 1, s.thumbTop() / double(kTwipsPerPixel), r.width() - 2, a);
+    brassKnob(p, up, false);
+    brassKnob(p, down, false);
+    brassKnob(p, thumb, false);
+    // Grip lines across the thumb.
+    QColor grip(0x2b, 0x24, 0x20);
+    grip.setAlphaF(0.55);
+    p.setPen(QPen(grip, 1));
+    for (int i = -1; i <= 1; ++i) {
+        const qreal y = thumb.center().y() + i * 3;
+        p.drawLine(QPointF(thumb.left() + 4, y), QPointF(thumb.right() - 4, y));
     }
     arrowGlyph(p, up, true, s.Enabled());
     arrowGlyph(p, down, false, s.Enabled());

@@ -21,7 +21,7 @@ class Form;
 class QtFrontEnd;
 
 class FormWidget : public QWidget {
-  public:
+public:
     FormWidget(QtFrontEnd& fe, Form& form);
     Form& form() const { return form_; }
     // Shows the cursor of what lies under the pointer, wherever it is now.
@@ -34,7 +34,7 @@ class FormWidget : public QWidget {
         update();
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -43,7 +43,7 @@ class FormWidget : public QWidget {
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-  private:
+private:
     void input(std::function<void()> handle);
     QtFrontEnd& fe_;
     Form& form_;
@@ -54,7 +54,7 @@ class FormWidget : public QWidget {
 };
 
 class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSystem {
-  public:
+public:
     using MakeRuntime = std::function<std::unique_ptr<Runtime>(QtFrontEnd&)>;
     // The runtime is made with this front end as its clock, boxes and windows,
     // and goes before the front end does: its windows take their widgets along.
@@ -89,7 +89,7 @@ class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSy
     bool waiting() const { return waiting_; }
     void afterWait(std::function<void()> fn);
 
-  private:
+private:
     void onTick();
     QElapsedTimer elapsed_;
     QTimer tick_;

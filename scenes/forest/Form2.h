@@ -11,7 +11,7 @@
 namespace vx {
 
 class Form2 : public Scene {
-  public:
+public:
     explicit Form2(Game& game);
 
     Timer MinFleche{*this, "MinFleche", 100, true, [this] { MinFleche_Timer(); }};
@@ -51,7 +51,7 @@ class Form2 : public Scene {
     void EtiPencarte_Click();
     void EtiPencarte_MouseMove();
 
-  private:
+private:
     bool devantLaPencarte() const;
 };
 

@@ -11,7 +11,7 @@
 namespace vx {
 
 class Form3 : public Scene {
-  public:
+public:
     explicit Form3(Game& game);
 
     CommandButton CmdQuitter{
@@ -61,7 +61,7 @@ class Form3 : public Scene {
 
     Image& ImgCase(int k);
 
-  private:
+private:
     std::unique_ptr<Image> cellule(int k);
     std::unique_ptr<Image> tuile(int k);
     void survoler(int index);

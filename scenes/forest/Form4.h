@@ -12,7 +12,7 @@
 namespace vx {
 
 class Form4 : public Scene {
-  public:
+public:
     explicit Form4(Game& game);
 
     Timer MinChapeau{*this, "MinChapeau", 1, true, [this] { MinChapeau_Timer(); }};
@@ -40,7 +40,7 @@ class Form4 : public Scene {
     void MinChapeau_Timer();
     void EtiChapeau_Click();
 
-  private:
+private:
     void sortieHaut();
     void sortieBas();
     void sortieDroite();

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form5 : public Scene {
-  public:
+public:
     explicit Form5(Game& game);
 
     LivesLabel EtiVie{*this};

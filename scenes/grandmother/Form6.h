@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form6 : public Scene {
-  public:
+public:
     explicit Form6(Game& game);
 
     LivesLabel EtiVie{*this};

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form7 : public Scene {
-  public:
+public:
     explicit Form7(Game& game);
 
     LivesLabel EtiVie{*this};

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form13 : public Scene {
-  public:
+public:
     explicit Form13(Game& game);
 
     LivesLabel EtiVie{*this};

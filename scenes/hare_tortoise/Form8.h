@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form8 : public Scene {
-  public:
+public:
     explicit Form8(Game& game);
 
     LivesLabel EtiVie{*this};

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form9 : public Scene {
-  public:
+public:
     explicit Form9(Game& game);
 
     LivesLabel EtiVie{*this};

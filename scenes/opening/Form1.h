@@ -10,7 +10,7 @@
 namespace vx {
 
 class Form1 : public Scene {
-  public:
+public:
     explicit Form1(Game& game);
 
     Timer MinAni{*this, "MinAni", 50, false, [this] { MinAni_Timer(); }};
@@ -64,7 +64,7 @@ class Form1 : public Scene {
     void MinBulles_Timer();
     void MinAni_Timer();
 
-  private:
+private:
     bool presDeLaPorte() const;
     bool presDeLaTortue() const;
     bool gaucheSansChapeau() const;

@@ -23,6 +23,7 @@ Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'
         number->setFont({QStringLiteral("Arial"), 20.25, false});
     }
     Shape1.setFill(0x00000000u);
+    Shape1.setShaded(true); // a black iron handle, lit as everything in the game
 }
 
 void Form14::Dfv1_Change() {

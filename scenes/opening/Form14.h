@@ -15,7 +15,7 @@ struct CodePorte {
 };
 
 class Form14 : public GameWindow {
-  public:
+public:
     explicit Form14(Game& game);
 
     VScrollBar Dfv3{*this, "Dfv3", 2820, 2955, 285, 2910, [this] { Dfv3_Change(); }};

@@ -11,7 +11,7 @@
 namespace vx {
 
 class Intro : public GameWindow {
-  public:
+public:
     explicit Intro(Game& game);
 
     Timer MinLoup{*this, "MinLoup", 100, true, [this] { MinLoup_Timer(); }};
@@ -38,7 +38,7 @@ class Intro : public GameWindow {
     void EtiPasser_MouseMove();
     void Pause(float secondes);
 
-  private:
+private:
     void nouvelleLigne(const QString& texte);
 };
 

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form10 : public Scene {
-  public:
+public:
     explicit Form10(Game& game);
 
     LivesLabel EtiVie{*this};

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form11 : public Scene {
-  public:
+public:
     explicit Form11(Game& game);
 
     LivesLabel EtiVie{*this};

@@ -7,7 +7,7 @@
 namespace vx {
 
 class Form12 : public Scene {
-  public:
+public:
     explicit Form12(Game& game);
 
     LivesLabel EtiVie{*this};

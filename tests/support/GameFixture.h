@@ -14,7 +14,7 @@ namespace vx {
 inline constexpr std::array<int, 11> kSlotScenes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 
 class GameTest : public ::testing::Test {
-  protected:
+protected:
     GameTest() {
         d.host().onUnexpectedBox = [](const BoxRecord& b) {
             ADD_FAILURE() << "unexpected box: " << b.title.toStdString() << " — " << b.text.toStdString();

@@ -9,7 +9,7 @@
 namespace vx {
 
 class SamplerForm : public Form {
-  public:
+public:
     explicit SamplerForm(Game& game) : Form(game, "Sampler", QStringLiteral("Échantillon"), 6000, 4500) {
         setBackColor(0x00C0E0E0u);
         ImgLoup.load(assets::kWolfRight);

@@ -89,7 +89,7 @@ QString oneLine(QString s) {
 
 // The words of one command line, taken in turn.
 class Args {
-  public:
+public:
     explicit Args(QStringList words) : words_(std::move(words)) {}
     bool atEnd() const { return i_ >= words_.size(); }
     QString take(const char* what) {
@@ -104,7 +104,7 @@ class Args {
         return v;
     }
 
-  private:
+private:
     QStringList words_;
     qsizetype i_ = 0;
 };
@@ -122,10 +122,10 @@ QStringList scriptLine(QString line) {
 }
 
 class Bench {
-  public:
+public:
     int run(const QStringList& args);
 
-  private:
+private:
     void runCommands(Args& a);
     bool starting(const QString& cmd, Args& a);
     bool playing(const QString& cmd, Args& a);
