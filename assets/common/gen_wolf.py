@@ -4,7 +4,8 @@
 One model everywhere: the side-view parts below (shadow, tail, far leg, far arm,
 torso, near leg, head, near arm -- back to front) build every side view, so the
 plain wolf, the wolf with the rabbit-ears hat and the lives-badge head are the
-same animal.  The view from above is one drawing rotated four ways.
+same animal.  The view from above is one outline turned four ways, shaded
+after the turn so that the light stays at the upper left.
 
 Standard library only; deterministic (no randomness).  Run from anywhere:
     python3 gen_wolf.py
@@ -17,7 +18,9 @@ It writes, beside itself:
     wolf_top_left.svg wolf_top_right.svg  44 x 53
 Qt SVG (Tiny 1.2) safe: no filter/mask/clipPath/pattern/symbol/text.
 """
+import math
 import os
+import re
 
 OUT = os.path.dirname(os.path.abspath(__file__))
 INK = "#2b2420"          # warm dark outline
@@ -200,23 +203,25 @@ PARTS = [P_SHADOW, P_TAIL, P_FAR_LEG, P_FAR_ARM, P_TORSO, P_NEAR_LEG,
          P_RUFF + P_FAR_EAR + P_SKULL + P_EAR + P_FACE, P_NEAR_ARM]
 
 # ------------------------------------------------- rabbit-ears hat on the head
-# Drawn in the wolf's frame: a magenta band over the crown, ears tall above.
+# Drawn in the wolf's frame: a magenta band over the crown, ears standing above.
+# The ears rise to y -8.6 at most: with SIDE_TF that is 1.9 px under the top of the
+# hat picture, so the wolf keeps the very same place whether he wears the hat or not.
 def hat_on_head():
-    far_ear = g('<path fill="url(#hf)" d="M69.4,13.4 C64.6,6 60.6,-3 60,-10.6 '
-                'C59.8,-14 63.2,-15 64.8,-12 C67.8,-5.6 70.8,3 72.4,11.8 Z"/>\n'
-                '<path fill="#d77aa0" stroke="none" d="M69.2,10.4 C66,4.6 63.4,-2.6 62.8,-9.4 '
-                'C64.8,-4 67.6,3 70.2,9.6 Z"/>\n', 1.2)
-    near_ear = g('<path fill="url(#he)" d="M71.6,13.4 C71.4,4.4 73,-5.6 76.4,-13 '
-                 'C78,-16 81.8,-15.2 81.8,-11.6 C81.6,-3.6 79.4,5 76.8,13.6 Z"/>\n'
-                 '<path fill="url(#hi)" stroke="none" d="M73.8,11 C73.8,3.4 75.2,-4.6 77.8,-10.6 '
-                 'C79.4,-7.6 79,-0.6 77,4.4 C76.4,7.4 75.6,9.4 74.8,11.4 Z"/>\n', 1.2)
+    far_ear = g('<path fill="url(#hf)" d="M69.4,13.4 C64.6,7.8 60.6,1 60,-4.8 '
+                'C59.8,-7.4 63.2,-8.2 64.8,-5.9 C67.8,-0.5 70.8,5.6 72.4,12.2 Z"/>\n'
+                '<path fill="#d77aa0" stroke="none" d="M69.2,11.1 C66,6.7 63.4,1.3 62.8,-3.9 '
+                'C64.8,0.2 67.6,5.5 70.2,10.5 Z"/>\n', 1.2)
+    near_ear = g('<path fill="url(#he)" d="M71.6,13.4 C71.4,6.6 73,-1 76.4,-6.6 '
+                 'C78,-8.8 81.8,-8.2 81.8,-5.4 C81.6,0.5 79.4,7 76.8,13.6 Z"/>\n'
+                 '<path fill="url(#hi)" stroke="none" d="M73.8,11.6 C73.8,5.8 75.2,-0.3 77.8,-4.8 '
+                 'C79.4,-2.3 79,2.8 77,6.6 C76.4,8.9 75.6,10.4 74.8,11.9 Z"/>\n', 1.2)
     # the band: arches over the crown, comes down the near side to the cheek
     band = g('<path fill="url(#hs)" d="M64.2,13 C66.6,9 73,8.4 76.8,11 '
              'C77.2,18.6 76,25.8 73.4,32.4 C72.6,34.4 68.4,34.2 68.8,31.6 '
              'C70.8,25.6 71.8,19.2 71.4,13.8 C69,12.6 66.4,12.6 64.2,13 Z"/>\n', 1.1)
     hl = (detail('M67,11.6 C69.4,10.4 72.4,10.2 74.4,11.2', 0.9, 0.7, "#ffc2e6")
           + detail('M75,14 C75.2,20 74,26 72,31.6', 0.9, 0.35)
-          + rim('M73.6,4 C73.8,-3 75.2,-8.6 77.2,-12', 0.9, 0.6))
+          + rim('M73.6,6.3 C73.8,1 75.2,-3.3 77.2,-5.9', 0.9, 0.6))
     return far_ear, near_ear + band + hl
 
 
@@ -236,12 +241,23 @@ def side_group(extra_far="", extra_near=""):
     return "".join(parts)
 
 
-def side_file(name, w, h, body, mirror, grads, tf=""):
+# Every side view puts the wolf at the same place from its picture's top-left corner (the
+# game shows the hat picture at the plain one's Left/Top, so he must not jump when he puts
+# the hat on): a touch smaller than the parts' frame, scaled about the middle of his feet so
+# they stay on y 141.4 where the scenes' roads expect them, which leaves headroom above his
+# ears for the rabbit ears.  Mirrors turn about the plain picture's width in both files.
+SIDE_SCALE = 0.93
+SIDE_FEET = (62.0, 141.4)
+SIDE_TF = "translate(%.3f,%.3f) scale(%s)" % (SIDE_FEET[0] * (1 - SIDE_SCALE), SIDE_FEET[1] * (1 - SIDE_SCALE), SIDE_SCALE)
+SIDE_W = 109
+
+
+def side_file(name, w, h, body, mirror, grads, tf=SIDE_TF):
     s = HEAD.format(w=w, h=h)
     s += "<!-- Voraxiade: the big bad wolf, side view (made by gen_wolf.py) -->\n"
     s += "<defs>\n" + grads + '<g id="w"%s>\n' % (' transform="%s"' % tf if tf else "") + body + "</g>\n</defs>\n"
     if mirror:
-        s += '<use xlink:href="#w" transform="translate(%d,0) scale(-1,1)"/>\n' % w
+        s += '<use xlink:href="#w" transform="translate(%d,0) scale(-1,1)"/>\n' % SIDE_W
     else:
         s += '<use xlink:href="#w"/>\n'
     s += "</svg>\n"
@@ -296,81 +312,351 @@ def head_file():
 
 
 # ------------------------------------------------------------ from above
+# The same wolf seen from above, walking: big head with the long cream muzzle
+# and the black nose leading, the two tall ears, the ragged neck ruff, arms
+# close to the body, short feet, and the bushy tail with its cream tip
+# swinging behind.  The outline is drawn once, heading up, in a frame centred
+# on (0, 0); each heading turns the points themselves (never the painted
+# result), and the gradients, rim lights, the head's shadow on the shoulders
+# and the ground shadow are laid on afterwards in screen space, so the light
+# keeps coming from the upper left whichever way the wolf walks.
+
+LIGHT = (-0.7071, -0.7071)          # where the light comes from, on screen
+
+# heading -> picture size and where a point of the drawing lands on screen
+HEADINGS = {
+    "up": (54, 44, lambda x, y: (27 + x, 22 + y)),
+    "down": (54, 44, lambda x, y: (27 - x, 22 - y)),
+    "right": (44, 53, lambda x, y: (22 - y, 26.5 + x)),
+    "left": (44, 53, lambda x, y: (22 + y, 26.5 - x)),
+}
+
 GRAD_TOP = """\
-<radialGradient id="tb" cx="0.36" cy="0.32" r="0.75">
- <stop offset="0" stop-color="#c2c8d0"/><stop offset="0.55" stop-color="#8c939e"/><stop offset="1" stop-color="#5f6570"/></radialGradient>
-<radialGradient id="tf" cx="0.36" cy="0.32" r="0.75">
- <stop offset="0" stop-color="#9aa0aa"/><stop offset="1" stop-color="#4c515a"/></radialGradient>
-<radialGradient id="th" cx="0.38" cy="0.36" r="0.7">
- <stop offset="0" stop-color="#d2d8df"/><stop offset="0.6" stop-color="#979ea9"/><stop offset="1" stop-color="#656b76"/></radialGradient>
+<linearGradient id="tb" x1="0" y1="0" x2="1" y2="1">
+ <stop offset="0" stop-color="#c2c8d0"/><stop offset="0.5" stop-color="#8c939e"/><stop offset="1" stop-color="#5f6570"/></linearGradient>
+<radialGradient id="th" cx="0.34" cy="0.3" r="0.78">
+ <stop offset="0" stop-color="#ccd2da"/><stop offset="0.55" stop-color="#979ea9"/><stop offset="1" stop-color="#5f6570"/></radialGradient>
+<linearGradient id="tf" x1="0" y1="0" x2="1" y2="1">
+ <stop offset="0" stop-color="#7c828c"/><stop offset="1" stop-color="#4c515a"/></linearGradient>
+<linearGradient id="tt" x1="0" y1="0" x2="1" y2="1">
+ <stop offset="0" stop-color="#a9b0ba"/><stop offset="0.55" stop-color="#7a818c"/><stop offset="1" stop-color="#535964"/></linearGradient>
+<linearGradient id="tc" x1="0" y1="0" x2="1" y2="1">
+ <stop offset="0" stop-color="#f7f3ea"/><stop offset="0.55" stop-color="#f1ece0"/><stop offset="1" stop-color="#c7bea9"/></linearGradient>
+<linearGradient id="ea" x1="0" y1="0" x2="1" y2="1">
+ <stop offset="0" stop-color="#8a5a5a"/><stop offset="1" stop-color="#4e3436"/></linearGradient>
 <radialGradient id="ey" cx="0.4" cy="0.35" r="0.65">
  <stop offset="0" stop-color="#fff3a0"/><stop offset="1" stop-color="#e8b020"/></radialGradient>
-<linearGradient id="tc" x1="0" y1="0" x2="1" y2="1">
- <stop offset="0" stop-color="#f7f3ea"/><stop offset="1" stop-color="#cfc6b2"/></linearGradient>
 <radialGradient id="ts" cx="0.5" cy="0.5" r="0.5">
- <stop offset="0" stop-color="#1e2a10" stop-opacity="0.45"/><stop offset="1" stop-color="#1e2a10" stop-opacity="0"/></radialGradient>
+ <stop offset="0" stop-color="#1e2a10" stop-opacity="0.45"/><stop offset="0.55" stop-color="#1e2a10" stop-opacity="0.22"/><stop offset="1" stop-color="#1e2a10" stop-opacity="0"/></radialGradient>
+<radialGradient id="to" cx="0.5" cy="0.5" r="0.5">
+ <stop offset="0" stop-color="#2e323a" stop-opacity="0.4"/><stop offset="1" stop-color="#2e323a" stop-opacity="0"/></radialGradient>
 """
 
-# drawn centred on (0,0), head toward -y, fits x -26.5..26.5, y -22..22
-TOP = g(
-    # tail, bushy, swinging a little to the right, cream tip
-    '<path fill="url(#tf)" d="M-3.6,7 C-5.2,11 -4.4,15 -1.6,18.2 C0.4,20.2 3,21.2 5.2,21 '
-    'C6.4,19 6.6,16.4 5.6,13.4 C4.8,11 4,9 3.6,7 Z"/>\n'
-    '<path fill="url(#tc)" d="M-0.2,19.4 C1.6,20.6 3.4,21.2 5.2,21 C6.2,19.4 6.6,17.6 6.2,15.4 '
-    'C4.6,17.6 2.4,19 -0.2,19.6 Z"/>\n'
-    # legs (walking stride: left foot back, right foot ahead), toes forward
-    '<path fill="url(#tf)" d="M-6,5 C-9.6,7.4 -12.4,10.6 -13.6,13.6 C-14.8,16.6 -11.6,18.2 -9.8,16 '
-    'C-8.6,14.4 -8.2,12.6 -8.4,11.6 C-6.6,10.6 -5,9.4 -3.6,8 Z"/>\n'
-    '<path fill="url(#tf)" d="M6,4 C9.2,4 12.2,2.4 14,0 C15.8,-2.6 18.6,-1.4 18,1.6 '
-    'C17.4,4.4 15.4,6.4 13.6,7 C11,8.2 8,8.6 5,8.4 Z"/>\n'
-    # arms swinging the other way (left arm forward, right arm back), paws out
-    '<path fill="url(#tb)" d="M-8.6,-5.6 C-12.6,-8.6 -16.4,-10.6 -19.4,-11.4 C-23.4,-12.4 -25.4,-9.2 -23,-7 '
-    'C-20.6,-5 -16.2,-3 -10.8,-1.4 Z"/>\n'
-    '<path fill="url(#tb)" d="M9.4,-3.4 C13.6,-1.4 17.4,1.8 19.8,4.6 C22.2,7.6 20.4,10.8 17.4,9.6 '
-    'C14.4,8 11.4,4.8 8.4,1.6 Z"/>\n'
-    # body: shoulders broader than the hips
-    '<path fill="url(#tb)" d="M0,-9.8 C7.2,-9.8 11.4,-6.4 11.4,-1.6 C11.4,3.8 7.6,9.6 0,10.8 '
-    'C-7.6,9.6 -11.4,3.8 -11.4,-1.6 C-11.4,-6.4 -7.2,-9.8 0,-9.8 Z"/>\n', 1.3) \
-    + '<path fill="#4c515a" fill-opacity="0.55" stroke="none" d="M0,-5 C2.6,-3 3.6,1 3,5 C2.4,7.6 1.4,9 0,9.8 ' \
-      'C-1.4,9 -2.4,7.6 -3,5 C-3.6,1 -2.6,-3 0,-5 Z"/>\n' \
-    + detail('M-6.8,1.6 l1.6,1.2 M-5.6,5.6 l1.4,0.8 M6.8,1.6 l-1.6,1.2 M5.6,5.6 l-1.4,0.8', 0.8, 0.45) \
-    + detail('M-22.6,-10.6 l-1.8,-1 M-24.2,-8.6 l-2,-0.2 M20.6,9.6 l0.8,1.8 M22.2,7.8 l1.8,0.8 '
-             'M-12.8,17 l-0.4,1.8 M-14.6,15.8 l-1.2,1.2 M17.4,-0.6 l1.2,-1.4 M18.6,1.4 l1.8,-0.6', 0.7, 0.75) \
-    + g(
-    # neck ruff, ragged
-    '<path fill="url(#tb)" d="M-8.6,-6.4 L-9.6,-3.6 L-7,-4 L-5.6,-1.8 L-3,-3.4 L0,-1.8 '
-    'L3,-3.4 L5.6,-1.8 L7,-4 L9.6,-3.6 L8.6,-6.4 C5,-9.6 -5,-9.6 -8.6,-6.4 Z"/>\n'
-    # ears, pointed, tips forward-outward, pink inside
-    '<path fill="url(#th)" d="M-2.2,-11.6 L-8.8,-14.6 C-9.4,-11.4 -8.6,-8.4 -6.4,-7 Z"/>\n'
-    '<path fill="url(#th)" d="M2.2,-11.6 L8.8,-14.6 C9.4,-11.4 8.6,-8.4 6.4,-7 Z"/>\n'
-    '<path fill="#7a5052" stroke="none" d="M-4,-11.4 L-7.8,-13 C-8,-11.2 -7.6,-9.8 -6.4,-8.8 Z '
-    'M4,-11.4 L7.8,-13 C8,-11.2 7.6,-9.8 6.4,-8.8 Z"/>\n'
-    # skull and long snout pointing up
-    '<path fill="url(#th)" d="M0,-21.4 C1.6,-21.4 2.4,-20 2.6,-18.4 C2.8,-17 3.6,-16.2 4.8,-15.6 '
-    'C6.6,-14.6 7,-12.4 7,-10.6 C7,-6.8 3.8,-4.6 0,-4.6 C-3.8,-4.6 -7,-6.8 -7,-10.6 '
-    'C-7,-12.4 -6.6,-14.6 -4.8,-15.6 C-3.6,-16.2 -2.8,-17 -2.6,-18.4 C-2.4,-20 -1.6,-21.4 0,-21.4 Z"/>\n'
-    # cream cheeks showing at the sides of the muzzle
-    '<path fill="url(#tc)" stroke-width="0.7" d="M-4.8,-15.6 C-6.4,-14.6 -7.2,-12.8 -7,-11 '
-    'C-5.8,-12.4 -4.6,-13.8 -3.4,-16.4 Z M4.8,-15.6 C6.4,-14.6 7.2,-12.8 7,-11 '
-    'C5.8,-12.4 4.6,-13.8 3.4,-16.4 Z"/>\n'
-    '<ellipse cx="0" cy="-20.6" rx="2" ry="1.5" fill="#1d1a18" stroke="none"/>\n'
-    # yellow eyes at the base of the snout, under sly brows
-    '<path fill="url(#ey)" stroke-width="0.6" d="M-4.6,-14.2 C-4,-15.6 -2.8,-16 -2.2,-15.4 C-2.6,-14.4 -3.6,-14 -4.6,-14.2 Z '
-    'M4.6,-14.2 C4,-15.6 2.8,-16 2.2,-15.4 C2.6,-14.4 3.6,-14 4.6,-14.2 Z"/>\n', 1.3) \
-    + detail('M-5.2,-13 C-4,-14.2 -2.6,-14.6 -1.4,-14.8 M5.2,-13 C4,-14.2 2.6,-14.6 1.4,-14.8', 0.9, 0.75) \
-    + detail('M-1,-18.4 L-1,-16.4 M1,-18.4 L1,-16.4', 0.6, 0.4) \
-    + '<ellipse cx="-0.7" cy="-21" rx="0.8" ry="0.45" fill="#ffffff" fill-opacity="0.6"/>\n' \
-    + rim('M-10.2,-3.4 C-10.8,-0.6 -10.2,3 -8.4,6', 1.1, 0.55) \
-    + rim('M-5.6,-10.6 C-5.6,-12.6 -4.8,-14 -3.6,-14.8', 0.9, 0.55) \
-    + rim('M-21.8,-10.8 C-18,-10 -14.6,-8.4 -11.4,-6.6', 0.9, 0.5)
+# --- the drawing, heading up (nose toward -y); x -26..26, y -21.6..21.6
+# tail: out from under the hips, swinging to the right, cream tip at the end
+T_TAIL = ('M-2.8,8.6 C-2.6,13.2 0,16.8 4.4,18.6 L4,20 L7,19.8 L8,21.4 '
+          'L10.2,20.2 L13,21.6 L14.4,19.6 L17.6,19.8 C17,16.6 14.6,13.8 11.2,12.8 '
+          'L12.2,11.8 L9.4,11.2 C7.2,10 5.6,8.4 4.2,6.4 Z')
+T_TAIL_TIP = ('M8,21.4 L10.2,20.2 L13,21.6 L14.4,19.6 L17.6,19.8 C17.4,17.6 16.4,15.8 15,14.6 '
+              'L14.2,16.4 L12.8,15.2 L12,17.2 L10.4,16.4 L10,18.6 L8.2,18.2 Z')
+T_TAIL_FUR = 'M0.6,11 C1.8,13.6 3.8,15.4 6.4,16.6 M4.6,9.8 C6,12 8,13.6 10.4,14.6'
+# feet, short legs in a stride: the left foot trails behind, sole up, the
+# right one is under the chest and only its toes show
+T_FEET = ['M-3.4,8.6 C-5.6,9.4 -7.2,11.6 -7.4,14 C-7.6,16 -6.4,17.2 -4.8,16.8 '
+          'C-3.2,16.4 -2.4,14.4 -2.2,12.2 Z']
+T_TOES = 'M-6.4,14.2 L-6.8,16.4 M-5,14.4 L-5,16.8'
+# body: shoulders under the head, narrower hips, ragged fur at the back
+T_BODY = ('M0,-6.4 C5.4,-6.4 8.8,-3.6 8.8,0.4 C8.8,3.6 7.8,6.4 6.2,8.4 L6.6,9.8 L4.8,9.8 '
+          'L4.4,11.4 L2.6,10.6 L1.4,12.2 L0,10.8 L-1.4,12.2 L-2.6,10.6 L-4.4,11.4 L-4.8,9.8 '
+          'L-6.6,9.8 L-6.2,8.4 C-7.8,6.4 -8.8,3.6 -8.8,0.4 C-8.8,-3.6 -5.4,-6.4 0,-6.4 Z')
+T_BACK = 'M-6.2,0.4 L-5.4,1.8 M-6.4,3.6 L-5.4,4.8 M6.2,0.4 L5.4,1.8 M6.4,3.6 L5.4,4.8 M-1.2,6.6 L-0.6,8 M1.6,4.2 L1.2,5.6'
+# arms close to the body, swinging against the feet: the left one forward,
+# bent, its paw by the chest; the right one back along the hip
+T_ARMS = ['M-7.2,-4.4 C-9.4,-3.8 -10.4,-1.8 -10.4,0.4 C-10.4,1.6 -10.2,2.6 -10.6,3.6 '
+          'C-11,5.2 -10.2,6.6 -8.8,6.6 C-7.4,6.6 -6.8,5.4 -7.2,4 C-7.6,2.4 -7.6,0.4 -6.6,-1.6 Z',
+          'M7.2,-3.8 C9.4,-3 10.4,-0.8 10.4,1.8 C10.4,3.4 10.4,4.6 10.8,5.8 '
+          'C11.2,7.6 10.2,9.2 8.8,9.2 C7.4,9.2 6.8,8 7.2,6.6 C7.6,4.8 7.4,2.6 6.4,0.6 Z']
+T_FINGERS = 'M-9.8,5.2 L-9.4,6.4 M-8.4,5 L-8.2,6.4 M9.2,7.8 L9,9 M10.4,7.4 L10.2,8.8'
+# ragged neck ruff between head and shoulders
+T_RUFF = ('M-7,-9 C-8.6,-7 -8.8,-4.8 -8,-3.2 L-6.2,-4 L-5.4,-1.4 L-3.4,-3 L-1.6,-0.4 '
+          'L0,-2.6 L1.6,-0.4 L3.4,-3 L5.4,-1.4 L6.2,-4 L8,-3.2 C8.8,-4.8 8.6,-7 7,-9 Z')
+# head: skull with cheek tufts, long snout to a point
+T_HEAD = ('M0,-21.4 C1.3,-21.4 1.8,-20.6 2.1,-19.6 C2.6,-17.6 3.2,-15.6 4.4,-14.2 '
+          'C6.4,-13.2 7.4,-11.4 7.6,-9.4 L9,-7.8 L7.3,-7.4 L7.6,-5.6 L5.8,-5.8 '
+          'C4.4,-4 2.6,-3.2 0,-3.2 C-2.6,-3.2 -4.4,-4 -5.8,-5.8 L-7.6,-5.6 L-7.3,-7.4 '
+          'L-9,-7.8 L-7.6,-9.4 C-7.4,-11.4 -6.4,-13.2 -4.4,-14.2 C-3.2,-15.6 -2.6,-17.6 -2.1,-19.6 '
+          'C-1.8,-20.6 -1.3,-21.4 0,-21.4 Z')
+# cream muzzle on both sides of the grey bridge of the nose
+T_MUZZLE = ('M-4.1,-14.4 C-3.1,-15.8 -2.5,-17.7 -2.1,-19.6 C-1.8,-20.6 -1.3,-21.2 0,-21.2 '
+            'C1.3,-21.2 1.8,-20.6 2.1,-19.6 C2.5,-17.7 3.1,-15.8 4.1,-14.4 '
+            'C2.8,-14 2,-15 1.3,-16.4 C0.8,-17.4 -0.8,-17.4 -1.3,-16.4 C-2,-15 -2.8,-14 -4.1,-14.4 Z')
+T_NOSE = ('M0,-21.6 C1.4,-21.6 2,-21 2,-20.1 C2,-19.2 1.1,-18.6 0,-18.6 '
+          'C-1.1,-18.6 -2,-19.2 -2,-20.1 C-2,-21 -1.4,-21.6 0,-21.6 Z')
+# eyes: only a sly yellow glint under each brow, at the root of the snout
+T_EYES = ['M-5.2,-12.4 C-4.7,-13.6 -3.8,-14.2 -2.9,-14 C-3.3,-13 -4.1,-12.4 -5.2,-12.4 Z',
+          'M5.2,-12.4 C4.7,-13.6 3.8,-14.2 2.9,-14 C3.3,-13 4.1,-12.4 5.2,-12.4 Z']
+T_BROWS = 'M-5.8,-11.6 C-4.8,-13.4 -3.4,-14.4 -1.8,-14.6 M5.8,-11.6 C4.8,-13.4 3.4,-14.4 1.8,-14.6'
+# ears: tall and pointed, set at the back of the skull, leaning out and
+# back, their dark insides turned forward
+T_EARS = ['M-6.2,-10.8 C-8,-9.2 -9.8,-6.8 -11.2,-3.4 C-8.6,-4 -5.6,-4.6 -2.8,-6 C-3.2,-8.2 -4.4,-9.8 -6.2,-10.8 Z',
+          'M6.2,-10.8 C8,-9.2 9.8,-6.8 11.2,-3.4 C8.6,-4 5.6,-4.6 2.8,-6 C3.2,-8.2 4.4,-9.8 6.2,-10.8 Z']
+T_EAR_IN = ['M-6,-9.2 C-7.6,-7.8 -9,-6.2 -10,-4.4 C-8.2,-5 -6.4,-5.6 -4.6,-6.6 C-4.8,-7.6 -5.2,-8.4 -6,-9.2 Z',
+            'M6,-9.2 C7.6,-7.8 9,-6.2 10,-4.4 C8.2,-5 6.4,-5.6 4.6,-6.6 C4.8,-7.6 5.2,-8.4 6,-9.2 Z']
+# the head is what tells the wolf at this size: it is drawn a little larger
+# than the body would have it, growing from the neck
+HEAD_GROW = 1.12
 
 
-def top_file(name, w, h, tf, shadow):
+def _grown(x, y):
+    return x * HEAD_GROW, -4 + (y + 4) * HEAD_GROW
+
+
+T_HEAD_FUR = 'M-1.1,-11.2 L-1.1,-9 M1.1,-11.2 L1.1,-9 M0,-13.2 L0,-11.8'
+
+_TOK = re.compile(r'[A-Za-z]|-?\d*\.?\d+')
+
+
+def _num(v):
+    s = ('%.2f' % v).rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+
+
+def turn(d, f):
+    """The path d with every point moved by f (absolute M/L/C/Q/Z, relative l)."""
+    out, nums, cmd, last = [], [], None, (0.0, 0.0)
+
+    def flush():
+        nonlocal last
+        if cmd is None:
+            return
+        if cmd == 'l':
+            # a short relative stroke: turn it as a vector
+            pts = []
+            for i in range(0, len(nums), 2):
+                x0, y0 = f(0, 0)
+                x1, y1 = f(nums[i], nums[i + 1])
+                pts.append('%s,%s' % (_num(x1 - x0), _num(y1 - y0)))
+            out.append('l' + ' '.join(pts))
+            return
+        pts = []
+        for i in range(0, len(nums), 2):
+            x, y = f(nums[i], nums[i + 1])
+            pts.append('%s,%s' % (_num(x), _num(y)))
+        out.append(cmd + ' '.join(pts))
+
+    for t in _TOK.findall(d):
+        if t.isalpha():
+            flush()
+            cmd, nums = t, []
+            if t == 'Z':
+                out.append('Z')
+                cmd = None
+        else:
+            nums.append(float(t))
+    flush()
+    return ' '.join(out)
+
+
+def outline_points(d):
+    """Sample a closed absolute path (M/L/C) into a list of points."""
+    toks = _TOK.findall(d)
+    pts, i, cmd = [], 0, None
+    cur = (0.0, 0.0)
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            continue
+        if cmd == 'M' or cmd == 'L':
+            cur = (float(toks[i]), float(toks[i + 1]))
+            pts.append(cur)
+            i += 2
+        elif cmd == 'C':
+            c = [float(v) for v in toks[i:i + 6]]
+            p0, p1, p2, p3 = cur, (c[0], c[1]), (c[2], c[3]), (c[4], c[5])
+            for k in range(1, 13):
+                s = k / 12.0
+                a, b, e, h = (1 - s) ** 3, 3 * s * (1 - s) ** 2, 3 * s * s * (1 - s), s ** 3
+                pts.append((a * p0[0] + b * p1[0] + e * p2[0] + h * p3[0],
+                            a * p0[1] + b * p1[1] + e * p2[1] + h * p3[1]))
+            cur = p3
+            i += 6
+        else:
+            i += 1
+    if len(pts) > 1 and abs(pts[0][0] - pts[-1][0]) < 1e-6 and abs(pts[0][1] - pts[-1][1]) < 1e-6:
+        pts.pop()
+    return pts
+
+
+def _area(pts):
+    return 0.5 * sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1]
+                     for i in range(len(pts)))
+
+
+def lit_edge(pts, toward=LIGHT, thr=0.35, inset=0.9, trim=1):
+    """Polylines just inside the part of an outline that faces `toward`."""
+    n = len(pts)
+    sgn = 1.0 if _area(pts) > 0 else -1.0
+    norms = []
+    for i in range(n):
+        tx = pts[(i + 1) % n][0] - pts[i - 1][0]
+        ty = pts[(i + 1) % n][1] - pts[i - 1][1]
+        ln = math.hypot(tx, ty) or 1.0
+        norms.append((sgn * ty / ln, -sgn * tx / ln))
+    ok = [nx * toward[0] + ny * toward[1] > thr for nx, ny in norms]
+    if all(ok) or not any(ok):
+        return []
+    start = ok.index(False)
+    runs, run = [], []
+    for k in range(1, n + 1):
+        i = (start + k) % n
+        if ok[i]:
+            run.append(i)
+        elif run:
+            runs.append(run)
+            run = []
+    if run:
+        runs.append(run)
+    lines = []
+    for run in runs:
+        run = run[trim:len(run) - trim]
+        if len(run) < 3:
+            continue
+        p = [(pts[i][0] - norms[i][0] * inset, pts[i][1] - norms[i][1] * inset) for i in run]
+        lines.append('M' + ' L'.join('%s,%s' % (_num(x), _num(y)) for x, y in p))
+    return lines
+
+
+def clip_convex(poly, hull):
+    """Sutherland-Hodgman: the part of poly inside the convex polygon hull."""
+    sgn = 1.0 if _area(hull) > 0 else -1.0
+
+    def inside(p, a, b):
+        return sgn * ((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) >= 0
+
+    def cut(p, q, a, b):
+        x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
+        x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
+        den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+        if abs(den) < 1e-9:
+            return q
+        t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+        return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+
+    out = list(poly)
+    for i in range(len(hull)):
+        a, b = hull[i], hull[(i + 1) % len(hull)]
+        src, out = out, []
+        if not src:
+            break
+        for j in range(len(src)):
+            p, q = src[j - 1], src[j]
+            if inside(q, a, b):
+                if not inside(p, a, b):
+                    out.append(cut(p, q, a, b))
+                out.append(q)
+            elif inside(p, a, b):
+                out.append(cut(p, q, a, b))
+    return out
+
+
+def top_wolf(f):
+    """The wolf from above, its points placed by f, shaded in screen space."""
+    P = lambda d: turn(d, f)
+    fh = lambda x, y: f(*_grown(x, y))
+    H = lambda d: turn(d, fh)
+    pts = lambda d: outline_points(P(d))
+    hpts = lambda d: outline_points(H(d))
+    s = ''
+    # tail, behind everything
+    s += g('<path fill="url(#tt)" d="%s"/>\n<path fill="url(#tc)" d="%s"/>\n'
+           % (P(T_TAIL), P(T_TAIL_TIP)), 1.3)
+    s += detail(P(T_TAIL_FUR), 0.7, 0.45)
+    for ln in lit_edge(pts(T_TAIL), trim=2):
+        s += rim(ln, 0.9, 0.5)
+    # feet, the lowest limbs: the far-limb greys
+    s += g(''.join('<path fill="url(#tf)" d="%s"/>\n' % P(d) for d in T_FEET), 1.3)
+    s += detail(P(T_TOES), 0.6, 0.55)
+    # body, then the head's shadow across the shoulders
+    s += g('<path fill="url(#th)" d="%s"/>\n' % P(T_BODY), 1.3)
+    s += detail(P(T_BACK), 0.7, 0.4)
+    for ln in lit_edge(pts(T_BODY), trim=2):
+        s += rim(ln, 1.0, 0.55)
+    # arms close to the body
+    s += g(''.join('<path fill="url(#tb)" d="%s"/>\n' % P(d) for d in T_ARMS), 1.3)
+    s += detail(P(T_FINGERS), 0.6, 0.55)
+    for d in T_ARMS:
+        for ln in lit_edge(pts(d), trim=2):
+            s += rim(ln, 0.8, 0.5)
+    # ruff and the head's shadow on the shoulders (cut to the body)
+    s += g('<path fill="url(#th)" d="%s"/>\n' % P(T_RUFF), 1.1)
+    head_pts = hpts(T_HEAD)
+    body_pts = pts(T_BODY)
+    shadow = clip_convex([(x + 1.6, y + 1.6) for x, y in head_pts], body_pts)
+    if len(shadow) > 2:
+        s += ('<path fill="#2e323a" fill-opacity="0.3" stroke="none" d="M%sZ"/>\n'
+              % ' L'.join('%s,%s' % (_num(x), _num(y)) for x, y in shadow))
+    # head, muzzle, nose
+    s += g('<path fill="url(#th)" d="%s"/>\n' % H(T_HEAD), 1.35)
+    s += g('<path fill="url(#tc)" d="%s"/>\n' % H(T_MUZZLE), 0.6)
+    s += detail(H(T_HEAD_FUR), 0.6, 0.35)
+    for ln in lit_edge(head_pts, trim=2):
+        s += rim(ln, 1.0, 0.6)
+    s += '<path fill="#1d1a18" stroke="%s" stroke-width="0.6" d="%s"/>\n' % (INK, H(T_NOSE))
+    nx, ny = fh(0, -20.9)
+    s += '<circle cx="%s" cy="%s" r="0.6" fill="#ffffff" fill-opacity="0.7"/>\n' % (_num(nx - 0.6), _num(ny - 0.5))
+    # sly yellow glints under the brows
+    s += ''.join('<path fill="url(#ey)" stroke="%s" stroke-width="0.5" d="%s"/>\n' % (INK, H(d)) for d in T_EYES)
+    s += detail(H(T_BROWS), 0.9, 0.8)
+    # ears on top, dark inside
+    s += g(''.join('<path fill="url(#th)" d="%s"/>\n' % H(d) for d in T_EARS), 1.3)
+    s += ''.join('<path fill="url(#ea)" d="%s"/>\n' % H(d) for d in T_EAR_IN)
+    for d in T_EARS:
+        for ln in lit_edge(hpts(d), trim=1):
+            s += rim(ln, 0.8, 0.55)
+    return s
+
+
+# the walk sways the body: the head leans a little to the left of the way
+# the wolf goes and the tail swings out to the right, which lets the drawing
+# fill the long side of its picture and read at the game's small size
+LEAN = -8.0
+HEADING_ANGLE = {"up": 0, "down": 180, "right": 90, "left": -90}
+GROUND = ((0, 0, 12, 16), (9, 15.5, 8, 5.5))     # soft shadow blobs, body and tail
+
+
+def _lean_fit():
+    """Lean, scale and shift that make the drawing fill 53 x 44 (either way up)."""
+    a = math.radians(LEAN)
+    ca, sa = math.cos(a), math.sin(a)
+    pts = []
+    for d in [T_TAIL, T_BODY, T_RUFF] + T_FEET + T_ARMS:
+        pts += outline_points(d)
+    for d in [T_HEAD, T_NOSE] + T_EARS:
+        pts += [_grown(x, y) for x, y in outline_points(d)]
+    xs = [x * ca - y * sa for x, y in pts]
+    ys = [x * sa + y * ca for x, y in pts]
+    m = 0.8                                   # half the outline's width, and a hair
+    k = min((53 - 2 * m) / (max(xs) - min(xs)), (44 - 2 * m) / (max(ys) - min(ys)))
+    cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
+    return lambda x, y: (k * (x * ca - y * sa - cx), k * (x * sa + y * ca - cy)), k
+
+
+def top_file(name, heading):
+    w, h, place = HEADINGS[heading]
+    lean, k = _lean_fit()
+    f = lambda x, y: place(*lean(x, y))
     s = HEAD.format(w=w, h=h)
-    s += "<!-- Voraxiade: the wolf seen from above (made by gen_wolf.py) -->\n"
-    s += "<defs>\n" + GRAD_TOP + '<g id="t">\n' + TOP + "</g>\n</defs>\n"
-    s += shadow
-    s += '<use xlink:href="#t" transform="%s"/>\n' % tf
+    s += "<!-- Voraxiade: the wolf seen from above, heading %s (made by gen_wolf.py) -->\n" % heading
+    s += "<defs>\n" + GRAD_TOP + "</defs>\n"
+    # soft ground shadow: under the body and under the tail, always down-right
+    for cx, cy, rx, ry in GROUND:
+        x, y = f(cx, cy)
+        s += ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#ts)" transform="rotate(%s %s %s)"/>\n'
+              % (_num(x + 2.2), _num(y + 2.2), _num(rx * k), _num(ry * k),
+                 _num(LEAN + HEADING_ANGLE[heading]), _num(x + 2.2), _num(y + 2.2)))
+    s += top_wolf(f)
     s += "</svg>\n"
     write(name, s)
 
@@ -381,17 +667,14 @@ def main():
     side_file("wolf_left.svg", 109, 146, body, True, GRAD_SIDE)
     far, near = hat_on_head()
     hbody = side_group(far, near)
-    # same drawing, shifted down 16 px and 1 px left: fits 107 x 162 exactly
-    side_file("wolf_hat_right.svg", 107, 162, hbody, False, GRAD_SIDE + GRAD_HAT, "translate(-0.6,16)")
-    side_file("wolf_hat_left.svg", 107, 162, hbody, True, GRAD_SIDE + GRAD_HAT, "translate(-0.6,16)")
+    # same drawing at the same place as the plain wolf; the hat picture's last 16 rows stay empty
+    side_file("wolf_hat_right.svg", 107, 162, hbody, False, GRAD_SIDE + GRAD_HAT)
+    side_file("wolf_hat_left.svg", 107, 162, hbody, True, GRAD_SIDE + GRAD_HAT)
     hat_file()
     head_file()
-    # from above: ground shadow stays down-right whatever the heading
-    sh_v = '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="url(#ts)"/>\n'
-    top_file("wolf_top_up.svg", 54, 44, "translate(27,22)", sh_v % (28.5, 23.5, 16, 18))
-    top_file("wolf_top_down.svg", 54, 44, "translate(27,22) rotate(180)", sh_v % (28.5, 23.5, 16, 18))
-    top_file("wolf_top_left.svg", 44, 53, "translate(22,26.5) rotate(-90)", sh_v % (23.5, 28, 18, 16))
-    top_file("wolf_top_right.svg", 44, 53, "translate(22,26.5) rotate(90)", sh_v % (23.5, 28, 18, 16))
+    # from above, walking up, down, left and right
+    for heading in ("up", "down", "left", "right"):
+        top_file("wolf_top_%s.svg" % heading, heading)
 
 
 if __name__ == "__main__":

@@ -46,6 +46,10 @@ o('''<defs>
   <stop offset="0" stop-color="#c68b4f"/><stop offset="0.5" stop-color="#a86f3a"/><stop offset="1" stop-color="#84532a"/></linearGradient>
  <linearGradient id="doorShade" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#2a1608" stop-opacity="0.4"/><stop offset="1" stop-color="#2a1608" stop-opacity="0"/></linearGradient>
+ <linearGradient id="grilleFrame" x1="0" y1="0" x2="1" y2="1">
+  <stop offset="0" stop-color="#b47640"/><stop offset="0.5" stop-color="#8e5a2c"/><stop offset="1" stop-color="#6b3f1e"/></linearGradient>
+ <radialGradient id="grilleDark" cx="0.62" cy="0.7" r="0.75">
+  <stop offset="0" stop-color="#4a2c16"/><stop offset="0.55" stop-color="#2a180c"/><stop offset="1" stop-color="#140a04"/></radialGradient>
  <radialGradient id="glass" cx="0.4" cy="0.4" r="0.75">
   <stop offset="0" stop-color="#e6f4fa"/><stop offset="0.5" stop-color="#a9d3e8"/><stop offset="1" stop-color="#5f8fa8"/></radialGradient>
  <linearGradient id="shutter" x1="0" y1="0" x2="1" y2="0">
@@ -220,8 +224,8 @@ pw = (PX1 - PX0) / 4
 for i in range(4):
     px = PX0 + i * pw
     o(f'<rect x="{f(px)}" y="{PY0}" width="{f(pw)}" height="{DY1 - PY0}" fill="url(#plank)" stroke="#3a200e" stroke-width="0.9"/>')
-# wood grain (upper part and sides only; the lower middle stays plain for the grille)
-for gx, gy in [(415.5, 188), (426.5, 172), (437.5, 190), (448.5, 174), (415, 232), (451, 226)]:
+# wood grain (upper part and under the grille; the grille's frame takes the lower middle)
+for gx, gy in [(415.5, 188), (426.5, 172), (437.5, 190), (448.5, 174), (426.5, 250.5), (448.5, 250)]:
     o(f'<path d="M{gx},{gy} q2,7 0,14" fill="none" stroke="#6b3d1c" stroke-width="0.8" opacity="0.55"/>')
 # knot
 o('<ellipse cx="447" cy="198" rx="1.6" ry="2.4" fill="none" stroke="#6b3d1c" stroke-width="0.8" opacity="0.6"/>')
@@ -233,17 +237,32 @@ o(f'<path d="M{PX0 + 1},179.3 L{PX1 - 1},179.3" stroke="#d49a60" stroke-width="0
 o(f'<rect x="{PX0}" y="203" width="{PX1 - PX0}" height="7" fill="#9a5f2e" stroke="#3a200e" stroke-width="1"/>')
 o(f'<path d="M{PX0 + 1},204.3 L{PX1 - 1},204.3" stroke="#d49a60" stroke-width="0.9" opacity="0.6"/>')
 o('<path d="M414,203 L450,185 L454,185 L454,188 L419,203 Z" fill="#9a5f2e" stroke="#3a200e" stroke-width="1" stroke-linejoin="round"/>')
+# the barred peep window: the game draws its three white bars (x 422, 433, 444, y 221..246)
+# over a dark opening cut in the door, framed by a moulding the bars are set into
+GX0, GX1, GY0, GY1 = 417, 449, 221, 246   # the opening: the bars' ends touch its top and bottom
+o(f'<rect x="{GX0 - 3.5}" y="{GY0 - 3.5}" width="{GX1 - GX0 + 7}" height="{GY1 - GY0 + 7}" rx="1" fill="#2a1608" opacity="0.35" transform="translate(0.8,1)"/>')
+o(f'<rect x="{GX0 - 3}" y="{GY0 - 3}" width="{GX1 - GX0 + 6}" height="{GY1 - GY0 + 6}" rx="1" fill="url(#grilleFrame)" stroke="#3a200e" stroke-width="1"/>')
+o(f'<path d="M{GX0 - 2.2},{GY1 + 1.6} L{GX0 - 2.2},{GY0 - 2.2} L{GX1 + 1.6},{GY0 - 2.2}" fill="none" stroke="#e0aa70" stroke-width="0.9" opacity="0.65" stroke-linecap="round"/>')
+o(f'<rect x="{GX0}" y="{GY0}" width="{GX1 - GX0}" height="{GY1 - GY0}" fill="url(#grilleDark)" stroke="#2a1608" stroke-width="0.8"/>')
+# inside the opening: the top and left reveals in the frame's shadow, the bottom and right ones catch the light
+o(f'<path d="M{GX0},{GY0} L{GX1},{GY0} L{GX1 - 2},{GY0 + 2} L{GX0 + 2},{GY0 + 2} L{GX0 + 2},{GY1 - 2} L{GX0},{GY1} Z" fill="#0e0804" opacity="0.6"/>')
+o(f'<path d="M{GX1},{GY0} L{GX1},{GY1} L{GX0},{GY1} L{GX0 + 2},{GY1 - 2} L{GX1 - 2},{GY1 - 2} L{GX1 - 2},{GY0 + 2} Z" fill="#8a5128" opacity="0.75"/>')
+# the bars' sockets in the frame and their shadows on the lit bottom reveal
+for bx in (422, 433, 444):
+    o(f'<ellipse cx="{bx}" cy="{GY0 - 0.6}" rx="2.3" ry="1.1" fill="#1a0e06" opacity="0.8"/>')
+    o(f'<ellipse cx="{bx}" cy="{GY1 + 0.6}" rx="2.3" ry="1.1" fill="#1a0e06" opacity="0.8"/>')
+    o(f'<path d="M{bx + 1.5},{GY1 - 2} L{bx + 3.5},{GY1}" stroke="#1a0e06" stroke-width="2" opacity="0.45"/>')
 # hinges on the right side (door opens from the left, where the handle is)
 for hy in (181.5, 206.5):
     o(f'<path d="M{DX1 - 1},{hy - 2.6} L{DX1 - 16},{hy - 1.6} L{DX1 - 18},{hy} L{DX1 - 16},{hy + 1.6} L{DX1 - 1},{hy + 2.6} Z" fill="#3b3b3f" stroke="#18181a" stroke-width="0.8" stroke-linejoin="round"/>')
     o(f'<circle cx="{DX1 - 5}" cy="{hy}" r="1" fill="#8d8d95"/><circle cx="{DX1 - 12}" cy="{hy}" r="1" fill="#8d8d95"/>')
-o(f'<path d="M{DX1 - 1},248.4 L{DX1 - 9},249.2 L{DX1 - 10.5},250.5 L{DX1 - 9},251.8 L{DX1 - 1},252.6 Z" fill="#3b3b3f" stroke="#18181a" stroke-width="0.8" stroke-linejoin="round"/>')
-# handle / knob on the left side around y 215
-o('<ellipse cx="416.5" cy="215" rx="3" ry="5" fill="#3b3b3f" stroke="#18181a" stroke-width="0.8"/>')
-o('<ellipse cx="418.3" cy="216.2" rx="3.4" ry="3.4" fill="#1e2a10" opacity="0.3"/>')
-o('<circle cx="417" cy="215" r="2.7" fill="#c9a24a" stroke="#5a4418" stroke-width="0.9"/>')
-o('<circle cx="416.2" cy="214.1" r="0.9" fill="#fff6cc" opacity="0.85"/>')
-o('<circle cx="416.5" cy="222" r="0.9" fill="#18181a"/>')
+o(f'<path d="M{DX1 - 1},251.9 L{DX1 - 5},252.5 L{DX1 - 6.5},254 L{DX1 - 5},255.5 L{DX1 - 1},256.1 Z" fill="#3b3b3f" stroke="#18181a" stroke-width="0.8" stroke-linejoin="round"/>')
+# handle / knob on the left side, just above the peep window, keyhole on its plate
+o('<ellipse cx="416.5" cy="211" rx="3" ry="5.6" fill="#3b3b3f" stroke="#18181a" stroke-width="0.8"/>')
+o('<ellipse cx="418.3" cy="211.2" rx="3.4" ry="3.4" fill="#1e2a10" opacity="0.3"/>')
+o('<circle cx="417" cy="210" r="2.7" fill="#c9a24a" stroke="#5a4418" stroke-width="0.9"/>')
+o('<circle cx="416.2" cy="209.1" r="0.9" fill="#fff6cc" opacity="0.85"/>')
+o('<path d="M416.5,214 L416.5,215.6" stroke="#18181a" stroke-width="1" stroke-linecap="round"/>')
 # doorstep (below the door)
 o(f'<path d="M{DX0 - 6},{DY1} L{DX1 + 6},{DY1} L{DX1 + 10},{DY1 + 7} L{DX0 - 10},{DY1 + 7} Z" fill="url(#stone)" stroke="#4d4842" stroke-width="1.1" stroke-linejoin="round"/>')
 o(f'<path d="M{DX0 - 4},{DY1 + 1.2} L{DX1 + 4},{DY1 + 1.2}" stroke="#e4ded3" stroke-width="1" opacity="0.7"/>')

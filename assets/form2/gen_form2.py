@@ -185,19 +185,25 @@ def sign(solved, pid=''):
             o.append('<path d="M%s,%s L%s,%s L%s,%s" fill="none" stroke="#b9ad98" stroke-width="1.1" stroke-opacity="0.55"/>' % (
                 f(x + 0.8), f(y + gc - 0.5), f(x + 0.8), f(y + 0.8), f(x + gc - 0.5), f(y + 0.8)))
     if solved:
+        # the nine tiles in place: cream paper, fine light seams, and the route inked over
+        # them as the boldest line of the sign, like on the tiles themselves
+        o.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#f6edd6" fill-opacity="0.7"/>' % (gx, gy, gw, gw))
+        d = ' '.join('M%d,%d L%d,%d M%d,%d L%d,%d' % (gx + k * gc, gy, gx + k * gc, gy + gw, gx, gy + k * gc, gx + gw, gy + k * gc) for k in (1, 2))
+        o.append('<path d="%s" stroke="#9c8866" stroke-width="0.6" stroke-opacity="0.8"/>' % d)
+        o.append('<rect x="%s" y="%s" width="%d" height="%d" fill="none" stroke="#5e3518" stroke-width="0.9"/>' % (f(gx - 0.45), f(gy - 0.45), gw + 0.9, gw + 0.9))
         c = lambda col, row: (gx + gc / 2 + col * gc, gy + gc / 2 + row * gc)
         pts = [(c(1, 2)[0], gy + gw), c(1, 2), c(2, 2), c(2, 0), c(1, 0), c(1, 1), c(0, 1), c(0, 0), (c(0, 0)[0], gy)]
-        o.append('<path d="M%s" fill="none" stroke="#141010" stroke-width="2.6" stroke-linejoin="round" stroke-linecap="butt"/>' % (
-            ' L'.join('%s,%s' % (f(a), f(b)) for a, b in pts)))
-        b0, b1 = c(1, 2), c(0, 2)
-        o.append('<path d="M%s,%s L%s,%s" fill="none" stroke="#141010" stroke-width="2.6" stroke-linecap="round"/>' % (f(b0[0]), f(b0[1]), f(b1[0]), f(b1[1])))
-        o.append('<circle cx="%s" cy="%s" r="3.1" fill="#d62a1e" stroke="#5a0c06" stroke-width="0.7"/>' % (f(b1[0]), f(b1[1])))
-        o.append('<circle cx="%s" cy="%s" r="0.9" fill="#ffb09a"/>' % (f(b1[0] - 0.9), f(b1[1] - 0.9)))
-    # grid lines
-    line_col = '#141010' if solved else '#3a302a'
-    d = ' '.join('M%d,%d L%d,%d M%d,%d L%d,%d' % (gx + k * gc, gy, gx + k * gc, gy + gw, gx, gy + k * gc, gx + gw, gy + k * gc) for k in (1, 2))
-    o.append('<path d="%s" stroke="%s" stroke-width="0.7"/>' % (d, line_col))
-    o.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="%s" stroke-width="1"/>' % (gx, gy, gw, gw, line_col))
+        route = 'M%s M%s,%s L%s,%s' % (' L'.join('%s,%s' % (f(a), f(b)) for a, b in pts), f(c(1, 2)[0]), f(c(1, 2)[1]), f(c(0, 2)[0]), f(c(0, 2)[1]))
+        o.append('<path d="%s" fill="none" stroke="%s" stroke-width="4.2" stroke-opacity="0.13" stroke-linejoin="round" stroke-linecap="round"/>' % (route, OL))
+        o.append('<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>' % (route, OL))
+        b1 = c(0, 2)
+        o.append('<circle cx="%s" cy="%s" r="3.6" fill="url(#%ssgRed)" stroke="%s" stroke-width="0.8"/>' % (f(b1[0]), f(b1[1]), p, OL))
+        o.append('<circle cx="%s" cy="%s" r="1" fill="#ffb09a"/>' % (f(b1[0] - 1.1), f(b1[1] - 1.1)))
+    else:
+        # grid lines of the empty frame
+        d = ' '.join('M%d,%d L%d,%d M%d,%d L%d,%d' % (gx + k * gc, gy, gx + k * gc, gy + gw, gx, gy + k * gc, gx + gw, gy + k * gc) for k in (1, 2))
+        o.append('<path d="%s" stroke="%s" stroke-width="0.7"/>' % (d, '#3a302a'))
+        o.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="%s" stroke-width="1"/>' % (gx, gy, gw, gw, '#3a302a'))
     if not solved:
         # nine loose tiles (small white discs) beside the grid, right of it
         discs = [(85.5, 27), (93, 30), (86, 36.5), (93.5, 40), (85, 46.5), (92.5, 50), (86.5, 56.5), (93.5, 60.5), (86, 66)]
@@ -247,41 +253,91 @@ def write_arrow(name, h):
 # the big tree blocking the road (168 x 271, drawn at 521,108 in front of the wolf)
 def write_tree():
     rng = random.Random(1721)
-    s = header(168, 271, 'Big leafy tree standing on the road, blocking the way east. Left part kept clear (x<34, y 80..212) so the sign stays visible. Light from upper left.')
+    s = header(168, 271, 'Big old tree grown right in the road, blocking the way east: roots heaving the road up, a massive trunk, '
+               'a heavy crown hanging low over the way east, its shadow on the road. Left part kept clear (x<34, y 80..212) so the sign stays visible. '
+               'Light from upper left.')
     s += '<defs>' + LEAF_DEFS + '''
- <linearGradient id="bark" x1="0" y1="0" x2="1" y2="0">
+ <linearGradient id="barkU" gradientUnits="userSpaceOnUse" x1="36" y1="0" x2="160" y2="0">
   <stop offset="0" stop-color="#b07c4c"/><stop offset="0.35" stop-color="#8a5a32"/><stop offset="0.75" stop-color="#5e3a1e"/><stop offset="1" stop-color="#3a2212"/></linearGradient>
+ <linearGradient id="heave" x1="0" y1="0" x2="0.3" y2="1">
+  <stop offset="0" stop-color="#d2a872"/><stop offset="0.45" stop-color="#b3844c"/><stop offset="1" stop-color="#86582c"/></linearGradient>
+ <radialGradient id="clod" cx="0.35" cy="0.3" r="0.75">
+  <stop offset="0" stop-color="#c99c64"/><stop offset="0.6" stop-color="#a7773f"/><stop offset="1" stop-color="#6e4622"/></radialGradient>
  <radialGradient id="crownShade" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="#1a2e10" stop-opacity="0.55"/><stop offset="1" stop-color="#1a2e10" stop-opacity="0"/></radialGradient>
+ <radialGradient id="roadShade" cx="0.5" cy="0.5" r="0.5">
+  <stop offset="0" stop-color="#1e2a10" stop-opacity="0.5"/><stop offset="0.6" stop-color="#1e2a10" stop-opacity="0.28"/><stop offset="1" stop-color="#1e2a10" stop-opacity="0"/></radialGradient>
 </defs>
 '''
     o = []
-    o.append('<ellipse cx="96" cy="262" rx="72" ry="9" fill="url(#gshadow)"/>')
-    # trunk with roots (bottom edge = road contact at ~266)
-    trunk = ('M58,248 C62,226 62,200 60,178 C58,162 50,148 36,136 L46,129 C56,136 64,144 68,150 '
-             'C69,138 66,126 60,114 L74,112 C80,124 82,138 83,148 C92,134 104,124 124,116 L128,126 '
-             'C114,134 108,148 106,164 C104,190 106,220 114,244 '
-             'C122,254 136,258 152,262 C140,267 124,266 112,262 C112,266 106,268 100,267 '
-             'C94,266 90,264 86,262 C80,266 66,268 52,266 C44,266 34,267 24,266 C36,262 50,257 58,248 Z')
-    o.append('<path d="%s" fill="url(#bark)" stroke="#2e1a0c" stroke-width="1.5" stroke-linejoin="round"/>' % trunk)
-    # bark lines, rim light, shaded right side, roots
-    o.append('<path d="M74,246 C76,220 75,196 73,170 M90,250 C92,226 92,200 91,176 M82,236 C83,222 82,212 82,200 M96,232 C97,214 96,200 97,186" fill="none" stroke="#2e1a0c" stroke-width="1" stroke-opacity="0.5" stroke-linecap="round"/>')
-    o.append('<path d="M63,244 C66,220 66,196 64,172" fill="none" stroke="#d8a674" stroke-width="2.2" stroke-opacity="0.55" stroke-linecap="round"/>')
-    o.append('<path d="M105,244 C102,222 101,196 103,170" fill="none" stroke="#24140a" stroke-width="3.4" stroke-opacity="0.35" stroke-linecap="round"/>')
-    o.append('<path d="M84,262 C86,256 88,252 90,248 M108,260 C116,258 124,258 132,260 M54,262 C60,258 64,254 66,250" fill="none" stroke="#2e1a0c" stroke-width="0.9" stroke-opacity="0.55" stroke-linecap="round"/>')
-    o.append('<path d="M32,264 C42,261 50,257 56,251" fill="none" stroke="#d8a674" stroke-width="1.2" stroke-opacity="0.5" stroke-linecap="round"/>')
-    o.append('<ellipse cx="80" cy="212" rx="4" ry="6" fill="#3a2212" stroke="#24140a" stroke-width="0.8"/>')  # knot hole
-    o.append('<path d="M77,208 q2,-3 5,-1" fill="none" stroke="#c99464" stroke-width="0.9" stroke-opacity="0.7"/>')
-    o.append('<ellipse cx="86" cy="162" rx="34" ry="13" fill="url(#crownShade)"/>')
-    # crown: keep clear of the sign (x < 34 below y 80)
-    def hole(x, y, r):
-        return (x - r < 33 and y + r > 80) or y + r > 168 or x + r > 167.5 or y - r < 1 or x - r < 1
-    o.append(crown(rng, 94, 84, 72, 72, 17, ('lfL', 'lfM', 'lfD'), '#24502a', flecks=0, hole=hole, sw=1.1))
-    for (x, y, r, g) in ((40, 48, 29, 'lfM'), (54, 31, 25, 'lfL'), (84, 24, 23, 'lfL'), (118, 28, 22, 'lfM'), (70, 62, 26, 'lfL')):
+    # its shadow on the road: the crown's, broad and thrown to the right, then the dark core under the trunk
+    o.append('<ellipse cx="118" cy="252" rx="54" ry="15" fill="url(#roadShade)"/>')
+    o.append('<ellipse cx="102" cy="264" rx="66" ry="7.5" fill="url(#gshadow)"/>')
+    # east of the trunk the great boughs hang right down onto the road: a wall of leaves closing the way
+    o.append('<path d="M104,176 C124,168 146,174 162,190 C166,206 166,232 160,252 L150,252 C154,232 152,210 144,196 C132,186 118,184 108,188 Z" '
+             'fill="url(#trunkD)" stroke="#2e1a0c" stroke-width="1.2" stroke-linejoin="round"/>')
+    o.append('<ellipse cx="142" cy="262" rx="30" ry="6" fill="url(#gshadow)"/>')
+    o.append('<ellipse cx="140" cy="222" rx="24" ry="36" fill="url(#lfB)"/>')
+    for (x, y, r, g) in ((150, 246, 15, 'lfF'), (127, 251, 13, 'lfB'), (152, 224, 15, 'lfB'), (136, 232, 15, 'lfD'),
+                         (124, 208, 15, 'lfD'), (151, 200, 16, 'lfD'), (136, 184, 18, 'lfM'), (114, 190, 15, 'lfD')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
-    for i in range(18):  # leaf flecks on the lit upper-left clumps
-        x, y = rng.uniform(28, 110), rng.uniform(12, 80)
-        if (x - 94) ** 2 + (y - 84) ** 2 > 75 ** 2 or x + y > 150:
+    o.append('<path d="M122,240 C126,232 132,228 138,226 M146,214 C150,208 156,206 160,206" fill="none" stroke="#1a2e10" stroke-width="1" stroke-opacity="0.45" stroke-linecap="round"/>')
+    # the road heaved up and cracked where the roots broke through it
+    o.append('<path d="M8,268 C14,260 30,252 50,246 C76,239 114,239 138,245 C152,249 162,256 166,264 '
+             'C150,268.6 124,269.6 92,269.6 C58,269.6 28,269.2 8,268 Z" fill="url(#heave)" stroke="#6e4622" stroke-width="1" stroke-linejoin="round"/>')
+    o.append('<path d="M14,262 C26,254 40,249 56,245.4" fill="none" stroke="#ecc894" stroke-width="1.4" stroke-opacity="0.65" stroke-linecap="round"/>')
+    # cracks running out into the road from the heave
+    o.append('<path d="M10,263 L4,262 L0,264 M16,258 L8,254 L2,254.6 M30,251 L22,246 L14,245 M144,248 L150,243 L158,242 M158,256 L166,253" '
+             'fill="none" stroke="#6e4622" stroke-width="0.9" stroke-opacity="0.65" stroke-linecap="round" stroke-linejoin="round"/>')
+    o.append('<path d="M22,264 L30,262 L36,264.6 M132,266 L140,264 L146,266" fill="none" stroke="#6e4622" stroke-width="0.8" stroke-opacity="0.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    # trunk: a massive bole; two great limbs fork under the crown. Trunk and roots share one bark
+    # gradient laid across the picture so the roots grow out of the bole without a seam.
+    trunk = ('M40,262 C50,254 58,244 62,228 C66,212 66,196 62,182 C58,168 48,154 38,144 L50,136 '
+             'C60,144 68,152 72,160 C72,146 68,132 62,120 L78,116 C84,130 86,144 86,156 '
+             'C96,140 110,128 130,120 L136,132 C120,140 110,152 108,166 C106,184 108,204 114,222 '
+             'C120,238 134,250 156,258 C144,264 128,265 114,263 C104,265 92,266 80,265 C66,266 52,266 40,262 Z')
+    o.append('<path d="%s" fill="url(#barkU)"/>' % trunk)
+    # roots: each one's free edge outlined, its other end lost inside the bole; side roots first
+    roots = [
+        ('M62,228 C58,244 40,254 14,264.4 C8,266.4 9,268.8 15,268.2 C30,266.4 44,262 56,256', ' L70,252 L70,228 Z',
+         'M24,262 C36,256 48,249 58,240'),
+        ('M114,222 C120,238 136,250 158,256.6 C164,258.4 166,262 162,263.8 C150,265 136,262 122,256', ' L108,252 L104,222 Z',
+         'M118,232 C126,242 138,249 152,254'),
+        ('M70,246 C66,254 58,261 48,265.4 C42,267.8 43,270 49,269.6 C60,269 70,266 80,261', ' L84,250 Z',
+         'M66,254 C60,259 54,262.6 48,265.6'),
+        ('M94,250 C102,258 112,263.6 126,265.8 C131,266.8 131,269.8 126,269.8 C112,269.8 100,267 88,262', ' L86,252 Z',
+         'M98,256 C106,261 114,264 122,265.6'),
+    ]
+    for edge, close, lit in roots:
+        o.append('<path d="%s" fill="none" stroke="#2e1a0c" stroke-width="2.6" stroke-opacity="0.35" transform="translate(0.8,1.2)" stroke-linecap="round"/>' % edge)
+        o.append('<path d="%s%s" fill="url(#barkU)"/>' % (edge, close))
+        o.append('<path d="%s" fill="none" stroke="#2e1a0c" stroke-width="1.4" stroke-linejoin="round" stroke-linecap="round"/>' % edge)
+        o.append('<path d="%s" fill="none" stroke="#d8a674" stroke-width="1.2" stroke-opacity="0.5" stroke-linecap="round"/>' % lit)
+    o.append('<path d="M62,228 C66,212 66,196 62,182 C58,168 48,154 38,144 L50,136 C60,144 68,152 72,160 C72,146 68,132 62,120 L78,116 '
+             'C84,130 86,144 86,156 C96,140 110,128 130,120 L136,132 C120,140 110,152 108,166 C106,184 108,204 114,222" '
+             'fill="none" stroke="#2e1a0c" stroke-width="1.5" stroke-linejoin="round" stroke-linecap="round"/>')
+    # bark furrows, rim light on the lit side, shade on the right, a knot hole
+    o.append('<path d="M76,250 C78,226 78,202 75,178 M92,252 C94,232 94,208 93,184 M84,240 C85,226 84,214 84,202 '
+             'M100,248 C101,230 100,212 100,196 M70,240 C71,232 71,224 71,216 M106,244 C110,236 112,228 112,222" '
+             'fill="none" stroke="#2e1a0c" stroke-width="1" stroke-opacity="0.5" stroke-linecap="round"/>')
+    o.append('<path d="M66,232 C69,212 69,196 66,182 M45,141 C54,148 62,156 67,164" fill="none" stroke="#d8a674" stroke-width="2.4" stroke-opacity="0.55" stroke-linecap="round"/>')
+    o.append('<path d="M109,226 C104,204 103,184 105,168" fill="none" stroke="#24140a" stroke-width="4" stroke-opacity="0.32" stroke-linecap="round"/>')
+    o.append('<ellipse cx="82" cy="206" rx="4.5" ry="6.5" fill="#3a2212" stroke="#24140a" stroke-width="0.8"/>')
+    o.append('<path d="M78.6,201.6 q2.2,-3.2 5.6,-1.2" fill="none" stroke="#c99464" stroke-width="0.9" stroke-opacity="0.7"/>')
+    # clods of road earth thrown up by the roots
+    for (x, y, rx, ry) in ((30, 258, 3.4, 2.2), (148, 252.5, 3, 2), (88, 266, 2.6, 1.7), (140, 266.4, 2.2, 1.5), (10, 266, 2.4, 1.6)):
+        o.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#clod)" stroke="#6e4622" stroke-width="0.8"/>' % (f(x), f(y), f(rx), f(ry)))
+    o.append('<ellipse cx="92" cy="160" rx="40" ry="13" fill="url(#crownShade)"/>')
+    # crown: big and heavy, hanging lowest on the east side; clear of the sign (x < 34 below y 80)
+    def hole(x, y, r):
+        low = 205 if x > 120 else (176 if x > 96 else 156)
+        return (x - r < 33 and y + r > 80) or y + r > low or x + r > 167.5 or y - r < 1 or x - r < 1
+    o.append(crown(rng, 96, 90, 72, 84, 19, ('lfL', 'lfM', 'lfD'), '#24502a', flecks=0, hole=hole, sw=1.1))
+    for (x, y, r, g) in ((42, 48, 29, 'lfM'), (56, 30, 26, 'lfL'), (86, 24, 23, 'lfL'), (120, 28, 23, 'lfM'), (72, 62, 27, 'lfL')):
+        o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
+    for i in range(22):  # leaf flecks on the lit upper-left clumps
+        x, y = rng.uniform(28, 112), rng.uniform(10, 84)
+        if (x - 96) ** 2 + (y - 90) ** 2 > 76 ** 2 or x + y > 152:
             continue
         o.append('<ellipse cx="%s" cy="%s" rx="3.4" ry="1.7" transform="rotate(%d %s %s)" fill="#e0f29c" fill-opacity="0.5"/>' % (f(x), f(y), rng.randint(-40, 30), f(x), f(y)))
     s += '\n'.join(o) + '\n</svg>\n'
