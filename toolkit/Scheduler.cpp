@@ -83,12 +83,10 @@ int Scheduler::runDue() {
         const std::uint64_t before = runtime_.generation();
         runtime_.takeOutsideInput();
         if (t->Tick) t->Tick();
-        const bool idle = runtime_.generation() == before && !runtime_.takeOutsideInput();
-        // Its next tick would do the same nothing: it sleeps until something changes.
-        if (idle && t->Enabled() && t->dueUs == next)
-            sleep(*t);
-        else
-            runtime_.noteOutsideInput(); // an enclosing tick did something too
+        // Its next tick would do the same nothing: it sleeps until something
+        // changes. (Stopping it or setting its interval is a change too; a tick
+        // nested in another's yield leaves the outer one flagged by the yield.)
+        if (runtime_.generation() == before && !runtime_.takeOutsideInput()) sleep(*t);
     }
     return ran;
 }
