@@ -455,12 +455,19 @@ def write_background():
         x = 37 + 76 * t
         o.append('<path d="M%s,%s L%s,%s" stroke="#2a1206" stroke-width="1" stroke-opacity="0.7"/>' % (
             f(x), f(n_top + (f_top - n_top) * t + 2), f(x), f(n_bot + (f_bot - n_bot) * t - 2)))
-    for frac in (0.2, 0.8):
-        yn, yf = n_top + (n_bot - n_top) * frac, f_top + (f_bot - f_top) * frac
-        o.append('<path d="M38,%s L80,%s" stroke="#2e2824" stroke-width="4" stroke-linecap="round"/>' % (f(yn), f(yn + (yf - yn) * 0.55)))
-    # a little window in the side door, with daylight
-    o.append('<path d="M56,%s L92,%s L92,%s L56,%s Z" fill="#cfe6f0" stroke="#3a1c0a" stroke-width="1.2"/>' % (
-        f(n_top + 30 + (f_top - n_top) * 0.25), f(n_top + 30 + (f_top - n_top) * 0.72 + 2), f(n_top + 80 - 8), f(n_top + 90)))
+    def door_pt(x, v):
+        """Point of the side door at x, v of the way down from its top edge to its bottom edge."""
+        t = (x - 37) / 76.0
+        top, bot = n_top + (f_top - n_top) * t, n_bot + (f_bot - n_bot) * t
+        return '%s,%s' % (f(x), f(top + (bot - top) * v))
+    for v in (0.14, 0.86):  # strap hinges on the near edge
+        o.append('<path d="M%s L%s" stroke="#2e2824" stroke-width="4" stroke-linecap="round"/>' % (door_pt(38, v), door_pt(66, v)))
+    # a little window in the side door, with daylight, its edges following the door's perspective
+    o.append('<path d="M%s L%s L%s L%s Z" fill="#cfe6f0" stroke="#3a1c0a" stroke-width="1.4" stroke-linejoin="round"/>' % (
+        door_pt(54, 0.1), door_pt(96, 0.1), door_pt(96, 0.34), door_pt(54, 0.34)))
+    o.append('<path d="M%s L%s M%s L%s" stroke="#3a1c0a" stroke-width="1.6"/>' % (
+        door_pt(75, 0.1), door_pt(75, 0.34), door_pt(54, 0.22), door_pt(96, 0.22)))
+    o.append('<path d="M%s L%s" stroke="#ffffff" stroke-width="1.2" stroke-opacity="0.7" stroke-linecap="round"/>' % (door_pt(58, 0.2), door_pt(66, 0.13)))
     o.append('<circle cx="98" cy="%s" r="3.4" fill="#c9a040" stroke="#5a3a10" stroke-width="0.9"/>' % f((f_top + f_bot) / 2 + 8))
     # --- the plank floor, converging on the vanishing point
     fl = 'M0,%s L%s,%s L733,%s L733,549 L0,549 Z' % (f(left_floor(0)), f(CORNER_X), f(FLOOR_Y), f(FLOOR_Y))
