@@ -9,6 +9,9 @@
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
 #include "scenes/forest/Form4.h"
+#include "scenes/grandmother/Form5.h"
+#include "scenes/grandmother/Form6.h"
+#include "scenes/grandmother/Form7.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 #include "toolkit/Form.h"
@@ -171,6 +174,50 @@ void BM_IdleCpu_Forest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleCpu_Forest)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Grandmother's house, the wolf away from the path's branch: the arrow's timer
+// runs but changes nothing, so it sleeps.
+void BM_IdleCpu_GrandmotherHouse(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form5().ImgLoup.setLeft(-1080);
+            g.form5().MinFleche.start();
+            g.form5().show();
+        });
+        spin([&] { return !g.form5().dirty(); });
+        state.counters["cpu_percent"] = idleCpuPercent();
+    }
+}
+BENCHMARK(BM_IdleCpu_GrandmotherHouse)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Bedroom one once the story is over (or two, with bedroom one's story timer
+// going on behind): the wall clock in bedroom one reads the time every 100 ms
+// and changes once a second, so that timer never sleeps.
+void BM_IdleCpu_Bedroom(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        const int room = int(state.range(0));
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.Module1.Etape = 19;
+            g.Module1.DejaVisite = 1;
+            g.form6().MinAnimation.start();
+            if (room == 6) g.form6().show();
+            else g.form7().show();
+        });
+        spin([&] { return !(room == 6 ? static_cast<Form&>(g.form6()) : g.form7()).dirty(); });
+        state.counters["cpu_percent"] = idleCpuPercent();
+    }
+}
+BENCHMARK(BM_IdleCpu_Bedroom)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_IdleCpu_Bare(benchmark::State& state) {
     for (auto _ : state) {
