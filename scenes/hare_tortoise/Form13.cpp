@@ -61,6 +61,10 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
         z->setBackColor(kOrange);
     for (Label* z : {&EtiRouge1, &EtiRouge2})
         z->setBackColor(kRouge);
+    // The bar and the scale drawn as lit strips, in the light of the meadow.
+    for (Label* z :
+        {&EtiBande, &EtiJaune2, &EtiOrange3, &EtiOrange1, &EtiRouge1, &EtiRouge2, &EtiOrange2, &EtiJaune})
+        z->setShaded(true);
 
     Shape1.setFill(kVertFonce);
     Shape1.setBordered(false);
