@@ -133,17 +133,23 @@ void Form13::MinBarre_Timer() {
         EtiBande.setWidth(w);
         static constexpr std::uint8_t kZones[4][3] = {{5, 6, 7}, {8, 9, 10}, {11, 11, 11}, {12, 13, 14}};
         const auto& zones = kZones[Elan - 1];
+        // The bar comes back every 25 ms. It slows down once: setting the same
+        // interval again would start a new period at every tick, and each
+        // tick's lateness on a real clock would add up into a slower bar.
+        const auto ralentir = [this] {
+            if (MinBarre.Interval() != 25) MinBarre.setInterval(25);
+        };
         if (w > 15 && w < 900) {
             Zone = zones[0]; // yellow
-            MinBarre.setInterval(25);
+            ralentir();
         }
         if (w > 899 && w < 1300) {
             Zone = zones[1]; // orange
-            MinBarre.setInterval(25);
+            ralentir();
         }
         if (w > 1299) {
             Zone = zones[2]; // red
-            MinBarre.setInterval(25);
+            ralentir();
         }
     }
     // The stride was not released in time: the bar has run out.
