@@ -122,6 +122,11 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Intro.ImgLoup"),  // walks in from the left
         QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
         QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
+        // The race: the hidden holders of the wolf's pictures stand above the
+        // top edge, and the green block at the left edge reaches past it.
+        QStringLiteral("Form13.ImgLoupdroit"),
+        QStringLiteral("Form13.ImgLoupgauche"),
+        QStringLiteral("Form13.Shape1"),
     };
     d.startAtHouse();
     game().boite();
