@@ -122,6 +122,14 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Intro.ImgLoup"),  // walks in from the left
         QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
         QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
+        QStringLiteral("Form5.ImgArbre"),      // the tree and the logs run past the right edge,
+        QStringLiteral("Form5.ImgGrosbois"),   // where the path leaves the picture
+        QStringLiteral("Form6.FmeRectangle"),  // the curtain grows from above the top-left corner
+        QStringLiteral("Form6.ImgBonnet"),     // the pillow at the very right of the room
+        QStringLiteral("Form7.FmeRectangle"),  // the curtain, as in bedroom one
+        QStringLiteral("Form7.ImgChandail"),   // the rug and the sweater lie on the bottom edge
+        QStringLiteral("Form7.ImgTapis"),
+        QStringLiteral("Form7.ImgLoup"),       // comes in by the left edge
         // The race: the hidden holders of the wolf's pictures stand above the
         // top edge, and the green block at the left edge reaches past it.
         QStringLiteral("Form13.ImgLoupdroit"),

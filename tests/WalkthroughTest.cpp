@@ -1,7 +1,9 @@
 // The game played as a player would, from the introduction as far as the story
-// is told: the forest entrance, the sign puzzle, the hat in the forest and the
-// way out to grandmother's house.
+// is told: the forest entrance, the sign puzzle, the hat in the forest, the way
+// out to grandmother's house, grandmother's story and the chain-saw, the logs
+// and the way east to the hare's meadow.
 #include "GameFixture.h"
+#include "GrandmotherPlay.h"
 
 #include "objectbox/Boite.h"
 #include "objectbox/ObjectSlot.h"
@@ -9,6 +11,7 @@
 #include "scenes/forest/Form3.h"
 #include "scenes/forest/Form4.h"
 #include "scenes/grandmother/Form5.h"
+#include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 #include <cstdlib>
@@ -17,7 +20,7 @@ using namespace vx;
 
 class Walkthrough : public GameTest {};
 
-TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
+TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     // The introduction plays to its end and hands over to the wolf's house.
     d.start();
     d.advance(25000);
@@ -111,4 +114,40 @@ TEST_F(Walkthrough, FromTheIntroductionToGrandmothersHouse) {
     EXPECT_TRUE(mereGrand.MinFleche.Enabled());
     EXPECT_TRUE(mereGrand.ImgMap.Visible());
     EXPECT_EQ(game().Module1.Vie, 10);
+
+    // Grandmother's house: in by the door, her questions, the clothes hunt across
+    // the two bedrooms, the rhyme.
+    grandmother::enterHouse(d);
+    grandmother::passInterrogation(d);
+    grandmother::huntClothes(d);
+    grandmother::answerRhyme(d);
+    Form6& chambre = game().form6();
+    EXPECT_EQ(game().Module1.Vie, 10);
+
+    // Her chain-saw from the floor, then out by the side door.
+    grandmother::walkTo(d, chambre.ImgLoup, 7900);
+    d.moveTo(chambre.EtiChain);
+    d.click(chambre.EtiChain);
+    EXPECT_EQ(game().Module1.ObjChain, 1);
+    grandmother::walkTo(d, chambre.ImgLoup, 900);
+    ASSERT_TRUE(chambre.EtiPorte2.Enabled());
+    d.click(chambre.EtiPorte2);
+    ASSERT_TRUE(mereGrand.Visible());
+    EXPECT_EQ(game().Module1.DejaVisite, 1);
+
+    // The chain-saw in hand and in use; the logs cut; east to the meadow.
+    d.click(mereGrand.EtiObjets);
+    d.click(game().boite().ImgChain);
+    d.clickAt(mereGrand, 5000, 1000);
+    d.click(mereGrand.ImgObjet);
+    EXPECT_TRUE(objectslot::enService(mereGrand, Objet::Chain));
+    grandmother::walkTo(d, mereGrand.ImgLoup, 7720);
+    ASSERT_TRUE(mereGrand.EtiBois.Enabled());
+    d.host().answer(MsgResult::Ok);
+    d.click(mereGrand.EtiBois);
+    EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION!"));
+    grandmother::walkTo(d, mereGrand.ImgLoup, 10320);
+    d.key(Key::Right);
+    EXPECT_TRUE(game().form8().Visible());
+    EXPECT_FALSE(mereGrand.Visible());
 }

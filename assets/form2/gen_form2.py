@@ -251,10 +251,16 @@ def write_arrow(name, h):
 
 # ----------------------------------------------------------------------------------------------
 # the big tree blocking the road (168 x 271, drawn at 521,108 in front of the wolf)
-def write_tree():
+def write_tree(path=None, clear_for_sign=True):
+    """The forest entrance's tree keeps its crown clear of the sign; grandmother's house
+    (gen_form5.py) asks for the same tree with its full crown, written to its own folder."""
     rng = random.Random(1721)
+    if clear_for_sign:
+        note = 'Left part kept clear (x<34, y 80..212) so the sign stays visible. '
+    else:
+        note = 'Full crown on both sides. '
     s = header(168, 271, 'Big old tree grown right in the road, blocking the way east: roots heaving the road up, a massive trunk, '
-               'a heavy crown hanging low over the way east, its shadow on the road. Left part kept clear (x<34, y 80..212) so the sign stays visible. '
+               'a heavy crown hanging low over the way east, its shadow on the road. ' + note +
                'Light from upper left.')
     s += '<defs>' + LEAF_DEFS + '''
  <linearGradient id="barkU" gradientUnits="userSpaceOnUse" x1="36" y1="0" x2="160" y2="0">
@@ -331,7 +337,7 @@ def write_tree():
     # crown: big and heavy, hanging lowest on the east side; clear of the sign (x < 34 below y 80)
     def hole(x, y, r):
         low = 205 if x > 120 else (176 if x > 96 else 156)
-        return (x - r < 33 and y + r > 80) or y + r > low or x + r > 167.5 or y - r < 1 or x - r < 1
+        return (clear_for_sign and x - r < 33 and y + r > 80) or y + r > low or x + r > 167.5 or y - r < 1 or x - r < 1
     o.append(crown(rng, 96, 90, 72, 84, 19, ('lfL', 'lfM', 'lfD'), '#24502a', flecks=0, hole=hole, sw=1.1))
     for (x, y, r, g) in ((42, 48, 29, 'lfM'), (56, 30, 26, 'lfL'), (86, 24, 23, 'lfL'), (120, 28, 23, 'lfM'), (72, 62, 27, 'lfL')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
@@ -341,7 +347,11 @@ def write_tree():
             continue
         o.append('<ellipse cx="%s" cy="%s" rx="3.4" ry="1.7" transform="rotate(%d %s %s)" fill="#e0f29c" fill-opacity="0.5"/>' % (f(x), f(y), rng.randint(-40, 30), f(x), f(y)))
     s += '\n'.join(o) + '\n</svg>\n'
-    write('tree.svg', s)
+    if path:
+        with open(path, 'w') as fh:
+            fh.write(s)
+    else:
+        write('tree.svg', s)
 
 
 # ----------------------------------------------------------------------------------------------

@@ -1,10 +1,526 @@
 #include "Form6.h"
 
+#include "Form5.h"
+#include "Form7.h"
+#include "core/Assets.h"
+
 namespace vx {
 
+namespace {
+const QString kVetementsTrouves = QStringLiteral("Vous avez trouvé tous les vêtements.");
+const QString kBravo = QStringLiteral("BRAVO!!");
+const QString kMort = QStringLiteral("Vous êtes mort...");
+
+// Grandmother's questions and the wolf's possible answers, by Question.
+struct Ligne {
+    int question;
+    const char* texte;
+    const char* reponses[3];
+};
+constexpr Ligne kInterrogatoire[] = {
+    {0, "Qui es-tu?", {"La mort", "Le chaperon rouge", "Zabulontrix"}},
+    {2, "Qu'elle est ton nom déjà?", {"Zélinda", "Pralinette", "Octavine"}},
+    {3, "Pourquoi es-tu ici?", {"Pour jouer avec vous", "Pour vous manger!", "Pour vous donner du pain"}},
+    {4, "Pourquoi?", {"Parce que...", "Parce que j'ai faim", "A cause que je n'ai pas manger depuis 2 mois..."}},
+};
+// Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
+constexpr Ligne kComptine[] = {
+    {0, "Comme vous avez un grand nez, mère-grand!",
+        {"C'est pour mieux respirer, mon enfant!", "C'est pour mieux me fouiller dedans, mon enfant!",
+            "C'est pour mieux te sentir, mon enfant!"}},
+    {2, "Comme vous avez des grand yeux, mère-grand!",
+        {"C'est pour mieux te voir, mon enfant!", "C'est pour mieux t'observer, mon enfant!",
+            "C'est pour mieux t'éviter, mon enfant!"}},
+    {3, "Comme vous avez des grandes oreilles, mère-grand!",
+        {"C'est pour mieux t'entendre, mon enfant!", "C'est pour mieux t'écouter chialer, mon enfant!",
+            "C'est pour mieux te MANGER!"}},
+    {4, "Comme vous avez de grandes dents, mère-grand!",
+        {"C'est pour mieux te MANGER!", "C'est pour mieux MASTIQUER!", "C'est pour mieux te PARLER!"}},
+};
+} // namespace
+
 Form6::Form6(Game& game) : Scene(game, 6, QStringLiteral("Chambre #1 de mère-grand"), 10995) {
-    // A calm ground colour stands in for the painted background.
-    setBackColor(0x0047AD78u);
+    loadPicture(QStringLiteral(":/assets/form6/background.svg"));
+    for (OptionButton* o : {&Opt3, &Opt2, &Opt1}) {
+        o->setFont({QStringLiteral("Arial"), 14.25, false});
+        o->hide();
+    }
+    Opt3.setBackColor(SysColor::TitleText);
+    Opt2.setBackColor(SysColor::HighlightText);
+    Opt1.setBackColor(SysColor::HighlightText);
+    const Picture saisir = game.assets().load(assets::kHandGrab);
+    EtiChain.setTransparent(true);
+    EtiChain.setEnabled(false);
+    EtiChain.setCursor(saisir);
+    EtiBonnet.setTransparent(true);
+    EtiBonnet.setEnabled(false);
+    EtiBonnet.setCursor(saisir);
+    FmeRectangle.setFill(0x00000000u);
+    FmeRectangle.setBorder(0x00000000u, 1);
+    FmeRectangle.hide();
+    EtiPorte.setTransparent(true);
+    EtiPorte.setEnabled(false);
+    EtiPorte.setCursor(ImgMain2.picture());
+    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
+    EtiDécompte.setAlignment(Align::Center);
+    EtiDécompte.setTransparent(true);
+    EtiDécompte.hide();
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
+    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.hide();
+    EtiTexte.setFont({QStringLiteral("Impact"), 15.75, false});
+    EtiTemps.setForeColor(0x0000FF00u);
+    EtiTemps.setFont({QStringLiteral("Arial"), 11.25, true});
+    EtiTemps.setAlignment(Align::Center);
+    EtiTemps.setTransparent(true);
+    ImgMeregrand.load(QStringLiteral(":/assets/form6/grandmother.svg"));
+    ImgLouplit.load(QStringLiteral(":/assets/form6/wolf_in_bed.svg"));
+    ImgLouplit.hide();
+    ImgRouge.load(QStringLiteral(":/assets/form6/red_riding_hood.svg"));
+    ImgRouge.hide();
+    EtiPorte2.setTransparent(true);
+    EtiPorte2.setEnabled(false);
+    EtiPorte2.setCursor(ImgMain2.picture());
+    ImgLoup.load(assets::kWolfRight); // its own picture, like the one facing right
+    ImgChain.setStretch(true);
+    ImgChain.load(assets::kChainsaw);
+    ImgChain.hide();
+    ImgBonnet.load(QStringLiteral(":/assets/form6/bonnet.svg"));
+}
+
+void Form6::Form_Load() {
+    game().Module1.Etape = 0;
+}
+
+// --- The story --------------------------------------------------------------
+
+bool Form6::curtainCloses() {
+    FmeRectangle.show();
+    FmeRectangle.setHeight(FmeRectangle.Height() + 400);
+    FmeRectangle.setWidth(FmeRectangle.Width() + 540);
+    return FmeRectangle.Height() > 9000 && FmeRectangle.Width() > 11000;
+}
+
+void Form6::MinAnimation_Timer() {
+    EtiTemps.setCaption(game().timeLong());
+    Var<std::uint8_t>& etape = game().Module1.Etape;
+    // Each state reads Etape as the one before left it: several can act in one tick.
+    if (etape == 0) { // the wolf walks in
+        ImgLoup.setLeft(ImgLoup.Left() + 100);
+        if (ImgLoup.Left() > 4200) etape = 1;
+    }
+    if (etape == 1) { // grandmother speaks
+        MinTempsbulles.start();
+        etape = 2;
+    }
+    if (etape == 3) { // the wolf walks up to her
+        Bulle.close();
+        ImgLoup.setLeft(ImgLoup.Left() + 150);
+        if (ImgLoup.Left() > 7800) etape = 4;
+    }
+    if (etape == 4 && curtainCloses()) etape = 5;
+    if (etape == 5) { // the curtain opens on an empty bedside
+        FmeRectangle.setHeight(FmeRectangle.Height() - 500);
+        ImgMeregrand.hide();
+        if (FmeRectangle.Height() < 400) etape = 6;
+    }
+    if (etape == 6) { // he hears her coming
+        FmeRectangle.setWidth(45);
+        FmeRectangle.setHeight(45);
+        FmeBulle.show();
+        FmeBulle2.show();
+        FmeBulle3.show();
+        FmeBulle4.show();
+        EtiTexte.show();
+        FmeBulle4.move(7980, 4440);
+        FmeBulle2.move(7530, 3495);
+        FmeBulle3.move(7725, 4070);
+        EtiTexte.setCaption(QStringLiteral(
+            "Oh mon dieu! J'entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail et un "
+            "pantalon, pour ressembler à sa mère-grand."));
+        game().pause(8);
+        Bulle.close();
+        etape = 7;
+    }
+    if (etape == 7) { // the clothes hunt
+        // A new hunt is a fresh one in both rooms: a countdown that ran out as the
+        // wolf changed rooms must not kill him a second into this one.
+        EtatDecompte = 0;
+        game().form7().EtatDecompte = 0;
+        MinDécompte.start();
+        game().Module1.Decompte = 25;
+        EtiDécompte.show();
+        EtiDécompte.setCaption(QStringLiteral("25"));
+        EtiBonnet.setEnabled(true);
+        etape = 8;
+    }
+    if (etape == 9 && curtainCloses()) etape = 10;
+    if (etape == 10) { // the wolf in bed, and her at the door
+        ImgRouge.show();
+        EtiPorte.setEnabled(false);
+        ImgLoup.hide();
+        ImgLouplit.show();
+        if (FmeRectangle.Height() < 501) {
+            etape = 11;
+            return;
+        }
+        FmeRectangle.setHeight(FmeRectangle.Height() - 500);
+    }
+    if (etape == 11) {
+        FmeRectangle.hide();
+        etape = 12;
+    }
+    if (etape == 12) { // she walks in
+        ImgRouge.setLeft(ImgRouge.Left() + 100);
+        if (ImgRouge.Left() > 4200) etape = 13;
+    }
+    if (etape == 13) MinTempsbulles.start(); // the rhyme; a running timer keeps its beat
+    if (etape == 15) { // she walks to the bed
+        Bulle.close();
+        ImgRouge.setLeft(ImgRouge.Left() + 150);
+        if (ImgRouge.Left() > 7800) etape = 16;
+    }
+    if (etape == 16 && curtainCloses()) etape = 17;
+    if (etape == 17) { // she is eaten; her chain-saw stays on the floor
+        FmeRectangle.setHeight(FmeRectangle.Height() - 500);
+        ImgRouge.hide();
+        ImgChain.show();
+        EtiChain.setEnabled(true);
+        ImgLoup.setLeft(8500);
+        ImgLoup.show();
+        ImgLoup.setPicture(ImgLoupgauche.picture());
+        ImgLouplit.hide();
+        if (FmeRectangle.Height() < 500) etape = 18;
+    }
+    if (etape == 18) {
+        FmeRectangle.hide();
+        game().form7().FmeRectangle.hide();
+        EtatDecompte = 3;
+        etape = 19;
+    }
+}
+
+void Form6::MinDécompte_Timer() {
+    Module1State& m = game().Module1;
+    if (EtatDecompte == 0) {
+        if (m.Decompte == 0) {
+            EtatDecompte = 2; // he dies at the next tick
+            return;
+        }
+        m.Decompte -= 1;
+        EtiDécompte.setCaption(QString::number(m.Decompte));
+    }
+    if (EtatDecompte != 2) return;
+    Form7& chambre2 = game().form7();
+    MinDécompte.stop();
+    chambre2.MinDécompte.stop();
+    game().perdreUneVie(
+        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."), kMort);
+    Question = 0;
+    EtatDecompte = 0;
+    EtiPorte.setEnabled(false);
+    ImgLoup.setPicture(ImgLoupdroit.picture());
+    ImgMeregrand.show();
+    ImgBonnet.show();
+    EtiBonnet.setEnabled(false); // the bonnet waits for the next hunt
+    chambre2.ImgTapis.show();
+    chambre2.ImgChandail.show();
+    chambre2.ImgPentalon.show();
+    chambre2.EtiTapis.show();
+    EtiDécompte.hide();
+    remettreLaQueue();
+    m.VetBonnet = 0;
+    m.VetChandail = 0;
+    m.VetPentalon = 0;
+    game().form5().show(); // in front of the door, where he went in
+    hide();
+}
+
+void Form6::remettreLaQueue() {
+    FmeBulle2.move(7905, 3675);
+    FmeBulle3.move(8760, 4080);
+    FmeBulle4.move(9480, 4080);
+}
+
+// --- The hunt, the doors, the chain-saw ---------------------------------------
+
+void Form6::EtiBonnet_Click() {
+    Module1State& m = game().Module1;
+    ImgBonnet.hide();
+    m.VetBonnet = 1;
+    EtiBonnet.setEnabled(false);
+    if (m.VetChandail == 0 && m.VetPentalon == 0) {
+        game().msgBox(QStringLiteral("Il ne vous manque que le pentalon et le chandail."), MsgStyle::OkOnly, kBravo);
+    } else if (m.VetChandail == 0) {
+        game().msgBox(QStringLiteral("Il ne vous manque que le chandail."), MsgStyle::OkOnly, kBravo);
+    } else if (m.VetPentalon == 0) {
+        game().msgBox(QStringLiteral("Il ne vous manque que le pentalon."), MsgStyle::OkOnly, kBravo);
+    } else {
+        Form7& chambre2 = game().form7();
+        MinDécompte.stop();
+        chambre2.MinDécompte.stop();
+        game().msgBox(kVetementsTrouves, MsgStyle::OkOnly, kBravo);
+        chambre2.EtiDécompte.hide();
+        chambre2.MinVêtements.stop();
+        EtiDécompte.hide();
+        m.Etape = 9;
+    }
+}
+
+bool Form6::chainAPortee() const {
+    return ImgLoup.Left() > 6000 && ImgLoup.Left() < 8000;
+}
+
+void Form6::EtiChain_Click() {
+    if (!chainAPortee()) return;
+    game().Module1.ObjChain = 1;
+    ImgChain.hide();
+}
+
+void Form6::EtiChain_MouseMove() {
+    setHand(EtiChain, chainAPortee());
+}
+
+void Form6::EtiPorte_Click() {
+    Form7& chambre2 = game().form7();
+    chambre2.ImgLoup.setPicture(ImgLoupdroit.picture());
+    chambre2.ImgLoup.setLeft(-1080);
+    chambre2.EtiChandail.setEnabled(false);
+    EtiDécompte.setCaption(QString::number(game().Module1.Decompte));
+    if (chambre2.ImgTapis.Visible() || chambre2.ImgChandail.Visible() || chambre2.ImgPentalon.Visible())
+        chambre2.MinVêtements.start();
+    if (MinDécompte.Enabled()) {
+        chambre2.EtiDécompte.show();
+        chambre2.EtiDécompte.setCaption(QString::number(game().Module1.Decompte));
+        chambre2.MinDécompte.start();
+    }
+    MinDécompte.stop();
+    chambre2.show();
+    hide();
+}
+
+void Form6::EtiPorte2_Click() {
+    Form5& dehors = game().form5();
+    game().Module1.DejaVisite = 1;
+    dehors.MinFleche.start();
+    dehors.show();
+    hide();
+}
+
+void Form6::Form_KeyDown(int keyCode) {
+    const int etape = game().Module1.Etape;
+    if (etape != 8 && etape != 19) return; // the story holds the wolf
+    const int left = ImgLoup.Left();
+    const bool devantLaPorte = left > 2970 && left < 4110;
+    if (keyCode == Key::Right && left < 9400) {
+        EtiPorte.setEnabled(devantLaPorte);
+        stepWolf(ImgLoup, ImgLoupdroit, 100);
+    } else if (keyCode == Key::Left && left > 900) {
+        EtiPorte.setEnabled(devantLaPorte);
+        const bool faceAuMur = ImgLoup.picture() == ImgLoupgauche.picture();
+        EtiPorte2.setEnabled(left > 900 && left < 1100 && faceAuMur && etape != 8);
+        stepWolf(ImgLoup, ImgLoupgauche, -100);
+    }
+}
+
+// --- The conversations ------------------------------------------------------
+
+void Form6::MinTempsbulles_Timer() {
+    const bool chaperon = game().Module1.Etape == 13;
+    EtiTexte.setTop(600);
+    if (chaperon) {
+        // Her bubble: the tail on her side, and smaller words for the rhyme.
+        FmeBulle2.move(6900, 3735);
+        FmeBulle3.move(6360, 4305);
+        FmeBulle4.move(5835, 4635);
+        EtiTexte.setFontSize(10);
+        taillesDesReponses(12);
+    }
+    if (!Bulle.grow(EtapeBulles, MinTempsbulles)) return;
+    EtiTexte.show();
+    for (OptionButton* o : {&Opt1, &Opt2, &Opt3}) {
+        o->show();
+        o->setValue(false);
+    }
+    if (chaperon) {
+        MinQuestion2.start();
+        game().Module1.Etape = 14;
+    } else {
+        MinQuestions.start();
+    }
+}
+
+void Form6::parler(const QString& texte, const QString& r1, const QString& r2, const QString& r3) {
+    EtiTexte.setCaption(texte);
+    Opt1.setCaption(r1);
+    Opt2.setCaption(r2);
+    Opt3.setCaption(r3);
+}
+
+void Form6::MinQuestions_Timer() {
+    for (const Ligne& l : kInterrogatoire)
+        if (Question == l.question)
+            parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
+                QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
+    if (Question != 5) return;
+    MinQuestions.stop();
+    Question = 0;
+    EtiTexte.setTop(1080);
+    EtiTexte.setCaption(QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."));
+    game().pause(4);
+    game().Module1.Etape = 3;
+}
+
+void Form6::MinQuestion2_Timer() {
+    for (const Ligne& l : kComptine)
+        if (Question2 == l.question)
+            parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
+                QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
+    if (Question2 != 5) return;
+    MinQuestion2.stop();
+    Question2 = 0;
+    EtiTexte.setTop(1080);
+    EtiTexte.setFontSize(14);
+    EtiTexte.setCaption(QStringLiteral("Bon, tu la connais bien l'histoire.  Tu peux me manger."));
+    game().pause(4);
+    game().Module1.Etape = 15;
+}
+
+void Form6::Opt1_Click() {
+    game().beep();
+    if (game().Module1.Etape == 14) Vérifier2();
+    else Vérifier();
+}
+void Form6::Opt2_Click() {
+    Opt1_Click();
+}
+void Form6::Opt3_Click() {
+    Opt1_Click();
+}
+
+void Form6::taillesDesReponses(double points) {
+    for (OptionButton* o : {&Opt1, &Opt2, &Opt3}) {
+        FontSpec f = o->font();
+        f.points = points;
+        o->setFont(f);
+    }
+}
+
+void Form6::Faux() {
+    Opt1.setValue(false);
+    Opt2.setValue(false);
+    Opt3.setValue(false);
+}
+
+void Form6::Tadam() {
+    Opt1.hide();
+    Opt2.hide();
+    Opt3.hide();
+    Faux();
+    game().pause(4);
+}
+
+void Form6::mauvaiseReponse(const QString& replique) {
+    MinQuestions.stop();
+    EtiTexte.setCaption(replique);
+    Tadam();
+    game().msgBox(QStringLiteral("La mère-grand vous a mis dehors de sa demeure."), MsgStyle::OkOnly, kMort);
+    Tadam2();
+}
+
+void Form6::Tadam2() {
+    game().setVie(game().Module1.Vie - 1);
+    Bulle.close();
+    Question = 0;
+    game().form5().show();
+    hide();
+}
+
+// Tried from the last question down, one cell at a time: a right answer moves
+// Question past every test still to come, so one click answers one question.
+void Form6::Vérifier() {
+    if (Question == 4 && Opt1.Value())
+        mauvaiseReponse(QStringLiteral("J'ai besoin d'une raison... sinon... Alors SORTEZ!"));
+    if (Question == 4 && Opt2.Value())
+        mauvaiseReponse(QStringLiteral("J'aimerais avoir une meilleure raison que ceci... SORTEZ!!"));
+    if (Question == 4 && Opt3.Value()) {
+        Opt1.hide();
+        Opt2.hide();
+        Opt3.hide();
+        Question = 5;
+    }
+    if (Question == 3 && Opt1.Value())
+        mauvaiseReponse(QStringLiteral("Je n'ai même plus l'usage de mes jambes.  SORTEZ!"));
+    if (Question == 3 && Opt2.Value()) Question = 4;
+    if (Question == 3 && Opt3.Value()) mauvaiseReponse(QStringLiteral("J'en ai le garde-manger plein.  SORTEZ!"));
+    if (Question == 2 && Opt1.Value()) Question = 3;
+    if (Question == 2 && Opt2.Value()) Question = 3;
+    if (Question == 2 && Opt3.Value()) Question = 3;
+    if (Question == 0 && Opt1.Value())
+        mauvaiseReponse(QStringLiteral(
+            "Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
+    if (Question == 0 && Opt2.Value()) Question = 2;
+    if (Question == 0 && Opt3.Value())
+        mauvaiseReponse(QStringLiteral(
+            "Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
+    Faux();
+}
+
+void Form6::Vérifier2() {
+    if (Question2 == 4 && Opt3.Value()) Tadam3();
+    if (Question2 == 4 && Opt2.Value()) Tadam3();
+    if (Question2 == 4 && Opt1.Value()) {
+        Opt1.hide();
+        Opt2.hide();
+        Opt3.hide();
+        Question2 = 5;
+    }
+    if (Question2 == 3 && Opt2.Value()) Tadam3();
+    if (Question2 == 3 && Opt1.Value()) Question2 = 4;
+    if (Question2 == 3 && Opt3.Value()) Tadam3();
+    if (Question2 == 2 && Opt1.Value()) Question2 = 3;
+    if (Question2 == 2 && Opt2.Value()) Tadam3();
+    if (Question2 == 2 && Opt3.Value()) Tadam3();
+    if (Question2 == 0 && Opt1.Value()) Tadam3();
+    if (Question2 == 0 && Opt3.Value()) Question2 = 2;
+    if (Question2 == 0 && Opt2.Value()) Tadam3();
+    Faux();
+}
+
+void Form6::Tadam3() {
+    Module1State& m = game().Module1;
+    MinQuestion2.stop();
+    EtiTexte.setFontSize(14);
+    EtiTexte.setTop(EtiTexte.Top() + 300);
+    EtiTexte.setCaption(
+        QStringLiteral("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
+    Tadam();
+    game().perdreUneVie(QStringLiteral("Le chaperon rouge vous a tué avec sa chain-saw."), kMort);
+    Bulle.close();
+    remettreLaQueue();
+    // The house as before the hunt: the whole story is to be played again.
+    Form7& chambre2 = game().form7();
+    ImgRouge.hide();
+    ImgRouge.setLeft(900);
+    ImgMeregrand.show();
+    taillesDesReponses(14);
+    EtiTexte.setFontSize(16);
+    ImgLoup.show();
+    ImgLouplit.hide();
+    ImgBonnet.show();
+    chambre2.ImgTapis.show();
+    chambre2.ImgChandail.show();
+    chambre2.ImgPentalon.show();
+    EtiDécompte.hide();
+    chambre2.EtiTapis.show();
+    m.VetBonnet = 0;
+    m.VetChandail = 0;
+    m.VetPentalon = 0;
+    Question2 = 0;
+    game().form5().show();
+    hide();
 }
 
 } // namespace vx
