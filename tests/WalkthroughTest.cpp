@@ -151,3 +151,34 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     EXPECT_TRUE(game().form8().Visible());
     EXPECT_FALSE(mereGrand.Visible());
 }
+
+// Every life lost where it costs least — the wrong first answer to grandmother —
+// and the game ends on "JEU TERMINÉ" as the wolf is thrown out the tenth time.
+TEST_F(Walkthrough, LosingEveryLifeEndsTheGame) {
+    d.startAtHouse();
+    game().form1().hide();
+    Form5& mereGrand = game().form5();
+    mereGrand.ImgLoup.setLeft(-1080);
+    mereGrand.MinFleche.start();
+    mereGrand.show(); // as the forest hands him over
+    Form6& chambre = game().form6();
+    for (int vie = 10; vie >= 1; --vie) {
+        SCOPED_TRACE(vie);
+        grandmother::enterHouse(d);
+        d.advance(3400 + 2000 + 10);
+        ASSERT_EQ(chambre.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
+        d.host().answer(MsgResult::Ok); // thrown out
+        if (vie == 1) d.host().answer(MsgResult::Ok); // the end of the game
+        d.click(chambre.Opt1);
+        EXPECT_EQ(game().Module1.Vie, vie - 1);
+        if (vie > 1) {
+            ASSERT_TRUE(mereGrand.Visible());
+            EXPECT_EQ(mereGrand.EtiVie.Caption(), QString::number(vie - 1));
+        }
+    }
+    EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
+    EXPECT_EQ(lastBox().text,
+        QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."));
+    EXPECT_TRUE(game().ended());
+    EXPECT_TRUE(d.host().ended());
+}

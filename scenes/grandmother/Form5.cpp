@@ -26,9 +26,9 @@ Form5::Form5(Game& game) : Scene(game, 5, QStringLiteral("La maison de mère-gra
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoup.load(assets::kWolfRight); // its own picture, like the one facing right
-    ImgBois.load(QStringLiteral(":/assets/form5/logs_cut.svg"));
+    ImgBois.load(QStringLiteral(":/assets/form5/cut_wood.svg"));
     ImgBois.hide();
-    ImgGrosbois.load(QStringLiteral(":/assets/form5/logs_standing.svg"));
+    ImgGrosbois.load(QStringLiteral(":/assets/form5/log_pile.svg"));
 }
 
 void Form5::rangerLaFleche() {
