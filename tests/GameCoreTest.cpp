@@ -130,6 +130,11 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Form7.ImgChandail"),   // the rug and the sweater lie on the bottom edge
         QStringLiteral("Form7.ImgTapis"),
         QStringLiteral("Form7.ImgLoup"),       // comes in by the left edge
+        // The race: the hidden holders of the wolf's pictures stand above the
+        // top edge, and the green block at the left edge reaches past it.
+        QStringLiteral("Form13.ImgLoupdroit"),
+        QStringLiteral("Form13.ImgLoupgauche"),
+        QStringLiteral("Form13.Shape1"),
     };
     d.startAtHouse();
     game().boite();

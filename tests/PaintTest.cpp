@@ -97,3 +97,24 @@ TEST_F(Paint, BorderlessShapeAndEmptyLabel) {
     for (int yy = toPx(f.Eti.absTop()); yy < toPx(f.Eti.absTop() + f.Eti.Height()); ++yy)
         EXPECT_EQ(after.pixelColor(toPx(f.Eti.absLeft()), yy), toQColor(f.BackColor())) << yy;
 }
+
+// A shaded label (a gauge's strip) keeps its colour in the middle, lit above
+// and in shade below; a flat one is one colour from top to bottom.
+TEST_F(Paint, ShadedLabelIsLitFromAbove) {
+    SamplerForm f(game());
+    f.show();
+    f.Eti.setCaption({});
+    f.Eti.setBorder(false);
+    f.Eti.setBackColor(0x000080FFu); // orange
+    const int x = toPx(f.Eti.absLeft()) + 5;
+    const int top = toPx(f.Eti.absTop()) + 1, bottom = toPx(f.Eti.absTop() + f.Eti.Height()) - 2;
+    const QImage flat = renderForm(f);
+    EXPECT_EQ(flat.pixelColor(x, top), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(flat.pixelColor(x, bottom), QColor(0xFF, 0x80, 0x00));
+    f.Eti.setShaded(true);
+    const QImage lit = renderForm(f);
+    EXPECT_GT(lit.pixelColor(x, top).lightness(), flat.pixelColor(x, top).lightness());
+    EXPECT_LT(lit.pixelColor(x, bottom).lightness(), flat.pixelColor(x, bottom).lightness());
+    const QColor middle = lit.pixelColor(x, toPx(f.Eti.absTop() + f.Eti.Height() * 55 / 100));
+    EXPECT_NEAR(middle.hue(), QColor(0xFF, 0x80, 0x00).hue(), 3); // still orange
+}

@@ -183,6 +183,9 @@ void Label::setOutline(VbColor c) {
     const bool b = assign(outlineColor_, c);
     if (a || b) changedIfShown();
 }
+void Label::setShaded(bool s) {
+    if (assign(shaded_, s)) changedIfShown();
+}
 void Label::setFontSize(double points) {
     FontSpec f = font_;
     f.points = points;

@@ -171,10 +171,16 @@ public:
     bool outlined() const { return outlined_; }
     VbColor OutlineColor() const { return outlineColor_; }
     void setOutline(VbColor c);
+    // An opaque label may be drawn as a lit strip rather than flat (a gauge's
+    // bar and its coloured scale): its own colour, lighter at the top where the
+    // light falls and darker at the bottom.
+    bool shaded() const { return shaded_; }
+    void setShaded(bool s);
 
 private:
     QString caption_;
     bool outlined_ = false;
+    bool shaded_ = false;
     VbColor outlineColor_ = 0;
     bool transparent_ = false;
     VbColor backColor_ = 0x8000000Fu;

@@ -91,7 +91,19 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
 void paintLabel(QPainter& p, const Label& l) {
     const QRectF r = rectOf(l);
     if (r.isEmpty()) return; // a label of no width or height draws nothing
-    if (!l.transparent()) p.fillRect(r, toQColor(l.BackColor()));
+    if (!l.transparent() && l.shaded()) {
+        // Lit from above: a sheen along the top, its own colour in the middle,
+        // the shade along the bottom.
+        const QColor base = toQColor(l.BackColor());
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, base.lighter(150));
+        g.setColorAt(0.2, base.lighter(115));
+        g.setColorAt(0.55, base);
+        g.setColorAt(1, base.darker(150));
+        p.fillRect(r, g);
+    } else if (!l.transparent()) {
+        p.fillRect(r, toQColor(l.BackColor()));
+    }
     QRectF textRect = r;
     if (l.border()) {
         p.setPen(QPen(QColor(0, 0, 0), 1));

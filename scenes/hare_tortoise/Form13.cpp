@@ -1,10 +1,250 @@
 #include "Form13.h"
 
+#include "core/Assets.h"
+#include "scenes/opening/Form1.h"
+
 namespace vx {
 
+namespace {
+constexpr VbColor kVertVif = 0x0000FF00u; // the bar
+constexpr VbColor kJaune = 0x0000FFFFu;
+constexpr VbColor kOrange = 0x000080FFu;
+constexpr VbColor kRouge = 0x000000FFu;
+constexpr VbColor kRougeFonce = 0x000000C0u; // the rules' title
+constexpr VbColor kVertFonce = 0x00008000u;  // the block at the left edge
+} // namespace
+
 Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la tortue"), 10980) {
-    // A calm ground colour stands in for the painted background.
-    setBackColor(0x0047AD78u);
+    // The hare's meadow: the same road under the same three trees.
+    loadPicture(QStringLiteral(":/assets/common/meadow.svg"));
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
+    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.hide();
+    ImgLoupgauche.setEnabled(false);
+
+    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setTransparent(true);
+    EtiIci.setForeColor(SysColor::Highlight);
+    EtiIci.setAlignment(Align::Right);
+    EtiIci.setFont({QStringLiteral("Arial"), 18, false});
+    EtiIci.setCursor(game.assets().load(assets::kHandPoint));
+
+    EtiTexte2.setCaption(QStringLiteral(
+        "Vous devez cliquer sur SPACEBAR pour partir votre élan.  Vous devez recliquer sur SPACEBAR pour "
+        "avancer.  Si vous êtes plus prêt du jaune, vous irez plus vite.  L'inverse pour le rouge.  Il faut "
+        "se dépécher avant que la tortue gagne la course."));
+    EtiTexte2.setTransparent(true);
+    EtiTexte2.setAlignment(Align::Center);
+    EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
+
+    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setAlignment(Align::Center);
+    EtiReglements.setForeColor(kRougeFonce);
+    EtiReglements.setBackColor(SysColor::TitleText);
+    EtiReglements.setBorder(true);
+    EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
+
+    ImgTortue.load(QStringLiteral(":/assets/form1/tortoise_right.svg"));
+    ImgTortue.setEnabled(false); // eaten only once the race is won
+    ImgTortue.setCursor(game.assets().load(assets::kHandGrab));
+    // The wolf in the rabbit ears, as the tortoise took him for the hare.
+    ImgLoup.load(assets::kWolfHatRight);
+
+    EtiFond.setTransparent(true);
+    EtiFond.setBorder(true);
+    EtiBande.setBackColor(kVertVif);
+    EtiBande.setBorder(true);
+    for (Label* z : {&EtiJaune2, &EtiJaune})
+        z->setBackColor(kJaune);
+    for (Label* z : {&EtiOrange1, &EtiOrange2, &EtiOrange3})
+        z->setBackColor(kOrange);
+    for (Label* z : {&EtiRouge1, &EtiRouge2})
+        z->setBackColor(kRouge);
+    // The bar and the scale drawn as lit strips, in the light of the meadow.
+    for (Label* z :
+        {&EtiBande, &EtiJaune2, &EtiOrange3, &EtiOrange1, &EtiRouge1, &EtiRouge2, &EtiOrange2, &EtiJaune})
+        z->setShaded(true);
+
+    Shape1.setFill(kVertFonce);
+    Shape1.setBordered(false);
+}
+
+void Form13::Form_Load() {
+    Fini = 0;
+}
+
+// The gauge empty and stopped, ready for a fresh run-up.
+void Form13::ReinitialiserJauge() {
+    MinBarre.stop();
+    Elan = 0;
+    Zone = 0;
+    EtiBande.setWidth(0);
+    MinBarre.setInterval(10);
+}
+
+void Form13::EtiIci_Click() {
+    MinTortue.start();
+    EtiReglements.hide();
+    EtiTexte2.hide();
+    EtiIci.hide();
+}
+
+void Form13::MinTortue_Timer() {
+    if (Fini == -1) {
+        // The race is won: she steps up to the wolf, level with his feet.
+        ImgTortue.setTop(ImgTortue.Top() - 100);
+        if (ImgTortue.Top() < 5400) MinTortue.stop();
+    }
+    if (Fini == 0) {
+        ImgTortue.setLeft(ImgTortue.Left() + 75);
+        if (ImgTortue.Left() > 8700) {
+            // She got there first.
+            MinTortue.stop();
+            MinBarre.stop();
+            game().msgBox(
+                QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
+                MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+            ImgTortue.setLeft(375);
+            ImgLoup.setLeft(285);
+            ReinitialiserJauge();
+            EtiReglements.show();
+            EtiIci.show();
+            EtiTexte2.show();
+            game().setVie(game().Module1.Vie - 1);
+        }
+    }
+}
+
+void Form13::MinBarre_Timer() {
+    if (Elan == 0) {
+        // The run-up: the bar grows through the right half of the scale.
+        const int w = EtiBande.Width() + 200;
+        EtiBande.setWidth(w);
+        if (w > 2900 && w < 4200) Zone = 1; // yellow
+        if (w > 4199 && w < 4700) Zone = 2; // orange, past the yellow
+        if (w > 2500 && w < 2901) Zone = 2; // orange, short of it
+        if (w < 2501) Zone = 3;             // red, too short
+        if (w > 4699) Zone = 4;             // red, too long
+        if (w > 5499) ReinitialiserJauge(); // off the scale
+    } else if (Elan >= 1 && Elan <= 4) {
+        // The run-up is taken: the bar comes back through the left half, slower.
+        const int w = EtiBande.Width() - 200;
+        EtiBande.setWidth(w);
+        static constexpr std::uint8_t kZones[4][3] = {{5, 6, 7}, {8, 9, 10}, {11, 11, 11}, {12, 13, 14}};
+        const auto& zones = kZones[Elan - 1];
+        // The bar comes back every 25 ms. It slows down once: setting the same
+        // interval again would start a new period at every tick, and each
+        // tick's lateness on a real clock would add up into a slower bar.
+        const auto ralentir = [this] {
+            if (MinBarre.Interval() != 25) MinBarre.setInterval(25);
+        };
+        if (w > 15 && w < 900) {
+            Zone = zones[0]; // yellow
+            ralentir();
+        }
+        if (w > 899 && w < 1300) {
+            Zone = zones[1]; // orange
+            ralentir();
+        }
+        if (w > 1299) {
+            Zone = zones[2]; // red
+            ralentir();
+        }
+    }
+    // The stride was not released in time: the bar has run out.
+    if (EtiBande.Width() < 16 && Elan != 0) ReinitialiserJauge();
+}
+
+int Form13::Foulee(int elan) {
+    switch (elan) {
+    case 5: // yellow run-up, yellow release
+        return 600;
+    case 6:
+    case 8:
+        return 450;
+    case 7:
+    case 9:
+    case 12:
+        return 300;
+    case 10:
+    case 13:
+        return 150;
+    default: // 11 (run-up too short) and 14: no stride at all
+        return 0;
+    }
+}
+
+void Form13::Form_KeyDown(int keyCode) {
+    if (Fini == 0 && MinTortue.Enabled()) {
+        // The race is on.
+        if (keyCode == Key::Space) {
+            MinBarre.start();
+            if (Zone >= 1 && Zone <= 14) Elan = Zone;
+            if (Elan >= 5 && Elan <= 14) {
+                ImgLoup.setLeft(ImgLoup.Left() + Foulee(Elan));
+                ReinitialiserJauge();
+            }
+        }
+        if (ImgLoup.Left() > 8600) Gagner();
+        return;
+    }
+    if (Fini == -1 && !MinTortue.Enabled()) {
+        // Won, and she has finished stepping up: the wolf walks.
+        if (keyCode == Key::Right) {
+            if (ImgLoup.Left() >= 10320) {
+                if (ImgTortue.Visible()) {
+                    game().msgBox(
+                        QStringLiteral("Vous n'avez pas manger la tortue.  Vous devez la manger avant "
+                                       "de passer."),
+                        MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+                    return;
+                }
+                RentrerALaMaison();
+                return;
+            }
+            ImgLoup.setLeft(ImgLoup.Left() + 100);
+            ImgLoup.setPicture(ImgLoupdroit.picture());
+        } else if (keyCode == Key::Left) {
+            if (ImgLoup.Left() > 200) {
+                ImgLoup.setLeft(ImgLoup.Left() - 100);
+                ImgLoup.setPicture(ImgLoupgauche.picture());
+            }
+        }
+    }
+}
+
+void Form13::Gagner() {
+    MinBarre.stop();
+    MinTortue.stop();
+    game().msgBox(
+        QStringLiteral("Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
+                       "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
+                       "de lapin..."),
+        MsgStyle::OkOnly, QStringLiteral("FÉLICITATION"));
+    MinTortue.start(); // she steps up to the wolf
+    ImgTortue.setEnabled(true);
+    Fini = -1;
+    ImgLoup.setPicture(ImgLoupdroit.picture()); // the ears thrown away
+    for (Label* l : {&EtiOrange1, &EtiOrange2, &EtiOrange3, &EtiRouge1, &EtiRouge2, &EtiJaune, &EtiJaune2,
+             &EtiBande, &EtiFond})
+        l->hide();
+}
+
+void Form13::ImgTortue_Click() {
+    ImgTortue.hide();
+}
+
+// Home, without the hat, facing right, by the road where she used to wait.
+void Form13::RentrerALaMaison() {
+    Form1& maison = game().form1();
+    maison.ImgLoup.setLeft(2500);
+    maison.ImgLoup.setPicture(maison.ImgLoupdroit.picture());
+    game().Module1.ChapeauMis = 0;
+    maison.ImgTortue.hide();
+    maison.EtiTortue.hide();
+    hide();
+    maison.show();
 }
 
 } // namespace vx
