@@ -37,8 +37,7 @@ std::vector<Scene*> Game::slotScenes() {
 
 void Game::VerifierVie() {
     if (Module1.Vie > 0) return;
-    msgBox(QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu."),
-        MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+    msgBox(kPlusDeVie, MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
     end();
 }
 

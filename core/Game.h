@@ -61,6 +61,10 @@ constexpr int Box = 15;
 constexpr int Count = 16;
 } // namespace WindowNo
 
+// The box that ends the game when the last life is gone.
+inline const QString kPlusDeVie =
+    QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu.");
+
 class Game : public Runtime {
 public:
     Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);

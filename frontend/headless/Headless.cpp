@@ -78,15 +78,53 @@ Driver::~Driver() {
     game_.reset();
 }
 
+void HeadlessHost::answer(int result) {
+    if (journal) journal(QStringLiteral("--answer %1").arg(result));
+    answers_.push_back({result, {}});
+}
+
+void HeadlessHost::answerInput(const QString& text) {
+    if (journal)
+        journal(text.isEmpty() ? QStringLiteral("--cancel") : QStringLiteral("--answer-text ") + text);
+    answers_.push_back({MsgResult::Ok, text});
+}
+
+void Driver::record(std::function<void(const QString&)> lines) {
+    host_.journal = std::move(lines);
+}
+
+void Driver::note(const QString& comment) {
+    journal(QStringLiteral("# ") + comment);
+}
+
+void Driver::journal(const QString& line) {
+    if (host_.journal && !quiet_) host_.journal(line);
+}
+
+QString Driver::nameOf(const Control& c) {
+    QString n = c.form().name() + QLatin1Char('.') + c.name();
+    if (c.Index() >= 0) n += QStringLiteral("(%1)").arg(c.Index());
+    return n;
+}
+
+void Driver::setTimeOfDay(QTime t) {
+    journal(QStringLiteral("--time ") + t.toString(QStringLiteral("HH:mm:ss")));
+    clock_.setTimeOfDay(t);
+}
+
 void Driver::start() {
+    journal(QStringLiteral("--intro"));
     game_->start();
     settle();
 }
 
 void Driver::startAtHouse() {
+    journal(QStringLiteral("--house"));
+    quiet_ = true;
     start();
     Intro& intro = game_->intro();
     click(intro.EtiPasser);
+    quiet_ = false;
 }
 
 void Driver::settle() {
@@ -95,6 +133,7 @@ void Driver::settle() {
 }
 
 void Driver::advance(int ms) {
+    journal(QStringLiteral("--advance %1").arg(ms));
     const std::int64_t target = clock_.nowUs() + std::int64_t(ms) * 1000;
     // Each due time is visited in turn; the guard only stops a runaway.
     for (int guard = 0; guard < 10'000'000 && !game_->ended(); ++guard) {
@@ -108,6 +147,7 @@ void Driver::advance(int ms) {
 }
 
 void Driver::key(int code, int times) {
+    journal(times == 1 ? QStringLiteral("--key %1").arg(code) : QStringLiteral("--key %1x%2").arg(code).arg(times));
     for (int i = 0; i < times; ++i) {
         game_->keyDown(code);
         settle();
@@ -115,6 +155,7 @@ void Driver::key(int code, int times) {
 }
 
 void Driver::clickAt(Form& f, int x, int y) {
+    journal(QStringLiteral("--click-at %1 %2 %3").arg(f.name()).arg(x).arg(y));
     game_->mouseMove(f, x, y);
     game_->mousePress(f, x, y);
     game_->mouseRelease(f, x, y);
@@ -122,25 +163,34 @@ void Driver::clickAt(Form& f, int x, int y) {
 }
 
 void Driver::pressAt(Form& f, int x, int y, MouseButton button) {
+    journal(QStringLiteral("--press-at %1 %2 %3 %4").arg(f.name()).arg(x).arg(y).arg(int(button)));
     game_->mouseMove(f, x, y);
     game_->mousePress(f, x, y, button);
     settle();
 }
 
 void Driver::click(Control& c) {
+    journal(QStringLiteral("--click ") + nameOf(c));
+    const bool was = std::exchange(quiet_, true);
     clickAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+    quiet_ = was;
 }
 
 void Driver::moveAt(Form& f, int x, int y) {
+    journal(QStringLiteral("--move-at %1 %2 %3").arg(f.name()).arg(x).arg(y));
     game_->mouseMove(f, x, y);
     settle();
 }
 
 void Driver::moveTo(Control& c) {
+    journal(QStringLiteral("--move ") + nameOf(c));
+    const bool was = std::exchange(quiet_, true);
     moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+    quiet_ = was;
 }
 
 void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
+    journal(QStringLiteral("--drag-at %1 %2 %3 %4 %5").arg(f.name()).arg(x1).arg(y1).arg(x2).arg(y2));
     game_->mouseMove(f, x1, y1);
     game_->mousePress(f, x1, y1);
     game_->mouseMove(f, (x1 + x2) / 2, (y1 + y2) / 2);
@@ -150,8 +200,11 @@ void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
 }
 
 void Driver::drag(Control& from, Control& to) {
+    journal(QStringLiteral("--drag ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
+    const bool was = std::exchange(quiet_, true);
     dragAt(from.form(), from.absLeft() + from.Width() / 2, from.absTop() + from.Height() / 2,
         to.absLeft() + to.Width() / 2, to.absTop() + to.Height() / 2);
+    quiet_ = was;
 }
 
 Form* Driver::form(const QString& name) {

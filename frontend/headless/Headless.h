@@ -47,9 +47,12 @@ public:
     explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
     // Boxes: each box the game opens takes the next scripted answer. A box with
     // no answer scripted is a fault of the test: it is recorded and reported.
-    void answer(int result) { answers_.push_back({result, {}}); }
-    void answerInput(const QString& text) { answers_.push_back({MsgResult::Ok, text}); }
+    void answer(int result);
+    void answerInput(const QString& text);
     std::function<void(const BoxRecord&)> onUnexpectedBox;
+    // Every action of the player, as a line of the screenshot tool's script
+    // (see Driver::record).
+    std::function<void(const QString&)> journal;
     std::function<void(const BoxRecord&)> onBox;      // every box, as it opens
     std::function<void(const BoxRecord&)> onAnswered; // every box, as it closes
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
@@ -123,8 +126,18 @@ public:
     void dragAt(Form& f, int x1, int y1, int x2, int y2);
     // The window a name designates: Intro, Form1 … Form14, Boite.
     Form* form(const QString& name);
+    void setTimeOfDay(QTime t);
+
+    // From now on, every action above and every scripted answer is also written
+    // to `lines` as the screenshot tool's script command that does the same, so
+    // that a played session can be replayed by the tool. note() adds a comment.
+    void record(std::function<void(const QString&)> lines);
+    void note(const QString& comment);
 
 private:
+    void journal(const QString& line);
+    static QString nameOf(const Control& c);
+    bool quiet_ = false; // an action made of another: journalled once
     void settle(); // an event loop's turn: pending events, then due timers
     VirtualClock clock_;
     HeadlessHost host_{clock_};

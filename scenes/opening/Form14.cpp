@@ -41,10 +41,7 @@ void Form14::EtiPoignee_Click() {
     const double b = leadingNumber(Eti2.Caption());
     const double c = leadingNumber(Eti3.Caption());
     if (a == CodePorte::premier && b == CodePorte::deuxieme && c == CodePorte::troisieme) {
-        game().msgBox(
-            QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
-                           "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi..."),
-            MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+        game().msgBox(kMessageDeFin, MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
         game().end();
     }
     game().msgBox(QStringLiteral("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly,

@@ -14,6 +14,11 @@ struct CodePorte {
     static constexpr int troisieme = 5;
 };
 
+// The closing message: the right code opens the door and the game ends on it.
+inline const QString kMessageDeFin =
+    QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
+                   "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi...");
+
 class Form14 : public GameWindow {
 public:
     explicit Form14(Game& game);

@@ -29,6 +29,10 @@
 //                          ObjAllumeur, ChapeauMis, Etape, VetBonnet, VetChandail,
 //                          VetPentalon, DejaVisite, Decompte (Vie shows on every badge)
 //   --vie N                set the lives (as --flag Vie=N)
+//   --expect-ending closing|game-over   exit with status 1 unless the game has
+//                          ended by that box (the closing message behind the
+//                          front door, or "JEU TERMINÉ" with no life left) and
+//                          every box was answered by the commands
 // Printing
 //   --dump FORM            one line per control, in creation order, tab-separated:
 //                          NAME[(i)] VISIBLE ENABLED LEFT TOP WIDTH HEIGHT, then the
@@ -54,6 +58,7 @@
 #include "SamplerForm.h"
 #include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
+#include "scenes/opening/Form14.h"
 #include "toolkit/Form.h"
 
 #include <QFile>
@@ -147,6 +152,8 @@ private:
     Driver d;
     bool started_ = false;
     bool printActive_ = false;
+    QString expectedEnding_;
+    int unscriptedBoxes_ = 0;
     int scriptDepth_ = 0;
     PaintOptions opt_;
     QString out_, window_;
@@ -155,7 +162,8 @@ private:
 };
 
 int Bench::run(const QStringList& args) {
-    d.host().onUnexpectedBox = [](const BoxRecord& b) {
+    d.host().onUnexpectedBox = [this](const BoxRecord& b) {
+        ++unscriptedBoxes_;
         std::fprintf(stderr, "box: %s — %s (answered by default)\n", qUtf8Printable(b.title),
             qUtf8Printable(oneLine(b.text)));
     };
@@ -247,6 +255,10 @@ bool Bench::boxes(const QString& cmd, Args& a) {
         d.host().answerInput(a.take("TEXT"));
     } else if (cmd == QLatin1String("--cancel")) {
         d.host().answerInput(QString()); // a cancelled input box gives the empty text
+    } else if (cmd == QLatin1String("--expect-ending")) {
+        expectedEnding_ = a.take("closing|game-over");
+        if (expectedEnding_ != QLatin1String("closing") && expectedEnding_ != QLatin1String("game-over"))
+            throw Usage{QStringLiteral("bad value"), expectedEnding_};
     } else if (cmd == QLatin1String("--boxes")) {
         d.host().onAnswered = [](const BoxRecord& b) {
             say(oneLine(b.title) + QLatin1String(" | ") + oneLine(b.text) + QLatin1String(" | ") +
@@ -435,6 +447,18 @@ int Bench::finish() {
     if (printActive_) {
         const Form* active = d.game().activeForm();
         say(active ? oneLine(active->Caption()) : QStringLiteral("(none)"));
+    }
+    if (!expectedEnding_.isEmpty()) {
+        const auto& boxes = d.host().boxes();
+        const QString last = boxes.empty() ? QString() : boxes.back().text;
+        const QString wanted = expectedEnding_ == QLatin1String("closing") ? kMessageDeFin : kPlusDeVie;
+        if (!d.game().ended() || last != wanted || unscriptedBoxes_ > 0) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "voraxiade-shot: the game did not end by %s (%s, %d box(es) unscripted)\n",
+                qUtf8Printable(expectedEnding_), d.game().ended() ? "ended" : "still running", unscriptedBoxes_);
+            if (d.game().ended()) say(QStringLiteral("ended"));
+            return 1;
+        }
     }
     if (d.game().ended()) {
         say(QStringLiteral("ended"));
