@@ -10,6 +10,8 @@ Form5::Form5(Game& game) : Scene(game, 5, QStringLiteral("La maison de mère-gra
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     ImgLoup.load(assets::kWolfRight);
+    ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
+    ImgArbre.hide();
 }
 
 } // namespace vx

@@ -19,6 +19,8 @@ public:
     ObjetsLabel EtiObjets{*this};
     MapBadge ImgMap{*this};
     Timer MinFleche{*this, "MinFleche", 100, false};
+    // The tree that closes the right edge once the hare race has started.
+    Image ImgArbre{*this, "ImgArbre", 8790, 2580, 2520, 4065};
     OwnObject ImgChain{*this, "ImgChain", Objet::Chain, 0, 0, 840, 645};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 0, 0, 1635, 2190};
     Image ImgLoup{*this, "ImgLoup", 0, 3600, 1635, 2190};
