@@ -74,8 +74,8 @@ void Form8::MinAni_Timer() {
     if (EtapeLapin == 2) {
         ReponseHeures = game().inputBox(
             QStringLiteral("Écrivez seulement le nombre d'heure."), kTitreQuestion, QStringLiteral("Heures"));
-        ReponseMinutes = game().inputBox(
-            QStringLiteral("Écrivez seulement le nombre de minutes."), kTitreQuestion, QStringLiteral("Minutes"));
+        ReponseMinutes = game().inputBox(QStringLiteral("Écrivez seulement le nombre de minutes."),
+            kTitreQuestion, QStringLiteral("Minutes"));
         if (!minutesJustes()) {
             menteur();
             return;
@@ -99,7 +99,8 @@ void Form8::MinAni_Timer() {
         FmeBulle3.setLeft(FmeBulle2.Left() - 400);
         FmeBulle4.setLeft(FmeBulle3.Left() - 400);
         EtiTexte.setLeft(EtiTexte.Left() - 400);
-        for (Control* c : std::initializer_list<Control*>{&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4, &EtiTexte})
+        for (Control* c :
+            std::initializer_list<Control*>{&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4, &EtiTexte})
             c->setTop(c->Top() - 400);
         EtiTexte.setCaption(QStringLiteral("Tu ne partiras pas comme ça...  Je dois te manger!"));
         EtapeLapin = 4;
