@@ -122,6 +122,13 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Intro.ImgLoup"),  // walks in from the left
         QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
         QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
+        QStringLiteral("Form5.ImgArbre"), // the tree runs past the right edge, where the path leaves
+        QStringLiteral("Form8.ImgLoup"),  // starts at the meadow's left edge
+        QStringLiteral("Form9.ImgLoup"),  // waits below the race until the catch
+        QStringLiteral("Form9.Img1"),     // the trees stream past the top and bottom edges
+        QStringLiteral("Form9.Img3"),
+        QStringLiteral("Form9.Img4"),
+        QStringLiteral("Form9.Img6"),
     };
     d.startAtHouse();
     game().boite();

@@ -26,7 +26,8 @@ public:
     BadgeStroke Line1{*this, "Line1", BadgeStroke::Falling};
     BadgeStroke Line2{*this, "Line2", BadgeStroke::Rising};
     LivesLabel EtiVie{*this};
-    Label EtiDécompte{*this, "EtiDécompte", 9600, 405, 825, 735};
+    // 63 px high rather than 49, so that the stand-in font's whole line fits.
+    Label EtiDécompte{*this, "EtiDécompte", 9600, 405, 825, 945};
     Label EtiIci{*this, "EtiIci", 4395, 5850, 4455, 570, {.Click = [this] { EtiIci_Click(); }}};
     Image ImgLoup{*this, "ImgLoup", 5115, 6675, 810, 660};
     Label EtiTexte{*this, "EtiTexte", 2400, 3150, 6255, 2265};
