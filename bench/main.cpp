@@ -12,6 +12,7 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/grandmother/Form7.h"
+#include "scenes/hare_tortoise/Form9.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 #include "toolkit/Form.h"
@@ -218,6 +219,48 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleCpu_Bedroom)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The race against the hare: one frame of game time (75 ms: the trees' step and,
+// most of the time, the hare's) with the window painted, six trees and the hare moving.
+void BM_RaceFrame(benchmark::State& state) {
+    Driver d;
+    d.startAtHouse();
+    Game& g = d.game();
+    Form9& f = g.form9();
+    g.dispatch([&] {
+        g.form1().hide();
+        f.show();
+    });
+    QImage target(732, 549, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter warm(&target);
+        paintForm(warm, f);
+    }
+    for (auto _ : state) {
+        if (!f.MinArbre.Enabled()) d.click(f.EtiIci); // set up again after an escape
+        d.advance(75);
+        QPainter p(&target);
+        paintForm(p, f);
+    }
+}
+BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond);
+
+// The same race on the real event loop for 10 s: CPU used while it runs.
+void BM_RaceCpu_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form9().show();
+            g.form9().EtiIci_Click();
+        });
+        state.counters["cpu_percent"] = idleCpuPercent();
+    }
+}
+BENCHMARK(BM_RaceCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_IdleCpu_Bare(benchmark::State& state) {
     for (auto _ : state) {

@@ -135,6 +135,12 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Form13.ImgLoupdroit"),
         QStringLiteral("Form13.ImgLoupgauche"),
         QStringLiteral("Form13.Shape1"),
+        QStringLiteral("Form8.ImgLoup"),  // starts at the meadow's left edge
+        QStringLiteral("Form9.ImgLoup"),  // waits below the race until the catch
+        QStringLiteral("Form9.Img1"),     // the trees stream past the top and bottom edges
+        QStringLiteral("Form9.Img3"),
+        QStringLiteral("Form9.Img4"),
+        QStringLiteral("Form9.Img6"),
     };
     d.startAtHouse();
     game().boite();

@@ -1,10 +1,187 @@
 #include "Form9.h"
 
+#include "core/Assets.h"
+#include "scenes/grandmother/Form5.h"
+#include "scenes/pigs/Form10.h"
+
+#include <array>
+
 namespace vx {
 
+namespace {
+const QString kArbre = QStringLiteral(":/assets/form9/tree_top.svg");
+constexpr int kEnergie = 4501; // fifteen hits of 300 leave 1 twip
+constexpr int kLapinLeft = 4995, kLapinTop = 4500;
+} // namespace
+
 Form9::Form9(Game& game) : Scene(game, 9, QStringLiteral("Course contre le lièvre"), 10980) {
-    // A calm ground colour stands in for the painted background.
-    setBackColor(0x0047AD78u);
+    loadPicture(QStringLiteral(":/assets/form9/background.svg"));
+    EtiLapin.setCaption(QStringLiteral("Énergie restante du lièvre"));
+    EtiLapin.setTransparent(true);
+    EtiLapin.setForeColor(SysColor::HighlightText);
+    EtiLapin.setFont({QStringLiteral("AvantGarde Md BT"), 14.25, false});
+    EtiMauve.setBackColor(0x00C000C0u);
+    EtiMauve.setBorder(true);
+    EtiRouge.setBackColor(0x000000C0u);
+    EtiRouge.setBorder(true);
+    EtiDécompte.setTransparent(true);
+    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setAlignment(Align::Center);
+    EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
+    EtiDécompte.setOutline(0x0020242Bu); // readable over the grass and the passing trees
+    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setTransparent(true);
+    EtiIci.setForeColor(SysColor::Highlight);
+    EtiIci.setAlignment(Align::Right);
+    EtiIci.setFont({QStringLiteral("DomCasual BT"), 18, false});
+    EtiIci.setCursor(game.assets().load(assets::kHandPoint));
+    ImgLoup.load(assets::kWolfTopUp);
+    EtiTexte.setCaption(QStringLiteral(
+        "Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.  Quand il n'aura plus "
+        "d'énergie, vous pourrez le manger.  Il faut se dépêcher avant que vous n'ayez plus de force..."));
+    EtiTexte.setTransparent(true);
+    EtiTexte.setAlignment(Align::Center);
+    EtiTexte.setFont({QStringLiteral("AvantGarde Bk BT"), 18, false});
+    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setAlignment(Align::Center);
+    EtiReglements.setForeColor(0x000000C0u);
+    EtiReglements.setBackColor(SysColor::TitleText);
+    EtiReglements.setBorder(true);
+    EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
+    ImgLapin.load(QStringLiteral(":/assets/form9/hare_top.svg"));
+    for (Image* arbre : {&Img1, &Img2, &Img3, &Img4, &Img5, &Img6})
+        arbre->load(kArbre);
+}
+
+void Form9::Form_Load() {
+    EtiMauve.setWidth(kEnergie);
+    ImgLoup.setTop(9000); // below the window until the catch
+    Temps = 30;
+    EtiDécompte.setCaption(QStringLiteral("30"));
+}
+
+void Form9::Pause(float secondes) {
+    game().pause(secondes);
+}
+
+void Form9::EtiIci_Click() {
+    MinArbre.start();
+    MinLapin.start();
+    MinTemps.start();
+    EtiIci.hide();
+    EtiReglements.hide();
+    EtiTexte.hide();
+    // The tree that closes grandmother's right edge for good: the meadow is behind us.
+    game().form5().ImgArbre.show();
+    setCursor(Cursor::crosshair());
+}
+
+void Form9::MinArbre_Timer() {
+    const std::array<Image*, 6> arbres = {&Img1, &Img2, &Img3, &Img4, &Img5, &Img6};
+    // Every tree tests its wrap before any of them moves.
+    for (Image* arbre : arbres)
+        if (arbre->Top() > 8000) arbre->setTop(-2000);
+    for (Image* arbre : arbres)
+        arbre->setTop(arbre->Top() + 200);
+}
+
+void Form9::MinLapin_Timer() {
+    game().randomize();
+    Direction = std::uint8_t(int(game().rnd() * 8) + 1);
+    // Keep him near the middle of the road; a later test overrides an earlier one.
+    if (ImgLapin.Left() > 6700) Direction = 2;
+    if (ImgLapin.Left() < 3290) Direction = 1;
+    if (ImgLapin.Top() > 4300) Direction = 4;
+    if (ImgLapin.Top() < 800) Direction = 3;
+    struct Pas {
+        int dx, dy;
+    };
+    static constexpr Pas kPas[9] = {
+        {0, 0}, {500, 0}, {-500, 0}, {0, 500}, {0, -500}, {250, 250}, {-250, 250}, {250, -250}, {-250, -250}};
+    const Pas p = kPas[Direction];
+    ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
+}
+
+void Form9::ImgLapin_Click() {
+    if (Attrape == 1) return;
+    EtiMauve.setWidth(EtiMauve.Width() - 300);
+    if (EtiMauve.Width() < 50) {
+        // Drained: the wolf, still below the window, lines up under the hare.
+        MinTemps.stop();
+        MinArbre.stop();
+        MinLapin.stop();
+        ImgLoup.setLeft(ImgLapin.Left());
+        MinLoup.start();
+        Attrape = 1;
+    }
+}
+
+void Form9::MinTemps_Timer() {
+    if (EtatDecompte == 0) {
+        if (Temps == 0) {
+            EtatDecompte = 2; // time is up; the escape starts at the next tick
+            return;
+        }
+        Temps -= 1;
+        EtiDécompte.setCaption(QString::number(Temps));
+    }
+    if (EtatDecompte == 2) {
+        Poursuite = 2;
+        MinLoup.start();
+    }
+}
+
+// The three phases are tested in order within one tick.
+void Form9::MinLoup_Timer() {
+    // 0. The wolf runs up to the caught hare and eats him.
+    if (Poursuite == 0) {
+        ImgLoup.setTop(ImgLoup.Top() - 300);
+        if (ImgLoup.Top() < ImgLapin.Top()) {
+            ImgLapin.hide();
+            Pause(2);
+            Poursuite = 1;
+        }
+    }
+    // 1. He runs on, off the top, to the straw house.
+    if (Poursuite == 1) {
+        ImgLoup.setTop(ImgLoup.Top() - 300);
+        if (ImgLoup.Top() < -1000) {
+            MinLoup.stop();
+            Form10& paille = game().form10();
+            paille.MinAni.start();
+            paille.show();
+            hide();
+        }
+    }
+    // 2. The hare escapes up the road; off the top, the race is lost.
+    if (Poursuite == 2) {
+        ImgLapin.setTop(ImgLapin.Top() - 600);
+        MinArbre.stop();
+        MinLapin.stop();
+        if (ImgLapin.Top() < -1000) {
+            game().perdreUneVie(
+                QStringLiteral("Le lièvre s'est sauvé.  Vous n'avez plus de force dans vos jambes."),
+                QStringLiteral("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
+            MinLoup.stop();
+            MinTemps.stop();
+            EtatDecompte = 0;
+            remettreEnPlace();
+        }
+    }
+}
+
+// The race set up again; the trees stay where they stopped.
+void Form9::remettreEnPlace() {
+    Poursuite = 0;
+    EtiReglements.show();
+    EtiTexte.show();
+    EtiIci.show();
+    EtiMauve.setWidth(kEnergie);
+    ImgLoup.setTop(9000);
+    Temps = 30;
+    Attrape = 0;
+    EtiDécompte.setCaption(QStringLiteral("30"));
+    ImgLapin.move(kLapinLeft, kLapinTop);
 }
 
 } // namespace vx

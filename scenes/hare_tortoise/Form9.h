@@ -1,8 +1,13 @@
-// Course contre le lièvre — its story is not told yet: the window stands in with its furniture and
-// the controls other scenes already use.
+// "Course contre le lièvre": the chase, seen from above. The hare darts about on
+// the road while the trees stream past; the player has thirty seconds to click
+// him fifteen times and drain his energy. Drained, he is caught and eaten and
+// the wolf runs on to the straw house; in time, he escapes, the wolf dies of
+// exhaustion and the race is set up again here. No walking, no object slot.
 #pragma once
 
 #include "core/Furniture.h"
+
+#include <cstdint>
 
 namespace vx {
 
@@ -10,10 +15,51 @@ class Form9 : public Scene {
 public:
     explicit Form9(Game& game);
 
-    LivesLabel EtiVie{*this};
-    BadgeStroke Line1{*this, "Line1", BadgeStroke::Rising};
-    BadgeStroke Line2{*this, "Line2", BadgeStroke::Falling};
+    Timer MinTemps{*this, "MinTemps", 1000, false, [this] { MinTemps_Timer(); }};
+    Timer MinLoup{*this, "MinLoup", 100, false, [this] { MinLoup_Timer(); }};
+    Timer MinLapin{*this, "MinLapin", 100, false, [this] { MinLapin_Timer(); }};
+    Timer MinArbre{*this, "MinArbre", 75, false, [this] { MinArbre_Timer(); }};
+    Label EtiLapin{*this, "EtiLapin", 315, 7200, 4485, 345};
+    Label EtiMauve{*this, "EtiMauve", 330, 7605, 4500, 285};
+    Label EtiRouge{*this, "EtiRouge", 330, 7605, 4500, 285};
     WolfHead ImgTete{*this};
+    BadgeStroke Line1{*this, "Line1", BadgeStroke::Falling};
+    BadgeStroke Line2{*this, "Line2", BadgeStroke::Rising};
+    LivesLabel EtiVie{*this};
+    // 63 px high rather than 49, so that the stand-in font's whole line fits.
+    Label EtiDécompte{*this, "EtiDécompte", 9600, 405, 825, 945};
+    Label EtiIci{*this, "EtiIci", 4395, 5850, 4455, 570, {.Click = [this] { EtiIci_Click(); }}};
+    Image ImgLoup{*this, "ImgLoup", 5115, 6675, 810, 660};
+    Label EtiTexte{*this, "EtiTexte", 2400, 3150, 6255, 2265};
+    Label EtiReglements{*this, "EtiReglements", 2010, 2055, 7035, 4530};
+    Image ImgLapin{*this, "ImgLapin", 4995, 4500, 825, 585, {.Click = [this] { ImgLapin_Click(); }}};
+    Image Img2{*this, "Img2", 525, 3285, 2145, 1740};
+    Image Img3{*this, "Img3", 585, 6555, 2145, 1740};
+    Image Img4{*this, "Img4", 8280, -15, 2145, 1740};
+    Image Img5{*this, "Img5", 8235, 3360, 2145, 1740};
+    Image Img6{*this, "Img6", 8355, 6555, 2145, 1740};
+    Image Img1{*this, "Img1", 585, -30, 2145, 1740};
+
+    // Scene variables.
+    Var<std::uint8_t> Temps{game()};        // seconds left, shown in EtiDécompte
+    Var<std::uint8_t> EtatDecompte{game()}; // the countdown: 0 counting, 2 time is up
+    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, 1 to 8
+    Var<std::uint8_t> Attrape{game()};      // 1 once the hare's energy is drained
+    // The end of the race: 0 the wolf runs up to the caught hare, 1 he runs off
+    // the top, 2 the hare escapes.
+    Var<std::uint8_t> Poursuite{game()};
+
+    void Form_Load() override;
+    void EtiIci_Click();
+    void ImgLapin_Click();
+    void MinArbre_Timer();
+    void MinLapin_Timer();
+    void MinTemps_Timer();
+    void MinLoup_Timer();
+    void Pause(float secondes);
+
+private:
+    void remettreEnPlace();
 };
 
 } // namespace vx

@@ -18,6 +18,8 @@ public:
     SlotFrame EtiBoite{*this, 10095};
     ObjetsLabel EtiObjets{*this, 10095};
     MapBadge ImgMap{*this, 375};
+    // The wolf's arrival, started by the hare race when the hare is eaten.
+    Timer MinAni{*this, "MinAni", 100, false};
 };
 
 } // namespace vx
