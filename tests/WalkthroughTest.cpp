@@ -1,7 +1,12 @@
 // The game played as a player would, from the introduction as far as the story
 // is told: the forest entrance, the sign puzzle, the hat in the forest, the way
-// out to grandmother's house, grandmother's story and the chain-saw, the logs
-// and the way east to the hare's meadow.
+// out to grandmother's house, grandmother's story and the chain-saw, the logs,
+// the hare's meadow and the race against the hare.
+//
+// The play is recorded as the screenshot tool's script and compared with the
+// one kept beside this file (playthrough.script), which the tool replays as a
+// test of its own: a change of the game's behaviour shows as a changed line.
+// VORAXIADE_WRITE_PLAYTHROUGH=1 writes the new script instead.
 #include "GameFixture.h"
 #include "GrandmotherPlay.h"
 
@@ -12,16 +17,62 @@
 #include "scenes/forest/Form4.h"
 #include "scenes/grandmother/Form5.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/hare_tortoise/Form9.h"
+#include "scenes/pigs/Form10.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include <QFile>
+#include <QRegularExpression>
 #include <cstdlib>
 
 using namespace vx;
 
+namespace {
+
+// The script as the tool reads it: repeated presses of one key and successive
+// waits are folded into one line each.
+class Journal {
+public:
+    void add(const QString& line) {
+        static const QRegularExpression key(QStringLiteral("^--key (\\d+)(?:x(\\d+))?$"));
+        if (!lines_.isEmpty()) {
+            QString& last = lines_.last();
+            const auto a = key.match(last);
+            const auto b = key.match(line);
+            if (a.hasMatch() && b.hasMatch() && a.captured(1) == b.captured(1)) {
+                const int n = (a.captured(2).isEmpty() ? 1 : a.captured(2).toInt()) +
+                              (b.captured(2).isEmpty() ? 1 : b.captured(2).toInt());
+                last = QStringLiteral("--key %1x%2").arg(a.captured(1)).arg(n);
+                return;
+            }
+            if (last.startsWith(QLatin1String("--advance ")) && line.startsWith(QLatin1String("--advance "))) {
+                last = QStringLiteral("--advance %1").arg(last.mid(10).toInt() + line.mid(10).toInt());
+                return;
+            }
+        }
+        lines_ << line;
+    }
+    QString text() const { return lines_.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+
+private:
+    QStringList lines_;
+};
+
+const QString kScriptHeader = QStringLiteral(
+    "# Voraxiade played from the introduction to the closing message, as a player\n"
+    "# would: the keys, clicks, drags, answers and waits of the walkthrough test,\n"
+    "# which writes this file. Replayed by the screenshot tool:\n"
+    "#   voraxiade-shot --boxes --expect-ending closing --script playthrough.script\n");
+
+} // namespace
+
 class Walkthrough : public GameTest {};
 
-TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
+TEST_F(Walkthrough, FromTheIntroductionToTheStrawHouse) {
+    Journal journal;
+    d.record([&](const QString& line) { journal.add(line); });
     // The introduction plays to its end and hands over to the wolf's house.
+    d.note(QStringLiteral("The introduction, to its end."));
     d.start();
     d.advance(25000);
     Form1& house = game().form1();
@@ -30,7 +81,9 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     EXPECT_EQ(house.EtiVie.Caption(), QStringLiteral("10"));
 
     // Out of the house by the right edge, along the road to the sign.
+    d.note(QStringLiteral("The wolf's house: out by the right edge."));
     d.key(Key::Right, 53);
+    d.note(QStringLiteral("The forest entrance: along the road to the sign."));
     Form2& entree = game().form2();
     ASSERT_TRUE(entree.Visible());
     d.key(Key::Right, 90); // up against the tree
@@ -40,6 +93,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     d.click(entree.EtiPencarte);
 
     // The sign puzzle: every tile dragged into its own cell.
+    d.note(QStringLiteral("The sign puzzle: every tile into its own cell."));
     Form3& pencarte = game().form3();
     ASSERT_TRUE(pencarte.Visible());
     for (int k = 0; k < 9; ++k) {
@@ -55,6 +109,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     EXPECT_TRUE(entree.ImgMap.Visible());
 
     // Back to the path; the arrow pulses; into the forest.
+    d.note(QStringLiteral("The forest entrance: back to the path, in by the arrow."));
     d.key(Key::Left, 30); // 3620
     d.advance(100);
     ASSERT_TRUE(entree.ImgFleche.Visible());
@@ -64,6 +119,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     ASSERT_TRUE(foret.Visible());
 
     // A left exit leads to the clearing with the hat; it is taken in the middle.
+    d.note(QStringLiteral("The forest: the hat in the clearing to the left, then the map's route."));
     // Walks out by one edge as a player would: first along the road to the
     // crossroads, then straight on until the forest changes.
     auto walk = [&](int key) {
@@ -117,14 +173,19 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
 
     // Grandmother's house: in by the door, her questions, the clothes hunt across
     // the two bedrooms, the rhyme.
+    d.note(QStringLiteral("Grandmother's house: in by the door."));
     grandmother::enterHouse(d);
+    d.note(QStringLiteral("Bedroom one: grandmother's questions."));
     grandmother::passInterrogation(d);
+    d.note(QStringLiteral("The clothes hunt: the bonnet, then bedroom two for the sweater and the trousers."));
     grandmother::huntClothes(d);
+    d.note(QStringLiteral("In bed: Little Red Riding Hood's rhyme."));
     grandmother::answerRhyme(d);
     Form6& chambre = game().form6();
     EXPECT_EQ(game().Module1.Vie, 10);
 
     // Her chain-saw from the floor, then out by the side door.
+    d.note(QStringLiteral("Bedroom one: her chain-saw, then out by the side door."));
     grandmother::walkTo(d, chambre.ImgLoup, 7900);
     d.moveTo(chambre.EtiChain);
     d.click(chambre.EtiChain);
@@ -136,6 +197,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     EXPECT_EQ(game().Module1.DejaVisite, 1);
 
     // The chain-saw in hand and in use; the logs cut; east to the meadow.
+    d.note(QStringLiteral("Grandmother's house: the chain-saw in use, the logs cut, east to the meadow."));
     d.click(mereGrand.EtiObjets);
     d.click(game().boite().ImgChain);
     d.clickAt(mereGrand, 5000, 1000);
@@ -148,8 +210,46 @@ TEST_F(Walkthrough, FromTheIntroductionToTheHaresMeadow) {
     EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION!"));
     grandmother::walkTo(d, mereGrand.ImgLoup, 10320);
     d.key(Key::Right);
-    EXPECT_TRUE(game().form8().Visible());
+    Form8& pre = game().form8();
+    EXPECT_TRUE(pre.Visible());
     EXPECT_FALSE(mereGrand.Visible());
+
+    // The meadow: up to the hare, who asks the time; the right time sends him off.
+    d.note(QStringLiteral("The meadow: the hare asks the time, and runs."));
+    d.setTimeOfDay(QTime(21, 45, 10));
+    d.key(Key::Right, 38);
+    d.host().answerInput(QStringLiteral("21"));
+    d.host().answerInput(QStringLiteral("45"));
+    d.click(pre.ImgLapin);
+    Form9& course = game().form9();
+    for (int guard = 0; guard < 200 && game().activeForm() != &course; ++guard)
+        d.advance(100);
+    ASSERT_EQ(game().activeForm(), &course);
+
+    // The race: fifteen hits on the darting hare before the time runs out.
+    d.note(QStringLiteral("The race against the hare: fifteen hits."));
+    d.click(course.EtiIci);
+    EXPECT_TRUE(mereGrand.ImgArbre.Visible()); // the way back to the meadow is closed
+    d.advance(3000);
+    for (int i = 0; i < 15; ++i)
+        d.click(course.ImgLapin);
+    for (int guard = 0; guard < 200 && game().activeForm() != &game().form10(); ++guard)
+        d.advance(100);
+    ASSERT_EQ(game().activeForm(), &game().form10());
+    EXPECT_EQ(game().Module1.Vie, 10);
+
+    // The script kept beside this file is this play.
+    const QString path = QStringLiteral(VORAXIADE_SOURCE_DIR "/tests/playthrough.script");
+    const QString script = kScriptHeader + journal.text();
+    if (qEnvironmentVariableIsSet("VORAXIADE_WRITE_PLAYTHROUGH")) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(script.toUtf8());
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no playthrough.script: run with VORAXIADE_WRITE_PLAYTHROUGH=1";
+    EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), script.toStdString())
+        << "the play changed: run with VORAXIADE_WRITE_PLAYTHROUGH=1 and look at the difference";
 }
 
 // Every life lost where it costs least — the wrong first answer to grandmother —

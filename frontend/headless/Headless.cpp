@@ -143,6 +143,11 @@ void Driver::advance(int ms) {
         game_->runTimers();
         game_->dispatch([this] { host_.runPending(); });
     }
+    // A wait inside the game (a pause) may carry the clock past the target; the
+    // next advance then counts from there. The note keeps a recorded script from
+    // folding this advance into the next one, which would not be the same play.
+    if (clock_.nowUs() > target)
+        note(QStringLiteral("(the game waited until %1 ms past this point)").arg((clock_.nowUs() - target) / 1000));
     clock_.setNowUs(target);
 }
 

@@ -16,6 +16,10 @@
 //   --key CODE[xN]         press a key (37 left, 38 up, 39 right, 40 down, 32 space)
 //   --click FORM.CONTROL[(i)]   click a control at its centre
 //   --drag FORM.A[(i)] FORM.B[(j)]  drag one control onto another
+//   --move FORM.CONTROL[(i)]    the mouse over a control's centre
+//   --click-at FORM X Y    click a point of a window (twips); --move-at: move there
+//   --press-at FORM X Y B  press and release mouse button B (1 left, 2 right, 4 middle)
+//   --drag-at FORM X1 Y1 X2 Y2  drag from one point of a window to another
 // Boxes
 //   --answer N             answer the next box with N (1 OK, 6 Yes, 7 No)
 //   --answer-text TEXT     the next input box answers TEXT
@@ -240,6 +244,28 @@ bool Bench::playing(const QString& cmd, Args& a) {
         Control& from = control(a.take("FORM.CONTROL"));
         Control& to = control(a.take("FORM.CONTROL"));
         d.drag(from, to);
+    } else if (cmd == QLatin1String("--move")) {
+        d.moveTo(control(a.take("FORM.CONTROL")));
+    } else if (cmd == QLatin1String("--click-at") || cmd == QLatin1String("--move-at")) {
+        Form& f = window(a.take("FORM"));
+        const int x = a.takeInt("X");
+        const int y = a.takeInt("Y");
+        if (cmd == QLatin1String("--click-at")) d.clickAt(f, x, y);
+        else d.moveAt(f, x, y);
+    } else if (cmd == QLatin1String("--press-at")) {
+        Form& f = window(a.take("FORM"));
+        const int x = a.takeInt("X");
+        const int y = a.takeInt("Y");
+        const int b = a.takeInt("BUTTON");
+        if (b != 1 && b != 2 && b != 4) throw Usage{QStringLiteral("bad button"), QString::number(b)};
+        d.pressAt(f, x, y, MouseButton(b));
+    } else if (cmd == QLatin1String("--drag-at")) {
+        Form& f = window(a.take("FORM"));
+        const int x1 = a.takeInt("X1");
+        const int y1 = a.takeInt("Y1");
+        const int x2 = a.takeInt("X2");
+        const int y2 = a.takeInt("Y2");
+        d.dragAt(f, x1, y1, x2, y2);
     } else {
         return false;
     }
