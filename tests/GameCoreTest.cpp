@@ -117,11 +117,17 @@ TEST_F(GameCore, CloseBoxes) {
 TEST_F(GameCore, EveryWindowIsWellFormed) {
     // Controls that lie partly or wholly outside their window by design.
     const QStringList outsideOnPurpose = {
-        QStringLiteral("Intro.EtiTexte"), // reaches past both sides so that its centre is the window's
-        QStringLiteral("Intro.EtiNom"),   // slides in from the right
-        QStringLiteral("Intro.ImgLoup"),  // walks in from the left
-        QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
-        QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
+        QStringLiteral("Intro.EtiTexte"),      // reaches past both sides so that its centre is the window's
+        QStringLiteral("Intro.EtiNom"),        // slides in from the right
+        QStringLiteral("Intro.ImgLoup"),       // walks in from the left
+        QStringLiteral("Form4.ImgLoup"),       // comes into the forest by its bottom edge
+        QStringLiteral("Form12.ImgLoup"),      // comes into the brick house by its right edge
+        QStringLiteral("Form10.ImgArbre"),     // the straw house's tree leans in from the left edge
+        QStringLiteral("Form10.ImgLoupdroit"), // picture stores laid below the window
+        QStringLiteral("Form10.ImgLoupgauche"),
+        QStringLiteral("Form11.ImgCochon3g"), // picture stores laid past the right edge
+        QStringLiteral("Form12.ImgCochon3g"),
+        QStringLiteral("Form11.ImgLoup"), // waits off the left edge for the wolf to arrive
     };
     d.startAtHouse();
     game().boite();
