@@ -34,7 +34,8 @@ public:
     Image ImgLoupdroit{*this, "ImgLoupdroit", 8460, 1845, 1635, 2190};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 9090, 1770, 1635, 2190};
     SlotFrame EtiBoite{*this, 10095};
-    OwnObject ImgDynamite{*this, "ImgDynamite", Objet::Dynamite, 5265, 4995, 480, 480};
+    OwnObject ImgDynamite{*this, "ImgDynamite", Objet::Dynamite, 5265, 4995, 480, 480,
+        {.Click = [this] { ImgDynamite_Click(); }}};
     Image ImgDynBoom{*this, "ImgDynBoom", 5295, 4995, 480, 480};
     Image ImgDynAllu{*this, "ImgDynAllu", 5295, 5010, 480, 480};
     Image ImgCochon3{*this, "ImgCochon3", 5070, 4455, 930, 1560, {.Click = [this] { ImgCochon3_Click(); }}};
