@@ -121,7 +121,7 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Intro.EtiNom"),        // slides in from the right
         QStringLiteral("Intro.ImgLoup"),       // walks in from the left
         QStringLiteral("Form4.ImgLoup"),       // comes into the forest by its bottom edge
-        QStringLiteral("Form12.ImgLoup"),      // comes into the brick house by its right edge
+        QStringLiteral("Form12.ImgLoup"),      // walks in from the left edge, or back by the right one
         QStringLiteral("Form10.ImgArbre"),     // the straw house's tree leans in from the left edge
         QStringLiteral("Form10.ImgLoupdroit"), // picture stores laid below the window
         QStringLiteral("Form10.ImgLoupgauche"),
