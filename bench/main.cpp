@@ -15,6 +15,8 @@
 #include "scenes/hare_tortoise/Form9.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/pigs/Form10.h"
+#include "scenes/pigs/Form12.h"
 #include "toolkit/Form.h"
 #include "toolkit/Var.h"
 
@@ -402,6 +404,74 @@ void BM_PeakMemory_PlayThrough(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PeakMemory_PlayThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The straw house's breath bar on the real clock: over 10 s of play, the
+// sweeps' ticks delivered (22 a sweep are due, 12 ms apart) and the median
+// interval between two ticks of one sweep.
+void BM_StrawBreathSweep_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
+        Form10& paille = fe.game().form10();
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::vector<qint64>> sweeps;
+        auto original = paille.MinAni.Tick;
+        paille.MinAni.Tick = [&] {
+            const int before = paille.EtiBleu.Width();
+            original();
+            const int after = paille.EtiBleu.Width();
+            if (before == 15 && after == 215) sweeps.emplace_back();
+            if (after == before + 200 && !sweeps.empty()) sweeps.back().push_back(clock.nsecsElapsed());
+        };
+        fe.game().dispatch([&] {
+            paille.show();
+            paille.Secondes = 40;  // as the arrival sets it
+            paille.EtiIci_Click(); // the game started at once, as after the rules
+        });
+        runEventLoop(10000);
+        fe.game().dispatch([&] {
+            paille.MinAni.stop();
+            paille.MinDécompte.stop();
+        });
+        int due = 0, kept = 0;
+        std::vector<double> gaps;
+        for (std::size_t k = 0; k + 1 < sweeps.size(); ++k) { // the last sweep may be cut short
+            due += 22;
+            kept += int(sweeps[k].size());
+            for (std::size_t i = 1; i < sweeps[k].size(); ++i)
+                gaps.push_back((sweeps[k][i] - sweeps[k][i - 1]) / 1e6);
+        }
+        state.counters["sweeps"] = double(sweeps.size());
+        state.counters["ticks_kept_percent"] = due ? 100.0 * kept / due : 0;
+        if (!gaps.empty()) {
+            std::nth_element(gaps.begin(), gaps.begin() + long(gaps.size() / 2), gaps.end());
+            state.counters["median_ms"] = gaps[gaps.size() / 2];
+        }
+    }
+}
+BENCHMARK(BM_StrawBreathSweep_Game)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The brick house's explosion on the real front end: 400 dots, each drawn and
+// shown before a 0.01-s pause; what it costs beyond those 4 s of pauses.
+void BM_Explosion_Game(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
+        Form12& briques = fe.game().form12();
+        fe.game().dispatch([&] { briques.show(); });
+        runEventLoop(300); // the window comes up and paints once
+        QElapsedTimer clock;
+        clock.start();
+        fe.game().dispatch([&] { briques.Boom(); });
+        const double ms = clock.nsecsElapsed() / 1e6;
+        state.counters["total_ms"] = ms;
+        state.counters["beyond_pauses_ms"] = ms - 4000.0;
+    }
+}
+BENCHMARK(BM_Explosion_Game)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

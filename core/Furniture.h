@@ -68,7 +68,8 @@ public:
 // this scene's slot this very picture. Hidden; the scene may show it.
 class OwnObject : public Image {
 public:
-    OwnObject(Scene& scene, QString name, Objet objet, int left, int top, int width, int height);
+    OwnObject(Scene& scene, QString name, Objet objet, int left, int top, int width, int height,
+        Events events = {});
 };
 
 // The speech bubble of a scene with dialogue: the big oval, the trail of three

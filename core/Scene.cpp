@@ -144,8 +144,9 @@ MapBadge::MapBadge(Scene& scene, int left) : Image(scene, "ImgMap", left, 7320, 
     load(assets::kMapBadge);
 }
 
-OwnObject::OwnObject(Scene& scene, QString name, Objet objet, int left, int top, int width, int height)
-    : Image(scene, std::move(name), left, top, width, height) {
+OwnObject::OwnObject(
+    Scene& scene, QString name, Objet objet, int left, int top, int width, int height, Events events)
+    : Image(scene, std::move(name), left, top, width, height, std::move(events)) {
     scene.ownCopies_[std::size_t(objet)] = this;
     hide();
     load(assets::objectPicture(objet));

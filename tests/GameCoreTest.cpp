@@ -121,7 +121,6 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Intro.EtiNom"),   // slides in from the right
         QStringLiteral("Intro.ImgLoup"),  // walks in from the left
         QStringLiteral("Form4.ImgLoup"),  // comes into the forest by its bottom edge
-        QStringLiteral("Form12.ImgLoup"), // comes into the brick house by its right edge
         QStringLiteral("Form5.ImgArbre"),      // the tree and the logs run past the right edge,
         QStringLiteral("Form5.ImgGrosbois"),   // where the path leaves the picture
         QStringLiteral("Form6.FmeRectangle"),  // the curtain grows from above the top-left corner
@@ -141,6 +140,13 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Form9.Img3"),
         QStringLiteral("Form9.Img4"),
         QStringLiteral("Form9.Img6"),
+        QStringLiteral("Form12.ImgLoup"),      // walks in from the left edge, or back by the right one
+        QStringLiteral("Form10.ImgArbre"),     // the straw house's tree leans in from the left edge
+        QStringLiteral("Form10.ImgLoupdroit"), // picture stores laid below the window
+        QStringLiteral("Form10.ImgLoupgauche"),
+        QStringLiteral("Form11.ImgCochon3g"), // picture stores laid past the right edge
+        QStringLiteral("Form12.ImgCochon3g"),
+        QStringLiteral("Form11.ImgLoup"), // waits off the left edge for the wolf to arrive
     };
     d.startAtHouse();
     game().boite();

@@ -1,10 +1,419 @@
 #include "Form11.h"
 
+#include "Form10.h"
+#include "Form12.h"
+#include "PigsAssets.h"
+#include "core/Assets.h"
+#include "scenes/hare_tortoise/Form8.h"
+
+#include <cmath>
+
 namespace vx {
 
+namespace {
+constexpr VbColor kNoir = 0x00000000u;
+constexpr VbColor kRougeFonce = 0x000000C0u; // a direction box not asked
+constexpr VbColor kVert = 0x0000C000u;       // the direction asked
+constexpr VbColor kJaune = 0x0000FFFFu;
+constexpr VbColor kOrange = 0x000080FFu;
+} // namespace
+
 Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 10995) {
-    // A calm ground colour stands in for the painted background.
-    setBackColor(0x0047AD78u);
+    loadPicture(assets::kPigsPath);
+    const Picture pointing = game.assets().load(assets::kHandPoint);
+
+    Cdr2.setCaption(QStringLiteral("Restant"));
+    Cdr1.setCaption(QStringLiteral("Fautes"));
+    for (Frame* cadre : {&Cdr2, &Cdr1}) {
+        cadre->setBackColor(kOrange);
+        cadre->setFont({QStringLiteral("Impact"), 12, false});
+        cadre->hide();
+    }
+    EtiCoup.setContainer(&Cdr2);
+    EtiCoup.setTransparent(true);
+    EtiCoup.setAlignment(Align::Center);
+    EtiCoup.setForeColor(kJaune);
+    EtiCoup.setFont({QStringLiteral("Arial"), 36, false});
+    EtiCoup.setOutline(0x0020242Bu);
+    for (Label* faute : {&EtiF1, &EtiF2, &EtiF5, &EtiF3, &EtiF4}) {
+        faute->setContainer(&Cdr1);
+        faute->setCaption(QStringLiteral("X"));
+        faute->setBackColor(0x000000FFu);
+        faute->setBorder(true);
+        faute->setAlignment(Align::Center);
+        faute->setFont({QStringLiteral("Arial"), 18, false});
+        faute->hide();
+    }
+
+    EtiAllumeur.setTransparent(true);
+    EtiAllumeur.setEnabled(false);
+    EtiAllumeur.setCursor(ImgMain1.picture());
+
+    EtiTexte2.setCaption(QStringLiteral(
+        "Vous devez peser sur les directions demander pour vous faire souffler.  Chaque direction manquée, "
+        "une faute apparaît.  Si vous avez 5 fautes, vous mourrez.  Vous avez 40 directions à peser.  Vous "
+        "devez vous dépêcher avant que vous n'ayez plus de forces..."));
+    EtiTexte2.setTransparent(true);
+    EtiTexte2.setAlignment(Align::Center);
+    EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
+    EtiTexte2.hide();
+
+    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setTransparent(true);
+    EtiIci.setAlignment(Align::Right);
+    EtiIci.setForeColor(SysColor::Highlight);
+    EtiIci.setFont({QStringLiteral("Arial"), 18, false});
+    EtiIci.setCursor(pointing);
+    EtiIci.hide();
+
+    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setAlignment(Align::Center);
+    EtiReglements.setBackColor(SysColor::TitleText);
+    EtiReglements.setForeColor(kRougeFonce);
+    EtiReglements.setBorder(true);
+    EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
+    EtiReglements.hide();
+
+    ImgDroite.load(QStringLiteral(":/assets/form11/arrow_right.svg"));
+    ImgBas.load(QStringLiteral(":/assets/form11/arrow_down.svg"));
+    ImgGauche.load(QStringLiteral(":/assets/form11/arrow_left.svg"));
+    for (Image* fleche : {&ImgDroite, &ImgBas, &ImgGauche})
+        fleche->hide();
+
+    EtiDécompte.setTransparent(true);
+    EtiDécompte.setAlignment(Align::Center);
+    EtiDécompte.setForeColor(kJaune);
+    EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
+    EtiDécompte.setOutline(0x0020242Bu); // readable over the leaves, as the lives count
+    EtiDécompte.hide();
+
+    ImgLoup.load(assets::kWolfRight); // its own picture, facing right
+
+    for (Label* boite : {&EtiDroite, &EtiBas, &EtiGauche}) {
+        boite->setBackColor(kRougeFonce);
+        boite->setBorder(true);
+        boite->hide();
+    }
+
+    EtiAH.setCaption(QStringLiteral("AHH !!"));
+    EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiTexte.setAlignment(Align::Center);
+    for (Label* cri : {&EtiAH, &EtiTexte}) {
+        cri->setTransparent(true);
+        cri->setForeColor(kNoir);
+        cri->setFont({QStringLiteral("Arial"), 23.25, true});
+        cri->hide();
+    }
+    for (Line* trait : {&Lgn3, &Lgn4, &Lgn6})
+        trait->hide();
+
+    EtiPorte.setTransparent(true);
+    EtiPorte.setEnabled(false);
+    EtiPorte.setCursor(pointing);
+
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
+    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.hide();
+    ImgCochon3.load(assets::kCochon3Right);
+    ImgCochon2.load(assets::kCochon2Right);
+    ImgCochon2.setEnabled(false);
+    ImgCochon2.setCursor(ImgMain2.picture());
+    for (auto [store, image] : {std::pair<Image*, const QString*>{&ImgCochon3g, &assets::kCochon3Left},
+             {&ImgCochon3d, &assets::kCochon3Right}, {&ImgCochon2g, &assets::kCochon2Left},
+             {&ImgCochon2d, &assets::kCochon2Right}}) {
+        store->load(*image);
+        store->hide();
+    }
+
+    ImgMaison.load(QStringLiteral(":/assets/form11/wood_house.svg"));
+    ImgAllumeur.load(assets::kLighter);
+}
+
+void Form11::Form_Load() {
+    Cible = 1;
+    Restant = 40;
+    EtiCoup.setCaption(QString::number(Restant));
+    Secondes = 20;
+}
+
+// --- the scene's sequence ----------------------------------------------------
+
+void Form11::MinAni_Timer() {
+    switch (Phase) {
+    case 0: // the wolf comes in from the left edge
+        ImgLoup.setLeft(-3000);
+        ImgLoup.show();
+        Phase = 1;
+        break;
+    case 1: // he walks to 2100
+        if (ImgLoup.Left() >= 1900)
+            Phase = 2;
+        else
+            ImgLoup.setLeft(ImgLoup.Left() + 300);
+        break;
+    case 2: // the two pigs turn to the wolf
+        ImgCochon2.setPicture(ImgCochon2g.picture());
+        ImgCochon3.setPicture(ImgCochon3g.picture());
+        MinAni.setInterval(1000);
+        Phase = 3;
+        break;
+    case 3: // "AHH !!"
+        Lgn3.show();
+        Lgn4.show();
+        EtiAH.show();
+        MinAni.setInterval(2000);
+        Phase = 4;
+        break;
+    case 4: // the second pig runs up into his house, the third off to the right
+        ImgCochon2.setPicture(ImgCochon2d.picture());
+        ImgCochon3.setPicture(ImgCochon3d.picture());
+        Lgn3.hide();
+        Lgn4.hide();
+        EtiAH.hide();
+        MinAni.setInterval(100);
+        ImgCochon2.setTop(ImgCochon2.Top() - 60);
+        ImgCochon3.setLeft(ImgCochon3.Left() + 200);
+        if (ImgCochon2.Top() < 3800) ImgCochon2.hide();
+        if (ImgCochon3.Left() > 10900) ImgCochon3.hide();
+        if (!ImgCochon2.Visible() && !ImgCochon3.Visible()) {
+            MinAni.setInterval(1000);
+            Phase = 5;
+        }
+        break;
+    case 5: // the taunt over the house
+        EtiTexte.show();
+        Lgn6.show();
+        MinAni.setInterval(2000);
+        Phase = 6;
+        break;
+    case 6: // the door may be knocked at
+        EtiTexte.hide();
+        Lgn6.hide();
+        EtiPorte.setEnabled(true);
+        MinAni.setInterval(50);
+        Phase = 7;
+        break;
+    case 7: // waiting for a click on the door
+        break;
+    case 8: // walking right to the door
+        stepWolf(ImgLoup, ImgLoupdroit, 100);
+        if (ImgLoup.Left() > 6650) arriverALaPorte();
+        break;
+    case 9: // walking left to the door
+        stepWolf(ImgLoup, ImgLoupgauche, -100);
+        if (ImgLoup.Left() < 6660) arriverALaPorte();
+        break;
+    case 10: // at the door: the rules and the game's boards, until the game is started
+        EtiReglements.show();
+        EtiTexte2.show();
+        EtiIci.show();
+        ImgMap.hide();
+        EtiObjets.hide();
+        EtiBoite.hide();
+        ImgObjet.hide();
+        Cdr2.show();
+        EtiDécompte.show();
+        EtiDécompte.setCaption(QString::number(Secondes));
+        Cdr1.show();
+        EtiBas.show();
+        EtiGauche.show();
+        EtiDroite.show();
+        ImgBas.show();
+        ImgDroite.show();
+        ImgGauche.show();
+        break;
+    default: // 11 the game, 12 the house is down: the keys and the countdown do the rest
+        break;
+    }
+}
+
+void Form11::arriverALaPorte() {
+    Phase = 10;
+    ImgLoup.setPicture(ImgLoupgauche.picture());
+    EtiPorte.setEnabled(false);
+    MinAni.setInterval(500);
+}
+
+void Form11::EtiPorte_Click() {
+    if (ImgLoup.Left() > 6660) Phase = 9;
+    if (ImgLoup.Left() < 6661) Phase = 8;
+}
+
+// --- the arrow game ----------------------------------------------------------
+
+void Form11::demanderUneDirection() {
+    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1);
+    (Cible == 1 ? EtiGauche : Cible == 2 ? EtiBas : EtiDroite).setBackColor(kVert);
+}
+
+void Form11::EtiIci_Click() {
+    EtatDecompte = 0;
+    demanderUneDirection(); // the other boxes stay dark red
+    MinDécompte.start();
+    Phase = 11;
+    EtiReglements.hide();
+    EtiTexte2.hide();
+    EtiIci.hide();
+}
+
+void Form11::Form_KeyDown(int keyCode) {
+    if (Phase == 11) {
+        if (EtiReglements.Visible()) return; // the rules are read first
+        const bool demandee = (keyCode == Key::Left && EtiGauche.BackColor() == kVert) ||
+                              (keyCode == Key::Down && EtiBas.BackColor() == kVert) ||
+                              (keyCode == Key::Right && EtiDroite.BackColor() == kVert);
+        if (demandee)
+            Tadam2();
+        else if (keyCode == Key::Left || keyCode == Key::Down || keyCode == Key::Right)
+            Tadam(); // the up arrow is no direction of the game
+        return;
+    }
+    marcher(keyCode);
+}
+
+void Form11::Tadam2() {
+    EtiGauche.setBackColor(kRougeFonce);
+    EtiBas.setBackColor(kRougeFonce);
+    EtiDroite.setBackColor(kRougeFonce);
+    game().randomize();
+    demanderUneDirection();
+    --Restant;
+    EtiCoup.setCaption(QString::number(Restant));
+    if (Restant != 0) return;
+
+    // The house is blown down.
+    ImgMaison.hide();
+    ImgCochon2.show();
+    ImgCochon2.setTop(ImgCochon2.Top() - 400);
+    MinDécompte.stop();
+    EtiAllumeur.setEnabled(true);
+    game().msgBox(
+        QStringLiteral("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le deuxième "
+                       "cochon."),
+        MsgStyle::OkOnly, QStringLiteral("FÉLICITATION"));
+    for (Control* tableau : std::initializer_list<Control*>{
+             &EtiBas, &EtiGauche, &EtiDroite, &Cdr1, &EtiDécompte, &Cdr2, &ImgBas, &ImgGauche, &ImgDroite})
+        tableau->hide();
+    Phase = 12;
+    ImgCochon2.setEnabled(true);
+    if (game().form8().ImgMap.Visible()) ImgMap.show();
+    EtiObjets.show();
+    EtiBoite.show();
+    ImgObjet.show();
+}
+
+void Form11::Tadam() {
+    // The marks appear from the top, one per fault.
+    for (Label* faute : {&EtiF1, &EtiF2, &EtiF3, &EtiF4, &EtiF5}) {
+        if (!faute->Visible()) {
+            faute->show();
+            break;
+        }
+    }
+    if (!EtiF5.Visible()) return;
+    game().msgBox(
+        QStringLiteral("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
+                       "n'avez pas pu vous sauver."),
+        MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+    recommencerLeJeu();
+    game().setVie(game().Module1.Vie - 1);
+}
+
+void Form11::MinDécompte_Timer() {
+    if (EtatDecompte == 0) {
+        if (Secondes == 0) {
+            EtatDecompte = 2;
+            return;
+        }
+        --Secondes;
+        EtiDécompte.setCaption(QString::number(Secondes));
+    }
+    if (EtatDecompte == 2) {
+        game().msgBox(
+            QStringLiteral("Vous n'avez pas réussit à détruire la maison en bois.  La Police vous a arrêté."),
+            MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+        recommencerLeJeu();
+        game().setVie(game().Module1.Vie - 1);
+    }
+}
+
+void Form11::recommencerLeJeu() {
+    for (Label* faute : {&EtiF5, &EtiF4, &EtiF3, &EtiF2, &EtiF1})
+        faute->hide();
+    MinDécompte.stop();
+    Secondes = 20;
+    EtiDécompte.setCaption(QString::number(Secondes));
+    EtatDecompte = 0;
+    Restant = 40;
+    EtiCoup.setCaption(QString::number(Restant));
+    EtiReglements.show();
+    EtiIci.show();
+    EtiTexte2.show();
+    EtiGauche.setBackColor(kRougeFonce);
+    EtiBas.setBackColor(kRougeFonce);
+    EtiDroite.setBackColor(kRougeFonce);
+}
+
+// --- walking -----------------------------------------------------------------
+
+void Form11::marcher(int keyCode) {
+    if (!(Phase == 5 || Phase == 6 || Phase == 7 || Phase >= 12)) return;
+    if (keyCode == Key::Right) {
+        if (ImgLoup.Left() < 10320) {
+            stepWolf(ImgLoup, ImgLoupdroit, 100);
+            return;
+        }
+        if (Phase != 12) {
+            game().msgBox(
+                QStringLiteral(
+                    "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
+                MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+            return;
+        }
+        if (ImgCochon2.Visible()) {
+            Choix = std::uint8_t(
+                game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
+                                             "détruit la maison.  Voulez-vous passer quand même?"),
+                    MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+            if (Choix != MsgResult::Yes) return;
+        }
+        Form12& briques = game().form12();
+        MinAni.stop();
+        briques.MinAni.start();
+        briques.show();
+        hide();
+    } else if (keyCode == Key::Left) {
+        if (ImgLoup.Left() > -1800) {
+            stepWolf(ImgLoup, ImgLoupgauche, -100);
+            return;
+        }
+        // Back to the straw house, as he left it: its sequence is over or frozen.
+        game().form10().show();
+        hide();
+        MinAni.stop();
+    }
+}
+
+// --- the lighter and the second pig ------------------------------------------
+
+bool Form11::presDuBriquet() const {
+    return ImgLoup.Left() > 3000 && ImgLoup.Left() < 5000;
+}
+
+void Form11::EtiAllumeur_Click() {
+    if (!presDuBriquet()) return;
+    game().Module1.ObjAllumeur = 1;
+    ImgAllumeur.hide();
+    EtiAllumeur.setEnabled(false);
+}
+
+void Form11::EtiAllumeur_MouseMove() {
+    setHand(EtiAllumeur, presDuBriquet());
+}
+
+void Form11::ImgCochon2_Click() {
+    ImgCochon2.hide(); // eaten: his absence is the only record
 }
 
 } // namespace vx

@@ -1,15 +1,234 @@
 #include "Form12.h"
 
+#include "Form11.h"
+#include "PigsAssets.h"
 #include "core/Assets.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/opening/Form1.h"
+
+#include <cmath>
 
 namespace vx {
 
 Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques"), 10995) {
-    // A calm ground colour stands in for the painted background.
-    setBackColor(0x0047AD78u);
+    loadPicture(assets::kPigsPath);
+    const Picture pointing = game.assets().load(assets::kHandPoint);
+
+    ImgLoup.load(assets::kWolfRight); // its own picture, facing right
+    ImgLoup.hide();
+
+    EtiPorte.setTransparent(true);
+    EtiPorte.setEnabled(false);
+    EtiPorte.setCursor(pointing);
+
+    EtiAH.setCaption(QStringLiteral("AHH !!"));
+    EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiTexte.setAlignment(Align::Center);
+    for (Label* cri : {&EtiAH, &EtiTexte}) {
+        cri->setTransparent(true);
+        cri->setForeColor(0x00000000u);
+        cri->setFont({QStringLiteral("BernhardFashion BT"), 23.25, true});
+        cri->hide();
+    }
+    Lgn3.hide();
+    Lgn6.hide();
+
+    ImgCochon3d.load(assets::kCochon3Right);
+    ImgCochon3d.hide();
+    ImgCochon3g.load(assets::kCochon3Left);
+    ImgCochon3g.hide();
+    ImgLoupdroit.load(assets::kWolfRight);
+    ImgLoupdroit.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
-    ImgLoup.load(assets::kWolfRight);
+
+    ImgDynamite.setCursor(pointing); // the laid dynamite, clicked to light it
+    ImgDynBoom.load(QStringLiteral(":/assets/form12/dynamite_boom.svg"));
+    ImgDynBoom.hide();
+    ImgDynAllu.load(QStringLiteral(":/assets/form12/dynamite_lit.svg"));
+    ImgDynAllu.hide();
+
+    ImgCochon3.load(assets::kCochon3Right);
+    ImgCochon3.setEnabled(false);
+    ImgCochon3.setCursor(game.assets().load(assets::kHandGrab));
+    ImgMaison.load(QStringLiteral(":/assets/form12/brick_house.svg"));
+}
+
+// --- the scene's sequence ----------------------------------------------------
+
+void Form12::MinAni_Timer() {
+    switch (Phase) {
+    case 0: // the wolf comes in from the left edge
+        ImgLoup.setLeft(-3000);
+        ImgLoup.show();
+        Phase = 1;
+        break;
+    case 1: // he walks to 2100
+        if (ImgLoup.Left() >= 1900)
+            Phase = 2;
+        else
+            ImgLoup.setLeft(ImgLoup.Left() + 300);
+        break;
+    case 2: // the third pig turns to the wolf
+        ImgCochon3.setPicture(ImgCochon3g.picture());
+        MinAni.setInterval(1000);
+        Phase = 3;
+        break;
+    case 3: // "AHH !!"
+        Lgn3.show();
+        EtiAH.show();
+        MinAni.setInterval(2000);
+        Phase = 4;
+        break;
+    case 4: // he runs up into his brick house
+        ImgCochon3.setPicture(ImgCochon3d.picture());
+        Lgn3.hide();
+        EtiAH.hide();
+        MinAni.setInterval(100);
+        ImgCochon3.setTop(ImgCochon3.Top() - 60);
+        if (ImgCochon3.Top() < 3800) ImgCochon3.hide();
+        if (!ImgCochon3.Visible()) {
+            MinAni.setInterval(1000);
+            Phase = 5;
+        }
+        break;
+    case 5: // the taunt
+        EtiTexte.show();
+        Lgn6.show();
+        MinAni.setInterval(2000);
+        Phase = 6;
+        break;
+    case 6: // the door may be tried
+        EtiTexte.hide();
+        Lgn6.hide();
+        EtiPorte.setEnabled(true);
+        MinAni.setInterval(100);
+        Phase = 7;
+        break;
+    case 8: // the fuse burns: the wolf runs off to the right
+        stepWolf(ImgLoup, ImgLoupdroit, 300);
+        if (ImgLoup.Left() > 12000) {
+            MinAni.setInterval(2000);
+            Phase = 9;
+        }
+        break;
+    case 9: // two seconds later, the blast
+        ImgDynAllu.hide();
+        ImgDynBoom.show();
+        Boom();
+        break;
+    default: // 7 waiting for the dynamite; 10 and 11 after the blast
+        break;
+    }
+}
+
+// --- the dynamite ------------------------------------------------------------
+
+bool Form12::enMain(const Image& objet) const {
+    // In use: this scene's own picture of it in the slot, and the frame green.
+    return ImgObjet.picture() == objet.picture() && EtiBoite.BackColor() == kSlotInUse;
+}
+
+void Form12::EtiPorte_Click() {
+    if (!enMain(ImgDynamite)) {
+        game().msgBox(QStringLiteral("Vous n'avez pas assez de souffle pour détruire cette maison."),
+            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        return;
+    }
+    EtiPorte.setEnabled(false);
+    ImgDynamite.show();
+    game().msgBox(QStringLiteral("Vous avez déposé une dynamite sur le bord de la porte."), MsgStyle::OkOnly,
+        QStringLiteral("FÉLICITATION!"));
+}
+
+void Form12::ImgDynamite_Click() {
+    if (!enMain(ImgAllumeur)) return;
+    ImgDynamite.hide();
+    ImgDynAllu.show();
+    game().msgBox(QStringLiteral("Vous venez d'allumer la dynamite."), MsgStyle::OkOnly,
+        QStringLiteral("FÉLICITATION!"));
+    Phase = 8;
+}
+
+void Form12::Pause(float secondes) {
+    game().pause(secondes);
+}
+
+void Form12::Boom() {
+    // A shower of sparks over the house, one dot at a time, each shown before the next.
+    for (int i = 0; i < kEclats; ++i) {
+        game().randomize();
+        const int largeur = int(std::floor(game().rnd() * 20)) + 15;
+        const int n = int(std::floor(game().rnd() * 3)) + 1;
+        Couleur = n == 1 ? 4 : n == 2 ? 12 : 14;
+        PosX = std::int16_t(std::floor(game().rnd() * 4500) + 3100);
+        PosY = std::int16_t(std::floor(game().rnd() * 5000) + 300);
+        pset(PosX, PosY, largeur, qbColor(Couleur));
+        Pause(0.01f);
+    }
+    // The blast threw the wolf back to the forest entrance, and its tree with him.
+    Form2& entree = game().form2();
+    entree.ImgLoup.setPicture(entree.ImgLoupgauche.picture());
+    entree.ImgLoup.setLeft(10500);
+    ImgCochon3.setTop(3);
+    ImgCochon3.show();
+    ImgCochon3.setTop(3300); // the third pig stands where the house was
+    ImgCochon3.setEnabled(true);
+    entree.ImgArbre.hide();
+    hide();
+    entree.show();
+    ImgMaison.hide();
+    ImgDynBoom.hide();
+    Phase = 10;
+}
+
+void Form12::ImgCochon3_Click() {
+    ImgCochon3.hide();
+    Phase = 11;
+}
+
+// --- walking -----------------------------------------------------------------
+
+void Form12::Form_KeyDown(int keyCode) {
+    if (!(Phase == 5 || Phase == 6 || Phase == 7 || Phase >= 10)) return;
+    if (keyCode == Key::Right) {
+        if (ImgLoup.Left() < 10320) {
+            stepWolf(ImgLoup, ImgLoupdroit, 100);
+            return;
+        }
+        if (Phase != 11 && ImgMaison.Visible()) {
+            game().msgBox(
+                QStringLiteral("Vous n'avez pas encore manger le troisième cochon. Vous ne pouvez pas "
+                               "passer."),
+                MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        } else if (Phase != 11) {
+            Choix = std::uint8_t(
+                game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
+                                             "détruit la maison.  Voulez-vous passer quand même?"),
+                    MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+            if (Choix == MsgResult::Yes) partirVersLEntree();
+        } else if (!ImgCochon3.Visible() && !ImgMaison.Visible()) {
+            // The village is eaten: the wolf at home may be clicked again.
+            partirVersLEntree();
+            game().form1().ImgLoup.setEnabled(true);
+        }
+    } else if (keyCode == Key::Left) {
+        if (ImgLoup.Left() > -1800) {
+            stepWolf(ImgLoup, ImgLoupgauche, -100);
+            return;
+        }
+        game().form11().show();
+        hide();
+        MinAni.stop();
+    }
+}
+
+void Form12::partirVersLEntree() {
+    Form2& entree = game().form2();
+    MinAni.stop();
+    entree.ImgLoup.setPicture(entree.ImgLoupgauche.picture()); // he stands where he stood
+    entree.show();
+    hide();
 }
 
 } // namespace vx
