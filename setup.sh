@@ -20,8 +20,10 @@ packages=(
   fonts-texgyre fonts-leckerli-one fonts-league-spartan fonts-comic-neue
   fonts-klaudia-berenika fonts-quicksand
 )
-# The distribution's own checks of the package.
-[ "$command" = test ] && packages+=(lintian appstream desktop-file-utils)
+# The distribution's own checks of the package, and an X server with a window
+# manager for the full-screen test.
+[ "$command" = test ] && packages+=(lintian appstream desktop-file-utils
+  xvfb openbox xdotool x11-utils x11-apps imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

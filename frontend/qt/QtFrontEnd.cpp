@@ -326,15 +326,26 @@ bool QtFrontEnd::fillsScreen(const Form& f) const {
 }
 
 void QtFrontEnd::showInMode(FormWidget& w) {
+    const bool frameless = w.form().borderStyle() == BorderStyle::None;
     if (fullScreen_ && fillsScreen(w.form())) {
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w.showFullScreen();
+        if (frameless) {
+            // The introduction is a frameless tool window, which window managers
+            // will not put full screen: it covers the screen by itself.
+            if (QScreen* s = w.screen()) w.setGeometry(s->geometry());
+            w.setProperty("coversScreen", true);
+            w.show();
+        } else {
+            w.showFullScreen();
+        }
         return;
     }
-    if (w.windowState() & Qt::WindowFullScreen) {
+    if (w.isFullScreen() || w.property("coversScreen").toBool()) {
         w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
         w.setFixedSize(w.property("windowedSize").toSize());
+        if (w.property("coversScreen").toBool()) w.move(w.property("windowedPlace").toPoint());
+        w.setProperty("coversScreen", false);
     }
     w.show();
 }
@@ -356,6 +367,7 @@ void QtFrontEnd::windowShown(Form& f) {
             w->move(r.topLeft());
         }
         w->setProperty("windowedSize", w->size());
+        w->setProperty("windowedPlace", w->pos());
         // The object box and the door stay above the scene they were opened
         // from, a full-screen one included.
         if (!fillsScreen(f)) {
