@@ -79,7 +79,8 @@ case "$command" in
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-sanitize && ctest --output-on-failure -j"$jobs")
-    check_package "$(package)"
+    deb=$(package)
+    check_package "$deb"
     ;;
   package)
     package

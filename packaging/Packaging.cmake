@@ -1,14 +1,10 @@
 # The Debian package: `cpack -G DEB` (or `./setup.sh package`) in a build
 # directory makes voraxiade_<version>_<arch>.deb from the install rules below.
 
-# The application's one identity, shared by the desktop entry, the AppStream
-# file, the icon and the program itself (Wayland desktops find the icon by it).
-set(VORAXIADE_APP_ID "io.github.voraxiade.voraxiade" CACHE STRING "Reverse-DNS application ID")
 set(VORAXIADE_HOMEPAGE "https://github.com/voraxiade/voraxiade")
 set(VORAXIADE_SCREENSHOT_URL
   "https://raw.githubusercontent.com/voraxiade/voraxiade/main/docs/screenshots/form1.png")
 set(VORAXIADE_MAINTAINER "Voraxiade maintainers <maintainers@users.noreply.c-seed-130fa316.example>")
-target_compile_definitions(voraxiade PRIVATE VORAXIADE_APP_ID="${VORAXIADE_APP_ID}")
 
 set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
