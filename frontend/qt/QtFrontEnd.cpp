@@ -334,18 +334,18 @@ void QtFrontEnd::showInMode(FormWidget& w) {
             // The introduction is a frameless tool window, which window managers
             // will not put full screen: it covers the screen by itself.
             if (QScreen* s = w.screen()) w.setGeometry(s->geometry());
-            w.setProperty("coversScreen", true);
+            w.coversScreen = true;
             w.show();
         } else {
             w.showFullScreen();
         }
         return;
     }
-    if (w.isFullScreen() || w.property("coversScreen").toBool()) {
+    if (w.isFullScreen() || w.coversScreen) {
         w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
-        w.setFixedSize(w.property("windowedSize").toSize());
-        if (w.property("coversScreen").toBool()) w.move(w.property("windowedPlace").toPoint());
-        w.setProperty("coversScreen", false);
+        w.setFixedSize(w.windowedSize);
+        if (w.coversScreen) w.move(w.windowedPlace);
+        w.coversScreen = false;
     }
     w.show();
 }
@@ -366,8 +366,8 @@ void QtFrontEnd::windowShown(Form& f) {
             r.moveCenter(room.center());
             w->move(r.topLeft());
         }
-        w->setProperty("windowedSize", w->size());
-        w->setProperty("windowedPlace", w->pos());
+        w->windowedSize = w->size();
+        w->windowedPlace = w->pos();
         // The object box and the door stay above the scene they were opened
         // from, a full-screen one included.
         if (!fillsScreen(f)) {

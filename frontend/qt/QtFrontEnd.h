@@ -35,6 +35,11 @@ public:
     QRectF sceneRect() const;
     // A point of the widget in the scene's own pixels.
     QPointF toScene(QPointF widgetPoint) const;
+    // Its size and place as a window, for coming back from full screen; and
+    // whether it covers the screen by itself (a frameless window).
+    QSize windowedSize;
+    QPoint windowedPlace;
+    bool coversScreen = false;
     // The game changed something visible: repaint, keeping what it drew.
     void askRepaint() {
         repaintAsked_ = true;
