@@ -1,9 +1,9 @@
 // The beep heard through the sound server, on its worker: the system beep when
 // there is no server, a burst heard as two beeps at most, Ctrl+M silencing both,
 // and a tone that neither clicks nor clips.
+#include "frontend/qt/Sound.h"
 #include "core/Game.h"
 #include "frontend/qt/QtFrontEnd.h"
-#include "frontend/qt/Sound.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,7 +67,8 @@ TEST(Sound, ABurstIsHeardAsTwoBeepsAtMost) {
         },
         [&] { ++heard.systemBeeps; });
     beeper.beep();
-    while (!started) std::this_thread::yield(); // the first one is playing
+    while (!started)
+        std::this_thread::yield(); // the first one is playing
     for (int i = 0; i < 9; ++i)
         beeper.beep();
     release.count_down();

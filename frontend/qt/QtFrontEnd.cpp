@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
-#include <chrono>
-#include <utility>
-#include <cmath>
 #include <QWindow>
+#include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace vx {
 
@@ -552,8 +552,8 @@ bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
     const auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const bool fullScreenKey = (k->key() == Qt::Key_F11 && mods == Qt::NoModifier) ||
-                               (enter && mods == Qt::AltModifier);
+    const bool fullScreenKey =
+        (k->key() == Qt::Key_F11 && mods == Qt::NoModifier) || (enter && mods == Qt::AltModifier);
     const bool muteKey = k->key() == Qt::Key_M && mods == Qt::ControlModifier;
     if (!fullScreenKey && !muteKey) return QObject::eventFilter(watched, event);
     // A held key toggles once.

@@ -12,7 +12,7 @@ namespace {
 
 // The few declarations of libpulse-simple the beep needs. The library is opened
 // at run time so that the game starts, and plays, on a machine without it.
-struct PaSampleSpec {
+struct PaSampleFormat {
     int format; // pa_sample_format_t
     std::uint32_t rate;
     std::uint8_t channels;
@@ -20,7 +20,7 @@ struct PaSampleSpec {
 constexpr int kPaSampleS16le = 3;
 constexpr int kPaStreamPlayback = 1;
 using PaSimpleNew = void* (*)(const char* server, const char* name, int dir, const char* dev,
-    const char* streamName, const PaSampleSpec* ss, const void* map, const void* attr, int* error);
+    const char* streamName, const PaSampleFormat* format, const void* map, const void* attr, int* error);
 using PaSimpleWrite = int (*)(void* s, const void* data, std::size_t bytes, int* error);
 using PaSimpleDrain = int (*)(void* s, int* error);
 using PaSimpleFree = void (*)(void* s);
@@ -67,10 +67,10 @@ Beeper::Play Beeper::soundServer() {
     return [](const std::vector<std::int16_t>& samples, int rate) {
         static const PulseSimple pa; // opened on the worker, at the first beep
         if (!pa.loaded()) return false;
-        const PaSampleSpec spec{kPaSampleS16le, std::uint32_t(rate), 1};
+        const PaSampleFormat format{kPaSampleS16le, std::uint32_t(rate), 1};
         int error = 0;
-        void* stream =
-            pa.open(nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &spec, nullptr, nullptr, &error);
+        void* stream = pa.open(
+            nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &format, nullptr, nullptr, &error);
         if (!stream) return false;
         const bool ok = pa.write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) == 0;
         if (ok) pa.drain(stream, &error);

@@ -41,7 +41,7 @@ private:
     void run();
     Play play_;
     std::function<void()> systemBeep_;
-    QObject home_; // the thread systemBeep runs on
+    QObject home_;                           // the thread systemBeep runs on
     std::atomic<bool> serverMissing_{false}; // then the system beep, at once
     std::mutex mutex_;
     std::condition_variable wake_, idle_;

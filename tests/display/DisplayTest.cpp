@@ -28,7 +28,11 @@ struct Probe : Form {
     int clicks = 0;
     QPoint movedTo{-1, -1}; // twips inside the hot spot
     Label Spot{*this, "Spot", 1500, 1500, 1500, 1500,
-        {.Click = [this] { ++clicks; }, .MouseMove = [this](int x, int y) { movedTo = {x, y}; }}};
+        {.Click = [this] { ++clicks; },
+            .MouseMove =
+                [this](int x, int y) {
+                    movedTo = {x, y};
+                }}};
 };
 
 constexpr int kSceneW = 10980, kSceneH = 8235; // 732 × 549 px
@@ -86,7 +90,7 @@ TEST_F(FullScreen, FullScreenScalesTheSceneBetweenBlackBars) {
     const QImage shown = w.grab().toImage();
     EXPECT_EQ(shown.pixelColor(5, 360), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(1275, 360), QColor(Qt::black));
-    EXPECT_EQ(shown.pixelColor(162, 2), QColor(Qt::red));   // the scene's own edge
+    EXPECT_EQ(shown.pixelColor(162, 2), QColor(Qt::red)); // the scene's own edge
     EXPECT_EQ(shown.pixelColor(1117, 717), QColor(Qt::red));
 
     key(w, Qt::Key_Return, Qt::AltModifier);
@@ -162,10 +166,10 @@ TEST_F(FullScreen, WindowLargerThanTheScreenIsFitted) {
     struct Case {
         QSize client, room, expected;
     } cases[] = {
-        {{732, 549}, {1280, 984}, {732, 549}},  // fits: its own size
-        {{794, 332}, {640, 472}, {640, 267}},   // the introduction at 2× on a 1280 × 1024 screen
-        {{732, 549}, {732, 549}, {732, 549}},   // exactly
-        {{800, 600}, {400, 1000}, {400, 300}},  // too wide only
+        {{732, 549}, {1280, 984}, {732, 549}}, // fits: its own size
+        {{794, 332}, {640, 472}, {640, 267}},  // the introduction at 2× on a 1280 × 1024 screen
+        {{732, 549}, {732, 549}, {732, 549}},  // exactly
+        {{800, 600}, {400, 1000}, {400, 300}}, // too wide only
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtFrontEnd::windowedSize(c.client, c.room), c.expected) << c.client.width();
