@@ -3,18 +3,27 @@
 #   ./setup.sh play   install what is missing, build, start the game
 #   ./setup.sh test   install what is missing, build, run the whole test suite
 #                     headless, then again built with AddressSanitizer and
-#                     UndefinedBehaviorSanitizer
+#                     UndefinedBehaviorSanitizer; then build the Debian package
+#                     and check it with lintian, appstreamcli and
+#                     desktop-file-validate
+#   ./setup.sh package  install what is missing, build the Debian package
+#                     build/voraxiade_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
+command=${1:-play}
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-averia-sans-gwf fonts-cherrybomb fonts-inter fonts-liberation2 fonts-paratype
   fonts-texgyre fonts-leckerli-one fonts-league-spartan fonts-comic-neue
   fonts-klaudia-berenika fonts-quicksand
 )
+# The distribution's own checks of the package, and an X server with a window
+# manager for the full-screen test.
+[ "$command" = test ] && packages+=(lintian appstream desktop-file-utils
+  xvfb openbox xdotool x11-utils x11-apps imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -34,7 +43,29 @@ build() { # dir, extra cmake args…
   cmake --build "$dir" -j"$jobs"
 }
 
-case "${1:-play}" in
+# Builds the package in build/ and prints its path.
+package() {
+  build build >&2
+  (cd build && rm -f ./*.deb && cpack -G DEB >&2)
+  ls build/*.deb
+}
+
+# The package passes lintian, and its desktop entry and AppStream file their
+# validators, without a single remark.
+check_package() {
+  local deb=$1 root
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' RETURN
+  local allow_root=()
+  [ "$(id -u)" -eq 0 ] && allow_root=(--allow-root)
+  lintian "${allow_root[@]}" --fail-on error,warning "$deb"
+  dpkg-deb -x "$deb" "$root"
+  appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+  desktop-file-validate "$root"/usr/share/applications/*.desktop
+  echo "Package checked: $deb"
+}
+
+case "$command" in
   play)
     build build
     exec ./build/voraxiade
@@ -48,9 +79,14 @@ case "${1:-play}" in
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+    deb=$(package)
+    check_package "$deb"
+    ;;
+  package)
+    package
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|package" >&2
     exit 2
     ;;
 esac

@@ -21,6 +21,7 @@
 #include "toolkit/Var.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPainter>
@@ -263,6 +264,34 @@ void BM_RaceCpu_Game(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaceCpu_Game)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The forest entered as a player enters it, by the entrance's arrow and its
+// box: the arrow goes on pulsing in its hidden window.
+void BM_IdleCpu_ForestByArrow(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form2().show();
+            g.form2().ImgLoup.setLeft(3600); // in front of the path
+        });
+        spin([&] { return !g.form2().dirty(); });
+        // "Oui" to the box as soon as it opens.
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &ret);
+            }
+        });
+        g.dispatch([&] { g.form2().ImgFleche_Click(); });
+        spin([&] { return g.form4().Visible() && !g.form4().dirty(); });
+        state.counters["cpu_percent"] = idleCpuPercent();
+    }
+}
+BENCHMARK(BM_IdleCpu_ForestByArrow)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_IdleCpu_Bare(benchmark::State& state) {
     for (auto _ : state) {

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace vx {
 
@@ -101,6 +104,19 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
     setWindowIcon(fe.icon());
 }
 
+QRectF FormWidget::sceneRect() const {
+    const QSizeF client(form_.clientSizePx());
+    if (size() == form_.clientSizePx()) return QRectF(QPointF(0, 0), client);
+    const QSizeF fitted = client.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+QPointF FormWidget::toScene(QPointF widgetPoint) const {
+    const QRectF r = sceneRect();
+    const qreal scale = r.width() / form_.clientSizePx().width();
+    return (widgetPoint - r.topLeft()) / scale;
+}
+
 void FormWidget::paintEvent(QPaintEvent* e) {
     // A repaint the window system asks for over the whole window (uncovered,
     // exposed) finds no dots: a window keeps no drawing of its own. Repaints the
@@ -110,6 +126,22 @@ void FormWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     PaintOptions o;
     o.devicePixelRatio = devicePixelRatioF();
+    const QRectF scene = sceneRect();
+    if (scene.size() != QSizeF(size())) {
+        // Scaled: black bars around the scene, and its pictures rasterised at
+        // the size they take on the screen, so they stay sharp.
+        QRegion bars(rect());
+        bars -= scene.toAlignedRect().adjusted(1, 1, -1, -1);
+        p.setClipRegion(bars);
+        p.fillRect(rect(), Qt::black);
+        p.setClipping(false);
+        const qreal scale = scene.width() / form_.clientSizePx().width();
+        p.translate(scene.topLeft());
+        p.scale(scale, scale);
+        p.setClipRect(QRectF(QPointF(0, 0), QSizeF(form_.clientSizePx())));
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        o.devicePixelRatio *= scale;
+    }
     paintForm(p, form_, o);
     form_.clearDirty();
 }
@@ -117,7 +149,10 @@ void FormWidget::paintEvent(QPaintEvent* e) {
 void FormWidget::refreshCursor() {
     // Where the pointer is now, even if it has not moved since the window came.
     const QPoint here = mapFromGlobal(QCursor::pos());
-    if (rect().contains(here)) lastMouse_ = here;
+    if (sceneRect().contains(here)) {
+        const QPointF at = toScene(here);
+        lastMouse_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    }
     if (lastMouse_.x() < 0) return;
     const Cursor c = form_.cursorAt(lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
     const void* key = c.picture.asset();
@@ -127,23 +162,42 @@ void FormWidget::refreshCursor() {
     setCursor(fe_.cursorFor(c));
 }
 
+bool FormWidget::mouseAt(const QMouseEvent* e, int& x, int& y) {
+    // A window at its own size sees the pointer only over itself, or anywhere
+    // between a press and its release (a drag carried outside): the bars around
+    // a scaled scene keep it so.
+    const bool over = sceneRect().contains(e->position());
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (!over) return false;
+        if (e->button() == Qt::LeftButton) pressedInScene_ = true;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (!std::exchange(pressedInScene_, false)) return false;
+    } else if (!over && !pressedInScene_) {
+        return false;
+    }
+    const QPointF at = toScene(e->position());
+    lastMouse_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    x = int(std::floor(at.x() * kTwipsPerPixel));
+    y = int(std::floor(at.y() * kTwipsPerPixel));
+    return true;
+}
+
 void FormWidget::mousePressEvent(QMouseEvent* e) {
-    lastMouse_ = e->position().toPoint();
-    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    int x = 0, y = 0;
+    if (!mouseAt(e, x, y)) return;
     const MouseButton button = buttonOf(e->button());
     input([this, x, y, button] { fe_.runtime().mousePress(form_, x, y, button); });
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) return;
-    lastMouse_ = e->position().toPoint();
-    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    int x = 0, y = 0;
+    if (e->button() != Qt::LeftButton || !mouseAt(e, x, y)) return;
     input([this, x, y] { fe_.runtime().mouseRelease(form_, x, y); });
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
-    lastMouse_ = e->position().toPoint();
-    const int x = lastMouse_.x() * kTwipsPerPixel, y = lastMouse_.y() * kTwipsPerPixel;
+    int x = 0, y = 0;
+    if (!mouseAt(e, x, y)) return;
     input([this, x, y] { fe_.runtime().mouseMove(form_, x, y); });
 }
 
@@ -202,9 +256,11 @@ QtFrontEnd::QtFrontEnd(const MakeRuntime& make) {
     QObject::connect(&tick_, &QTimer::timeout, this, [this] { onTick(); });
     runtime_ = make(*this);
     runtime_->randomize();
+    if (qApp) qApp->installEventFilter(this);
 }
 
 QtFrontEnd::~QtFrontEnd() {
+    if (qApp) qApp->removeEventFilter(this);
     tick_.stop();
     runtime_.reset(); // its windows take their widgets along
     widgets_.clear();
@@ -260,19 +316,71 @@ FormWidget* QtFrontEnd::widgetFor(const Form& f) const {
     return it == widgets_.end() ? nullptr : it->second.get();
 }
 
+QSize QtFrontEnd::windowedSize(QSize client, QSize room) {
+    if (client.width() <= room.width() && client.height() <= room.height()) return client;
+    return client.scaled(room, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+bool QtFrontEnd::fillsScreen(const Form& f) const {
+    return f.borderStyle() != BorderStyle::FixedDialog;
+}
+
+void QtFrontEnd::showInMode(FormWidget& w) {
+    const bool frameless = w.form().borderStyle() == BorderStyle::None;
+    if (fullScreen_ && fillsScreen(w.form())) {
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (frameless) {
+            // The introduction is a frameless tool window, which window managers
+            // will not put full screen: it covers the screen by itself.
+            if (QScreen* s = w.screen()) w.setGeometry(s->geometry());
+            w.coversScreen = true;
+            w.show();
+        } else {
+            w.showFullScreen();
+        }
+        return;
+    }
+    if (w.isFullScreen() || w.coversScreen) {
+        w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
+        w.setFixedSize(w.windowedSize);
+        if (w.coversScreen) w.move(w.windowedPlace);
+        w.coversScreen = false;
+    }
+    w.show();
+}
+
 void QtFrontEnd::windowShown(Form& f) {
     FormWidget* w = widgetFor(f);
     if (!w) {
         w = widgets_.emplace(&f, std::make_unique<FormWidget>(*this, f)).first->second.get();
         // Centred on the screen when it first appears (the box each time it is
-        // created again).
+        // created again); a window larger than the screen (the introduction at
+        // a large scale factor) is scaled down to fit it, title bar included.
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(0, 0), f.clientSizePx());
-            r.moveCenter(s->availableGeometry().center());
+            const QRect room = s->availableGeometry();
+            const int titleBar = f.borderStyle() == BorderStyle::None ? 0 : 40;
+            const QSize size = windowedSize(f.clientSizePx(), room.size() - QSize(0, titleBar));
+            w->setFixedSize(size);
+            QRect r(QPoint(0, 0), size);
+            r.moveCenter(room.center());
             w->move(r.topLeft());
         }
+        w->windowedSize = w->size();
+        w->windowedPlace = w->pos();
+        // The object box and the door stay above the scene they were opened
+        // from, a full-screen one included.
+        if (!fillsScreen(f)) {
+            for (auto& [other, ow] : widgets_)
+                if (ow.get() != w && ow->isVisible() && fillsScreen(*other)) {
+                    w->winId();
+                    ow->winId();
+                    w->windowHandle()->setTransientParent(ow->windowHandle());
+                    break;
+                }
+        }
     }
-    w->show();
+    showInMode(*w);
     w->raise();
     w->activateWindow();
     w->setFocus();
@@ -413,7 +521,49 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
 }
 
 void QtFrontEnd::beep() {
-    QApplication::beep();
+    if (muted_) return;
+    if (!beeper_) beeper_ = std::make_unique<Beeper>();
+    beeper_->beep();
+}
+
+void QtFrontEnd::setBeeper(std::unique_ptr<Beeper> beeper) {
+    beeper_ = std::move(beeper);
+}
+
+void QtFrontEnd::toggleMute() {
+    muted_ = !muted_;
+}
+
+void QtFrontEnd::toggleFullScreen() {
+    fullScreen_ = !fullScreen_;
+    FormWidget* keys = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
+    for (auto& [form, w] : widgets_)
+        if (w->isVisible() && fillsScreen(*form)) showInMode(*w);
+    // The window with the keys keeps them, above the scene if it is the box.
+    if (keys && keys->isVisible()) {
+        keys->raise();
+        keys->activateWindow();
+        keys->setFocus();
+    }
+}
+
+bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool fullScreenKey =
+        (k->key() == Qt::Key_F11 && mods == Qt::NoModifier) || (enter && mods == Qt::AltModifier);
+    const bool muteKey = k->key() == Qt::Key_M && mods == Qt::ControlModifier;
+    if (!fullScreenKey && !muteKey) return QObject::eventFilter(watched, event);
+    // A held key toggles once.
+    if (!k->isAutoRepeat()) {
+        if (fullScreenKey)
+            toggleFullScreen();
+        else
+            toggleMute();
+    }
+    return true;
 }
 
 } // namespace vx

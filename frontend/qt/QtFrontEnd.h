@@ -3,6 +3,7 @@
 // the toolkit only: the program hands it the runtime to run.
 #pragma once
 
+#include "Sound.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Services.h"
 
@@ -26,8 +27,19 @@ public:
     Form& form() const { return form_; }
     // Shows the cursor of what lies under the pointer, wherever it is now.
     void refreshCursor();
-    // The pointer's place as last known, in window pixels, or (-1, -1).
+    // The pointer's place as last known, in the scene's own pixels, or (-1, -1).
     QPoint lastMouse() const { return lastMouse_; }
+    // Where the scene is drawn in the widget: all of it at its own size, or
+    // scaled to fit and centred when the widget is larger (full screen) or
+    // smaller (a screen too small for it).
+    QRectF sceneRect() const;
+    // A point of the widget in the scene's own pixels.
+    QPointF toScene(QPointF widgetPoint) const;
+    // Its size and place as a window, for coming back from full screen; and
+    // whether it covers the screen by itself (a frameless window).
+    QSize windowedSize;
+    QPoint windowedPlace;
+    bool coversScreen = false;
     // The game changed something visible: repaint, keeping what it drew.
     void askRepaint() {
         repaintAsked_ = true;
@@ -45,12 +57,16 @@ protected:
 
 private:
     void input(std::function<void()> handle);
+    // The scene's point under a mouse event, in twips, and whether the game
+    // takes it: over the bars around a scaled scene only a held button does.
+    bool mouseAt(const QMouseEvent* e, int& x, int& y);
     QtFrontEnd& fe_;
     Form& form_;
     QPoint lastMouse_{-1, -1};
     const void* cursorKey_ = nullptr;
     int cursorKind_ = -1;
     bool repaintAsked_ = false;
+    bool pressedInScene_ = false; // a left press the game took, until its release
 };
 
 class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSystem {
@@ -60,6 +76,8 @@ public:
     // and goes before the front end does: its windows take their widgets along.
     explicit QtFrontEnd(const MakeRuntime& make);
     ~QtFrontEnd() override;
+    QtFrontEnd(const QtFrontEnd&) = delete;
+    QtFrontEnd& operator=(const QtFrontEnd&) = delete;
     Runtime& runtime() { return *runtime_; }
     void start();
 
@@ -85,12 +103,32 @@ public:
     QCursor cursorFor(const struct Cursor& c);
     FormWidget* widgetFor(const Form& f) const;
     QIcon icon();
+    // F11 and Alt+Enter: the scenes fill the screen, or go back to windows.
+    void toggleFullScreen();
+    bool fullScreen() const { return fullScreen_; }
+    // Ctrl+M: the game's sounds off, or on again.
+    void toggleMute();
+    bool muted() const { return muted_; }
+    // The beep's player, made at the first beep; tests give their own.
+    void setBeeper(std::unique_ptr<Beeper> beeper);
+    // The size a window of that client size takes on a screen with that much
+    // room: its own, or scaled down to fit, keeping its proportions.
+    static QSize windowedSize(QSize client, QSize room);
     // While a wait runs, what the player does is kept for afterwards.
     bool waiting() const { return waiting_; }
     void afterWait(std::function<void()> fn);
 
+protected:
+    // The front end's own keys, wherever the keyboard is (a box included), never
+    // reach the game.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onTick();
+    // Shows a window in the current mode: a scene full screen or in its window;
+    // the object box and the door always as small windows above the scene.
+    void showInMode(FormWidget& w);
+    bool fillsScreen(const Form& f) const;
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;
@@ -99,6 +137,9 @@ private:
     std::unordered_map<const Form*, std::unique_ptr<FormWidget>> widgets_;
     std::unordered_map<const void*, QCursor> cursors_;
     QIcon icon_;
+    bool fullScreen_ = false;
+    bool muted_ = false;
+    std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <set>
 
@@ -95,7 +96,9 @@ private:
         driver_.host().answer(answers[rng_() % 3]);
     }
 
-    // Each timer's handler is wrapped once to count how deep it runs.
+    // Each timer's handler is wrapped once to count how deep it runs. Another
+    // timer may tick inside it (a pause lets what is due run once), but never
+    // the same one.
     void guardTimers() {
         for (Form* f : driver_.game().forms()) {
             for (Control* c : f->controls()) {
@@ -103,12 +106,13 @@ private:
                 if (!t || wrapped_.count(t)) continue;
                 wrapped_.insert(t);
                 auto inner = std::move(t->Tick);
-                t->Tick = [this, inner = std::move(inner)] {
-                    if (++depth_ > 1) reentered_ = true;
+                t->Tick = [this, t, inner = std::move(inner)] {
+                    int& depth = depth_[t];
+                    if (++depth > 1) reentered_ = true;
                     struct Down {
                         int& d;
                         ~Down() { --d; }
-                    } down{depth_};
+                    } down{depth};
                     if (inner) inner();
                 };
             }
@@ -200,7 +204,7 @@ private:
     Totals& totals_;
     std::uint64_t seed_;
     std::set<const Timer*> wrapped_;
-    int depth_ = 0;
+    std::map<const Timer*, int> depth_;
     bool reentered_ = false;
     bool closedByUs_ = false;
     int lastVie_ = 10;

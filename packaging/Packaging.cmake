@@ -1,0 +1,78 @@
+# The Debian package: `cpack -G DEB` (or `./setup.sh package`) in a build
+# directory makes voraxiade_<version>_<arch>.deb from the install rules below.
+
+set(VORAXIADE_HOMEPAGE "https://github.com/voraxiade/voraxiade")
+set(VORAXIADE_SCREENSHOT_URL
+  "https://raw.githubusercontent.com/voraxiade/voraxiade/main/docs/screenshots/form1.png")
+set(VORAXIADE_MAINTAINER "Voraxiade maintainers <maintainers@users.noreply.c-seed-130fa316.example>")
+
+set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(out ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${out})
+configure_file(${pkg}/voraxiade.desktop.in ${out}/${VORAXIADE_APP_ID}.desktop @ONLY)
+configure_file(${pkg}/voraxiade.metainfo.xml.in ${out}/${VORAXIADE_APP_ID}.metainfo.xml @ONLY)
+configure_file(${pkg}/voraxiade.6 ${out}/voraxiade.6 @ONLY)
+
+# Compressed without a time stamp, so that the same sources give the same package.
+add_custom_command(OUTPUT ${out}/voraxiade.6.gz
+  COMMAND sh -c "gzip -9n < voraxiade.6 > voraxiade.6.gz"
+  DEPENDS ${out}/voraxiade.6 WORKING_DIRECTORY ${out} VERBATIM)
+add_custom_command(OUTPUT ${out}/changelog.gz
+  COMMAND sh -c "gzip -9n < '${pkg}/changelog' > changelog.gz"
+  DEPENDS ${pkg}/changelog WORKING_DIRECTORY ${out} VERBATIM)
+
+# The icon's pixel sizes, rendered from its SVG by the renderer the game uses.
+add_subdirectory(tools/svg2png)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(icon_pngs)
+foreach(size ${icon_sizes})
+  # svg2png takes a scale: size / 256, written out as a decimal.
+  math(EXPR micro "${size} * 1000000 / 256")
+  math(EXPR whole "${micro} / 1000000")
+  math(EXPR fraction "${micro} % 1000000 + 1000000")
+  string(SUBSTRING ${fraction} 1 6 fraction)
+  set(png ${out}/icons/${size}x${size}/${VORAXIADE_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/icons/${size}x${size}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:svg2png> ${pkg}/voraxiade.svg ${png} ${whole}.${fraction}
+    DEPENDS svg2png ${pkg}/voraxiade.svg VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(voraxiade_package_files ALL
+  DEPENDS ${out}/voraxiade.6.gz ${out}/changelog.gz ${icon_pngs})
+
+install(TARGETS voraxiade RUNTIME DESTINATION games)
+install(FILES ${out}/${VORAXIADE_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${out}/${VORAXIADE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${pkg}/voraxiade.svg DESTINATION share/icons/hicolor/scalable/apps
+  RENAME ${VORAXIADE_APP_ID}.svg)
+install(FILES ${out}/voraxiade.6.gz DESTINATION share/man/man6)
+install(FILES ${pkg}/copyright ${out}/changelog.gz DESTINATION share/doc/voraxiade)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME voraxiade)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT ${VORAXIADE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORAXIADE_MAINTAINER})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORAXIADE_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game's sound goes through the desktop's sound server when its library is
+# there; without it the game falls back to the system beep.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in French: you are the big bad wolf")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A point-and-click adventure for one player, with all of its texts in
+French. The player is the big bad wolf of the fairy tales: he walks through
+painted scenes, takes objects, solves the sign puzzle, finds his way through
+the forest and eats the characters he meets.
+.
+Pictures and fonts are embedded in the program.")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The game on a real X server (Xvfb, 1280 × 1024, with a window manager), driven
+# by xdotool as a player would: the introduction at a scale factor of 2 lands on
+# the screen; F11 fills the screen with the scene between black bars; a click on
+# the scaled "Passer l'intro..." reaches it; the house comes full screen too;
+# Alt+Enter brings its window back at its own size.
+#   tests/xvfb/fullscreen.sh path/to/voraxiade
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo, xwd or
+# ImageMagick's convert is missing.
+set -euo pipefail
+game=$(realpath "$1")
+for tool in Xvfb openbox xdotool xprop xwininfo xwd convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Until a command succeeds, for at most 15 s.
+until_ok() {
+  local tries=150
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+pids+=($!)
+until_ok test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+until_ok wm_ready || fail "no window manager"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+window() { # name → id of the shown window with that title
+  local id
+  until_ok xdotool search --onlyvisible --name "^$1\$" || return 1
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
+  echo "$id"
+}
+geometry() { # id → "x y width height" on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /^ *Width/{w=$NF} /^ *Height/{h=$NF} END{print x, y, w, h}'
+}
+has_size() { # id width height
+  read -r _ _ w h < <(geometry "$1")
+  [ "$w" = "$2" ] && [ "$h" = "$3" ]
+}
+pixel() { # x y → the screen's colour there, as "r,g,b"
+  xwd -root -silent | convert xwd:- -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+
+# 1. At a scale factor of 2 the introduction (794 × 332) would be 1588 pixels
+#    wide: it is fitted to the screen.
+QT_SCALE_FACTOR=2 "$game" >/dev/null 2>&1 &
+pid=$!
+pids+=($pid)
+intro=$(window Introduction) || fail "the introduction never showed"
+read -r x y w h < <(geometry "$intro")
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ] ||
+  fail "introduction at scale 2 off the screen: $x $y $w $h"
+echo "ok: the introduction at scale 2 fits the screen ($w × $h at $x,$y)"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# 2. Full screen with F11.
+"$game" >/dev/null 2>&1 &
+pids+=($!)
+intro=$(window Introduction) || fail "the introduction never showed"
+xdotool windowactivate --sync "$intro" 2>/dev/null || true
+xdotool key F11
+until_ok has_size "$intro" 1280 1024 || fail "F11 did not fill the screen: $(geometry "$intro")"
+echo "ok: F11 fills the screen"
+
+# 3. "Passer l'intro..." (22,299 194 × 21 px in the scene) clicked where it is
+#    drawn: the house comes, full screen as well.
+xdotool mousemove 192 743 click 1
+house=$(window "Maison du Krogmar") || fail "the click on the scaled label did not reach it"
+until_ok has_size "$house" 1280 1024 || fail "the house is not full screen: $(geometry "$house")"
+# Scaled by 1280/732 to 960 px high: bars of 32 px above and below.
+scene_drawn() { [ "$(pixel 640 512)" != "0,0,0" ]; }
+until_ok scene_drawn || fail "the house is not drawn"
+[ "$(pixel 640 10)" = "0,0,0" ] || fail "no black bar above the scene: $(pixel 640 10)"
+[ "$(pixel 640 1014)" = "0,0,0" ] || fail "no black bar below the scene: $(pixel 640 1014)"
+[ "$(pixel 640 40)" != "0,0,0" ] || fail "the scene does not reach its top edge"
+echo "ok: a click on the scaled scene reaches the game; the house comes full screen, between bars"
+
+# 4. Alt+Enter: back in a window at the scene's own size.
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key alt+Return
+until_ok has_size "$house" 732 549 || fail "Alt+Enter did not bring the window back: $(geometry "$house")"
+echo "ok: Alt+Enter brings the window back at 732 × 549"
