@@ -1,7 +1,9 @@
 // The game played as a player would, from the introduction as far as the story
 // is told: the forest entrance, the sign puzzle, the hat in the forest, the way
 // out to grandmother's house, grandmother's story and the chain-saw, the logs,
-// the hare's meadow and the race against the hare.
+// the hare's meadow and the race against the hare, the three pigs' houses and
+// the explosion, the third pig, the race against the tortoise, and home through
+// the front door with the code painted in grandmother's wardrobe.
 //
 // The play is recorded as the screenshot tool's script and compared with the
 // one kept beside this file (playthrough.script), which the tool replays as a
@@ -18,10 +20,15 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/hare_tortoise/Form9.h"
+#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/opening/Form14.h"
 #include "scenes/pigs/Form10.h"
+#include "scenes/pigs/Form11.h"
+#include "scenes/pigs/Form12.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 #include <QFile>
+#include <functional>
 #include <QRegularExpression>
 #include <cstdlib>
 
@@ -68,7 +75,7 @@ const QString kScriptHeader = QStringLiteral(
 
 class Walkthrough : public GameTest {};
 
-TEST_F(Walkthrough, FromTheIntroductionToTheStrawHouse) {
+TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     Journal journal;
     d.record([&](const QString& line) { journal.add(line); });
     // The introduction plays to its end and hands over to the wolf's house.
@@ -236,6 +243,156 @@ TEST_F(Walkthrough, FromTheIntroductionToTheStrawHouse) {
     for (int guard = 0; guard < 200 && game().activeForm() != &game().form10(); ++guard)
         d.advance(100);
     ASSERT_EQ(game().activeForm(), &game().form10());
+    EXPECT_EQ(game().Module1.Vie, 10);
+
+    // Waits in steps of a millisecond, as a player watches the screen.
+    auto until = [&](const std::function<bool()>& done, int maxMs) {
+        for (int ms = 0; ms < maxMs && !done(); ++ms)
+            d.advance(1);
+        return done();
+    };
+
+    // The straw house: the pigs run in, the door, the breath bar blown full
+    // each time until the house falls; the dynamite from the rubble; east.
+    d.note(QStringLiteral("The straw house: full breaths until it falls, then the dynamite."));
+    Form10& paille = game().form10();
+    d.advance(10700);
+    ASSERT_TRUE(paille.EtiPorte.Enabled());
+    d.click(paille.EtiPorte);
+    ASSERT_TRUE(until([&] { return paille.EtiReglements.Visible(); }, 5000));
+    d.click(paille.EtiIci);
+    while (paille.Phase == 11) {
+        ASSERT_TRUE(until([&] { return paille.EtiBleu.Width() == 4415 && paille.CmdSouffler.Enabled(); }, 6000));
+        d.click(paille.CmdSouffler);
+        d.advance(1);
+    }
+    d.host().answer(MsgResult::Ok);
+    d.advance(20);
+    ASSERT_EQ(paille.Phase, 13);
+    d.key(Key::Left, 36);
+    d.click(paille.EtiDynamite);
+    EXPECT_EQ(game().Module1.ObjDynamite, 1);
+    d.click(paille.ImgCochon1); // the first pig eaten
+    d.key(Key::Right, 74);
+    Form11& bois = game().form11();
+    ASSERT_EQ(game().activeForm(), &bois);
+
+    // The wood house: forty arrows as the boxes ask them; the lighter; east.
+    d.note(QStringLiteral("The wood house: the arrows as the boxes ask, then the lighter."));
+    d.advance(10600);
+    d.click(bois.EtiPorte);
+    ASSERT_TRUE(until([&] { return bois.EtiReglements.Visible(); }, 5000));
+    d.click(bois.EtiIci);
+    d.host().answer(MsgResult::Ok);
+    auto asked = [&] {
+        if (bois.EtiGauche.BackColor() == kSlotInUse) return Key::Left;
+        if (bois.EtiBas.BackColor() == kSlotInUse) return Key::Down;
+        return Key::Right;
+    };
+    for (int i = 0; i < 40; ++i)
+        d.key(asked());
+    ASSERT_EQ(bois.Phase, 12);
+    d.key(Key::Left, 18);
+    d.click(bois.EtiAllumeur);
+    EXPECT_EQ(game().Module1.ObjAllumeur, 1);
+    d.click(bois.ImgCochon2); // the second pig eaten
+    d.key(Key::Right, 56);
+    Form12& briques = game().form12();
+    ASSERT_EQ(game().activeForm(), &briques);
+
+    // The brick house: the dynamite laid at the door, lit, and the explosion.
+    d.note(QStringLiteral("The brick house: the dynamite laid and lit; the explosion."));
+    d.advance(9000);
+    auto inHand = [&](Image& boxImage) {
+        d.click(briques.EtiObjets);
+        d.click(boxImage);
+        d.click(briques.ImgObjet);
+        ASSERT_EQ(briques.EtiBoite.BackColor(), kSlotInUse);
+    };
+    inHand(game().boite().ImgDynamite);
+    d.host().answer(MsgResult::Ok);
+    d.click(briques.EtiPorte);
+    ASSERT_TRUE(briques.ImgDynamite.Visible());
+    inHand(game().boite().ImgAllumeur);
+    d.host().answer(MsgResult::Ok);
+    d.click(briques.ImgDynamite);
+    Form2& entreeApres = game().form2();
+    ASSERT_TRUE(until([&] { return game().activeForm() == &entreeApres; }, 10000));
+    EXPECT_FALSE(entreeApres.ImgArbre.Visible());
+
+    // Back into the brick house's rubble for the third pig, then home.
+    d.note(QStringLiteral("The third pig in the rubble, then home along the open road."));
+    d.key(Key::Right);
+    ASSERT_EQ(game().activeForm(), &briques);
+    d.click(briques.ImgCochon3);
+    d.key(Key::Right);
+    ASSERT_EQ(game().activeForm(), &entreeApres);
+    for (int i = 0; i < 200 && entreeApres.Visible(); ++i)
+        d.key(Key::Left);
+    ASSERT_EQ(game().activeForm(), &house);
+
+    // The wolf's house: the rabbit hat on, and the tortoise takes him for the hare.
+    d.note(QStringLiteral("The wolf's house: the hat on, the tortoise's challenge."));
+    d.click(house.EtiObjets);
+    d.click(game().boite().ImgChapeau);
+    d.click(house.ImgObjet);
+    while (house.ImgLoup.Left() >= 3960)
+        d.key(Key::Left);
+    d.host().answer(MsgResult::Ok);
+    d.click(house.ImgLoup);
+    EXPECT_EQ(game().Module1.ChapeauMis, 1);
+    d.click(house.EtiTortue);
+    Form13& tortue = game().form13();
+    ASSERT_TRUE(until([&] { return game().activeForm() == &tortue; }, 20000));
+
+    // The race: fourteen strides, each taken and released in the yellow.
+    d.note(QStringLiteral("The race against the tortoise: fourteen strides in the yellow."));
+    d.click(tortue.EtiIci);
+    d.host().answer(MsgResult::Ok);
+    auto stride = [&](int runUp, int shrink) {
+        d.key(Key::Space);
+        d.advance(10 * runUp);
+        d.key(Key::Space);
+        d.advance(10 + 25 * (shrink - 1));
+        d.key(Key::Space);
+    };
+    for (int k = 0; k < 14; ++k)
+        stride(15, 11);
+    EXPECT_TRUE(lastBox().text.startsWith(QStringLiteral("Vous avez réussi à gagner la course contre la tortue.")));
+    d.advance(7 * 250);
+    d.click(tortue.ImgTortue);
+    EXPECT_FALSE(tortue.ImgTortue.Visible());
+    for (int i = 0; i < 40 && tortue.Visible(); ++i)
+        d.key(Key::Right);
+    ASSERT_EQ(game().activeForm(), &house);
+
+    // Home: the door, a wrong code first, then the code of grandmother's wardrobe.
+    d.note(QStringLiteral("Home: the front door; a wrong code, then the wardrobe's code."));
+    while (house.ImgLoup.Left() <= 5000)
+        d.key(Key::Right);
+    d.click(house.EtiPorte);
+    Form14& porte = game().form14();
+    ASSERT_TRUE(porte.Visible());
+    d.host().answer(MsgResult::Ok);
+    d.click(porte.EtiPoignee);
+    EXPECT_EQ(lastBox().text, QStringLiteral("Ce n'est pas le bon mot de passe."));
+    EXPECT_FALSE(game().ended());
+    const int code[] = {CodePorte::premier, CodePorte::deuxieme, CodePorte::troisieme};
+    VScrollBar* roues[] = {&porte.Dfv1, &porte.Dfv2, &porte.Dfv3};
+    for (int r = 0; r < 3; ++r) {
+        VScrollBar& roue = *roues[r];
+        const int x = roue.absLeft() + roue.Width() / 2;
+        const int y = roue.absTop() + roue.Height() - roue.arrowSize() / 2; // its lower arrow
+        for (int k = 0; k < code[r]; ++k)
+            d.clickAt(porte, x, y);
+        EXPECT_EQ(roue.Value(), code[r]);
+    }
+    d.host().answer(MsgResult::Ok);
+    d.click(porte.EtiPoignee);
+    EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
+    EXPECT_EQ(lastBox().text, kMessageDeFin);
+    EXPECT_TRUE(game().ended());
+    EXPECT_TRUE(d.host().ended());
     EXPECT_EQ(game().Module1.Vie, 10);
 
     // The script kept beside this file is this play.
