@@ -104,8 +104,14 @@ TEST_F(GameCore, CloseBoxes) {
     game().closeRequested(game().boite());
     EXPECT_FALSE(game().boite().Visible());
     game().form14().show();
+    game().form14().Dfv2.setValue(7);
     game().closeRequested(game().form14());
     EXPECT_FALSE(game().form14().Visible());
+    // The door is only put away: opened again, its wheels are where they were.
+    game().form14().show();
+    EXPECT_EQ(game().form14().Dfv2.Value(), 7);
+    EXPECT_EQ(game().form14().Eti2.Caption(), QStringLiteral("7"));
+    game().closeRequested(game().form14());
     EXPECT_FALSE(game().ended());
     game().closeRequested(game().form1());
     EXPECT_TRUE(game().ended());
