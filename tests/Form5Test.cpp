@@ -68,9 +68,15 @@ TEST_F(Form5Test, HotSpotsFollowTheStepsStart) {
         bool wood;
     };
     const Case cases[] = {
-        {3820, Key::Right, false, false}, {3920, Key::Right, true, false}, {4620, Key::Right, true, false},
-        {4720, Key::Right, false, false}, {4620, Key::Left, true, false}, {7320, Key::Right, false, false},
-        {7420, Key::Right, false, true}, {7620, Key::Left, false, false}, {7660, Key::Right, false, true},
+        {3820, Key::Right, false, false},
+        {3920, Key::Right, true, false},
+        {4620, Key::Right, true, false},
+        {4720, Key::Right, false, false},
+        {4620, Key::Left, true, false},
+        {7320, Key::Right, false, false},
+        {7420, Key::Right, false, true},
+        {7620, Key::Left, false, false},
+        {7660, Key::Right, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
@@ -188,7 +194,8 @@ TEST_F(Form5Test, TheChainSawCutsTheLogsAndOpensTheWayEast) {
     d.click(f().EtiBois);
     EXPECT_FALSE(f().ImgGrosbois.Visible());
     EXPECT_TRUE(f().ImgBois.Visible());
-    EXPECT_EQ(lastBox().text, QStringLiteral("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."));
+    EXPECT_EQ(lastBox().text,
+        QStringLiteral("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."));
     EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION!"));
     EXPECT_EQ(lastBox().style, MsgStyle::OkOnly);
 

@@ -163,8 +163,10 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
 }
 INSTANTIATE_TEST_SUITE_P(Form6, Form6InterrogationTest,
     ::testing::Values(
-        WrongAnswer{{}, 1, "Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"},
-        WrongAnswer{{}, 3, "Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"},
+        WrongAnswer{
+            {}, 1, "Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"},
+        WrongAnswer{
+            {}, 3, "Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"},
         WrongAnswer{{2, 2}, 1, "Je n'ai même plus l'usage de mes jambes.  SORTEZ!"},
         WrongAnswer{{2, 1}, 3, "J'en ai le garde-manger plein.  SORTEZ!"},
         WrongAnswer{{2, 3, 2}, 1, "J'ai besoin d'une raison... sinon... Alors SORTEZ!"},
@@ -295,7 +297,8 @@ TEST_F(Form6Test, CountdownRunsOutInBedroomOne) {
     d.advance(1000);
     ASSERT_EQ(boxCount(), before + 1);
     EXPECT_LE(now() - t0, 27000);
-    EXPECT_EQ(lastBox().text, QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."));
+    EXPECT_EQ(lastBox().text,
+        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."));
     EXPECT_EQ(lastBox().title, QStringLiteral("Vous êtes mort..."));
     EXPECT_EQ(game().Module1.Vie, 9);
     EXPECT_TRUE(dehors().Visible());

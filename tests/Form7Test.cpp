@@ -40,12 +40,16 @@ TEST_F(Form7Test, TheMessagesFollowWhatIsStillMissing) {
         const char* order; // B bonnet, S sweater, T trousers
         std::vector<QString> messages;
     } cases[] = {
-        {"BST", {b + "le pentalon et le chandail.", b + "le pentalon.", "Vous avez trouvé tous les vêtements."}},
-        {"BTS", {b + "le pentalon et le chandail.", b + "le chandail.", "Vous avez trouvé tous les vêtements."}},
-        {"SBT", {b + "le bonnet et le pentalon.", b + "le pentalon.", "Vous avez trouvé tous les vêtements."}},
+        {"BST",
+            {b + "le pentalon et le chandail.", b + "le pentalon.", "Vous avez trouvé tous les vêtements."}},
+        {"BTS",
+            {b + "le pentalon et le chandail.", b + "le chandail.", "Vous avez trouvé tous les vêtements."}},
+        {"SBT",
+            {b + "le bonnet et le pentalon.", b + "le pentalon.", "Vous avez trouvé tous les vêtements."}},
         {"STB", {b + "le bonnet et le pentalon.", b + "le bonnet.", "Vous avez trouvé tous les vêtements."}},
         {"TSB", {b + "le bonnet et le chandail.", b + "le bonnet.", "Vous avez trouvé tous les vêtements."}},
-        {"TBS", {b + "le bonnet et le chandail.", b + "le chandail.", "Vous avez trouvé tous les vêtements."}},
+        {"TBS",
+            {b + "le bonnet et le chandail.", b + "le chandail.", "Vous avez trouvé tous les vêtements."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
@@ -176,7 +180,8 @@ TEST_F(Form7Test, CountdownAcrossTheDoorAndDeathInBedroomTwo) {
     EXPECT_EQ(boxCount(), before);
     d.advance(1000);
     ASSERT_EQ(boxCount(), before + 1);
-    EXPECT_EQ(lastBox().text, QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."));
+    EXPECT_EQ(lastBox().text,
+        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."));
     EXPECT_EQ(game().Module1.Vie, 9);
     EXPECT_TRUE(game().form5().Visible());
     EXPECT_FALSE(g().Visible());
@@ -235,10 +240,9 @@ TEST(Form7Picture, TheWardrobeShowsTheDoorsCode) {
     QFile f(QStringLiteral(":/assets/form7/background.svg"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(f.readAll());
-    const QString code = QStringLiteral("%1:%2:%3")
-                             .arg(CodePorte::premier)
-                             .arg(CodePorte::deuxieme)
-                             .arg(CodePorte::troisieme);
-    EXPECT_TRUE(svg.contains(QStringLiteral("id=\"code-") + QString(code).replace(QLatin1Char(':'), QLatin1Char('-')) + QLatin1Char('"')))
+    const QString code =
+        QStringLiteral("%1:%2:%3").arg(CodePorte::premier).arg(CodePorte::deuxieme).arg(CodePorte::troisieme);
+    EXPECT_TRUE(svg.contains(QStringLiteral("id=\"code-") +
+                             QString(code).replace(QLatin1Char(':'), QLatin1Char('-')) + QLatin1Char('"')))
         << code.toStdString();
 }

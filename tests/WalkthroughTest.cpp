@@ -18,19 +18,19 @@
 #include "scenes/forest/Form3.h"
 #include "scenes/forest/Form4.h"
 #include "scenes/grandmother/Form5.h"
+#include "scenes/hare_tortoise/Form13.h"
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/hare_tortoise/Form9.h"
-#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
+#include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form10.h"
 #include "scenes/pigs/Form11.h"
 #include "scenes/pigs/Form12.h"
-#include "scenes/opening/Form1.h"
-#include "scenes/opening/Intro.h"
 #include <QFile>
-#include <functional>
 #include <QRegularExpression>
 #include <cstdlib>
+#include <functional>
 
 using namespace vx;
 
@@ -52,7 +52,8 @@ public:
                 last = QStringLiteral("--key %1x%2").arg(a.captured(1)).arg(n);
                 return;
             }
-            if (last.startsWith(QLatin1String("--advance ")) && line.startsWith(QLatin1String("--advance "))) {
+            if (last.startsWith(QLatin1String("--advance ")) &&
+                line.startsWith(QLatin1String("--advance "))) {
                 last = QStringLiteral("--advance %1").arg(last.mid(10).toInt() + line.mid(10).toInt());
                 return;
             }
@@ -65,11 +66,11 @@ private:
     QStringList lines_;
 };
 
-const QString kScriptHeader = QStringLiteral(
-    "# Voraxiade played from the introduction to the closing message, as a player\n"
-    "# would: the keys, clicks, drags, answers and waits of the walkthrough test,\n"
-    "# which writes this file. Replayed by the screenshot tool:\n"
-    "#   voraxiade-shot --boxes --expect-ending closing --script playthrough.script\n");
+const QString kScriptHeader =
+    QStringLiteral("# Voraxiade played from the introduction to the closing message, as a player\n"
+                   "# would: the keys, clicks, drags, answers and waits of the walkthrough test,\n"
+                   "# which writes this file. Replayed by the screenshot tool:\n"
+                   "#   voraxiade-shot --boxes --expect-ending closing --script playthrough.script\n");
 
 } // namespace
 
@@ -184,7 +185,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     grandmother::enterHouse(d);
     d.note(QStringLiteral("Bedroom one: grandmother's questions."));
     grandmother::passInterrogation(d);
-    d.note(QStringLiteral("The clothes hunt: the bonnet, then bedroom two for the sweater and the trousers."));
+    d.note(
+        QStringLiteral("The clothes hunt: the bonnet, then bedroom two for the sweater and the trousers."));
     grandmother::huntClothes(d);
     d.note(QStringLiteral("In bed: Little Red Riding Hood's rhyme."));
     grandmother::answerRhyme(d);
@@ -262,7 +264,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     ASSERT_TRUE(until([&] { return paille.EtiReglements.Visible(); }, 5000));
     d.click(paille.EtiIci);
     while (paille.Phase == 11) {
-        ASSERT_TRUE(until([&] { return paille.EtiBleu.Width() == 4415 && paille.CmdSouffler.Enabled(); }, 6000));
+        ASSERT_TRUE(
+            until([&] { return paille.EtiBleu.Width() == 4415 && paille.CmdSouffler.Enabled(); }, 6000));
         d.click(paille.CmdSouffler);
         d.advance(1);
     }
@@ -358,7 +361,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     };
     for (int k = 0; k < 14; ++k)
         stride(15, 11);
-    EXPECT_TRUE(lastBox().text.startsWith(QStringLiteral("Vous avez réussi à gagner la course contre la tortue.")));
+    EXPECT_TRUE(
+        lastBox().text.startsWith(QStringLiteral("Vous avez réussi à gagner la course contre la tortue.")));
     d.advance(7 * 250);
     d.click(tortue.ImgTortue);
     EXPECT_FALSE(tortue.ImgTortue.Visible());
@@ -404,7 +408,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
         out.write(script.toUtf8());
     }
     QFile in(path);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << "no playthrough.script: run with VORAXIADE_WRITE_PLAYTHROUGH=1";
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly))
+        << "no playthrough.script: run with VORAXIADE_WRITE_PLAYTHROUGH=1";
     EXPECT_EQ(QString::fromUtf8(in.readAll()).toStdString(), script.toStdString())
         << "the play changed: run with VORAXIADE_WRITE_PLAYTHROUGH=1 and look at the difference";
 }
@@ -424,7 +429,7 @@ TEST_F(Walkthrough, LosingEveryLifeEndsTheGame) {
         grandmother::enterHouse(d);
         d.advance(3400 + 2000 + 10);
         ASSERT_EQ(chambre.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
-        d.host().answer(MsgResult::Ok); // thrown out
+        d.host().answer(MsgResult::Ok);               // thrown out
         if (vie == 1) d.host().answer(MsgResult::Ok); // the end of the game
         d.click(chambre.Opt1);
         EXPECT_EQ(game().Module1.Vie, vie - 1);

@@ -147,12 +147,14 @@ void Driver::advance(int ms) {
     // next advance then counts from there. The note keeps a recorded script from
     // folding this advance into the next one, which would not be the same play.
     if (clock_.nowUs() > target)
-        note(QStringLiteral("(the game waited until %1 ms past this point)").arg((clock_.nowUs() - target) / 1000));
+        note(QStringLiteral("(the game waited until %1 ms past this point)")
+                 .arg((clock_.nowUs() - target) / 1000));
     clock_.setNowUs(target);
 }
 
 void Driver::key(int code, int times) {
-    journal(times == 1 ? QStringLiteral("--key %1").arg(code) : QStringLiteral("--key %1x%2").arg(code).arg(times));
+    journal(times == 1 ? QStringLiteral("--key %1").arg(code)
+                       : QStringLiteral("--key %1x%2").arg(code).arg(times));
     for (int i = 0; i < times; ++i) {
         game_->keyDown(code);
         settle();

@@ -138,7 +138,7 @@ private:
     void journal(const QString& line);
     static QString nameOf(const Control& c);
     bool quiet_ = false; // an action made of another: journalled once
-    void settle(); // an event loop's turn: pending events, then due timers
+    void settle();       // an event loop's turn: pending events, then due timers
     VirtualClock clock_;
     HeadlessHost host_{clock_};
     std::unique_ptr<Game> game_;

@@ -1,5 +1,6 @@
 #include "Form6.h"
 
+#include "Decompte.h"
 #include "Form5.h"
 #include "Form7.h"
 #include "core/Assets.h"
@@ -21,7 +22,8 @@ constexpr Ligne kInterrogatoire[] = {
     {0, "Qui es-tu?", {"La mort", "Le chaperon rouge", "Zabulontrix"}},
     {2, "Qu'elle est ton nom déjà?", {"Zélinda", "Pralinette", "Octavine"}},
     {3, "Pourquoi es-tu ici?", {"Pour jouer avec vous", "Pour vous manger!", "Pour vous donner du pain"}},
-    {4, "Pourquoi?", {"Parce que...", "Parce que j'ai faim", "A cause que je n'ai pas manger depuis 2 mois..."}},
+    {4, "Pourquoi?",
+        {"Parce que...", "Parce que j'ai faim", "A cause que je n'ai pas manger depuis 2 mois..."}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
 constexpr Ligne kComptine[] = {
@@ -137,9 +139,9 @@ void Form6::MinAnimation_Timer() {
         FmeBulle4.move(7980, 4440);
         FmeBulle2.move(7530, 3495);
         FmeBulle3.move(7725, 4070);
-        EtiTexte.setCaption(QStringLiteral(
-            "Oh mon dieu! J'entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail et un "
-            "pantalon, pour ressembler à sa mère-grand."));
+        EtiTexte.setCaption(QStringLiteral("Oh mon dieu! J'entend le chaperon rouge arriver, il me faut "
+                                           "trouver un bonnet, un chandail et un "
+                                           "pantalon, pour ressembler à sa mère-grand."));
         game().pause(8);
         Bulle.close();
         etape = 7;
@@ -177,7 +179,7 @@ void Form6::MinAnimation_Timer() {
         if (ImgRouge.Left() > 4200) etape = 13;
     }
     if (etape == 13) MinTempsbulles.start(); // the rhyme; a running timer keeps its beat
-    if (etape == 15) { // she walks to the bed
+    if (etape == 15) {                       // she walks to the bed
         Bulle.close();
         ImgRouge.setLeft(ImgRouge.Left() + 150);
         if (ImgRouge.Left() > 7800) etape = 16;
@@ -204,20 +206,9 @@ void Form6::MinAnimation_Timer() {
 
 void Form6::MinDécompte_Timer() {
     Module1State& m = game().Module1;
-    if (EtatDecompte == 0) {
-        if (m.Decompte == 0) {
-            EtatDecompte = 2; // he dies at the next tick
-            return;
-        }
-        m.Decompte -= 1;
-        EtiDécompte.setCaption(QString::number(m.Decompte));
-    }
-    if (EtatDecompte != 2) return;
     Form7& chambre2 = game().form7();
-    MinDécompte.stop();
-    chambre2.MinDécompte.stop();
-    game().perdreUneVie(
-        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."), kMort);
+    if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre2.MinDécompte))
+        return;
     Question = 0;
     EtatDecompte = 0;
     EtiPorte.setEnabled(false);
@@ -252,7 +243,8 @@ void Form6::EtiBonnet_Click() {
     m.VetBonnet = 1;
     EtiBonnet.setEnabled(false);
     if (m.VetChandail == 0 && m.VetPentalon == 0) {
-        game().msgBox(QStringLiteral("Il ne vous manque que le pentalon et le chandail."), MsgStyle::OkOnly, kBravo);
+        game().msgBox(
+            QStringLiteral("Il ne vous manque que le pentalon et le chandail."), MsgStyle::OkOnly, kBravo);
     } else if (m.VetChandail == 0) {
         game().msgBox(QStringLiteral("Il ne vous manque que le chandail."), MsgStyle::OkOnly, kBravo);
     } else if (m.VetPentalon == 0) {
@@ -390,8 +382,10 @@ void Form6::MinQuestion2_Timer() {
 
 void Form6::Opt1_Click() {
     game().beep();
-    if (game().Module1.Etape == 14) Vérifier2();
-    else Vérifier();
+    if (game().Module1.Etape == 14)
+        Vérifier2();
+    else
+        Vérifier();
 }
 void Form6::Opt2_Click() {
     Opt1_Click();
@@ -454,7 +448,8 @@ void Form6::Vérifier() {
     if (Question == 3 && Opt1.Value())
         mauvaiseReponse(QStringLiteral("Je n'ai même plus l'usage de mes jambes.  SORTEZ!"));
     if (Question == 3 && Opt2.Value()) Question = 4;
-    if (Question == 3 && Opt3.Value()) mauvaiseReponse(QStringLiteral("J'en ai le garde-manger plein.  SORTEZ!"));
+    if (Question == 3 && Opt3.Value())
+        mauvaiseReponse(QStringLiteral("J'en ai le garde-manger plein.  SORTEZ!"));
     if (Question == 2 && Opt1.Value()) Question = 3;
     if (Question == 2 && Opt2.Value()) Question = 3;
     if (Question == 2 && Opt3.Value()) Question = 3;

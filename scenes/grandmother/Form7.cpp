@@ -1,5 +1,6 @@
 #include "Form7.h"
 
+#include "Decompte.h"
 #include "Form5.h"
 #include "Form6.h"
 #include "core/Assets.h"
@@ -130,20 +131,9 @@ void Form7::MinAni_Timer() {
 
 void Form7::MinDécompte_Timer() {
     Module1State& m = game().Module1;
-    if (EtatDecompte == 0) {
-        if (m.Decompte == 0) {
-            EtatDecompte = 2; // he dies at the next tick
-            return;
-        }
-        m.Decompte -= 1;
-        EtiDécompte.setCaption(QString::number(m.Decompte));
-    }
-    if (EtatDecompte != 2) return;
     Form6& chambre1 = game().form6();
-    MinDécompte.stop();
-    chambre1.MinDécompte.stop();
-    game().perdreUneVie(QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
-        QStringLiteral("Vous êtes mort..."));
+    if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre1.MinDécompte))
+        return;
     EtatDecompte = 0;
     chambre1.EtiPorte.setEnabled(false);
     chambre1.MinDécompte.stop();

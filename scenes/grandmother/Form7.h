@@ -19,7 +19,8 @@ public:
     Timer MinAni{*this, "MinAni", 100, false, [this] { MinAni_Timer(); }};
     Timer MinDécompte{*this, "MinDécompte", 1000, false, [this] { MinDécompte_Timer(); }};
     Label EtiTapis{*this, "EtiTapis", 150, 6285, 5595, 1890, {.Click = [this] { EtiTapis_Click(); }}};
-    Label EtiChandail{*this, "EtiChandail", 2325, 6495, 1695, 1635, {.Click = [this] { EtiChandail_Click(); }}};
+    Label EtiChandail{
+        *this, "EtiChandail", 2325, 6495, 1695, 1635, {.Click = [this] { EtiChandail_Click(); }}};
     SlotImage ImgObjet{*this, 10080, 6945};
     SlotFrame EtiBoite{*this, 10095};
     Shape FmeRectangle{*this, "FmeRectangle", Shape::Kind::Rectangle, -100, -100, 45, 45};
@@ -31,7 +32,8 @@ public:
     WolfHead ImgTete{*this};
     BadgeStroke Line1{*this, "Line1", BadgeStroke::Falling};
     LivesLabel EtiVie{*this};
-    Label EtiPentalon{*this, "EtiPentalon", 7410, 1230, 1125, 2280, {.Click = [this] { EtiPentalon_Click(); }}};
+    Label EtiPentalon{
+        *this, "EtiPentalon", 7410, 1230, 1125, 2280, {.Click = [this] { EtiPentalon_Click(); }}};
     Label EtiDécompte{*this, "EtiDécompte", 9315, 195, 825, 735};
     Image ImgPentalon{*this, "ImgPentalon", 7260, 975, 1395, 2595};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 8505, 5370, 1635, 2190};

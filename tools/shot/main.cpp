@@ -250,8 +250,10 @@ bool Bench::playing(const QString& cmd, Args& a) {
         Form& f = window(a.take("FORM"));
         const int x = a.takeInt("X");
         const int y = a.takeInt("Y");
-        if (cmd == QLatin1String("--click-at")) d.clickAt(f, x, y);
-        else d.moveAt(f, x, y);
+        if (cmd == QLatin1String("--click-at"))
+            d.clickAt(f, x, y);
+        else
+            d.moveAt(f, x, y);
     } else if (cmd == QLatin1String("--press-at")) {
         Form& f = window(a.take("FORM"));
         const int x = a.takeInt("X");
@@ -481,7 +483,8 @@ int Bench::finish() {
         if (!d.game().ended() || last != wanted || unscriptedBoxes_ > 0) {
             std::fflush(stdout);
             std::fprintf(stderr, "voraxiade-shot: the game did not end by %s (%s, %d box(es) unscripted)\n",
-                qUtf8Printable(expectedEnding_), d.game().ended() ? "ended" : "still running", unscriptedBoxes_);
+                qUtf8Printable(expectedEnding_), d.game().ended() ? "ended" : "still running",
+                unscriptedBoxes_);
             if (d.game().ended()) say(QStringLiteral("ended"));
             return 1;
         }

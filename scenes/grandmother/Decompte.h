@@ -1,0 +1,38 @@
+// The clothes hunt's countdown, one second of it in one bedroom. Both rooms
+// count down the same Decompte, each with its own phase and display; only the
+// room the wolf is in has its timer running.
+#pragma once
+
+#include "core/Game.h"
+#include "toolkit/Control.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vx::chasse {
+
+// One tick: counting (phase 0) shows the next second, or, at 0, marks the time
+// as run out and ends the tick; the tick after that (phase 2) is the wolf's
+// death, which the room then plays out with the rest of its own list. Both
+// rooms' timers are stopped and the death's box and lost life have come when
+// this returns true.
+inline bool secondeDeChasse(Game& game, Var<std::uint8_t>& etat, Label& affichage, Timer& ici, Timer& autre) {
+    Module1State& m = game.Module1;
+    if (etat == 0) {
+        if (m.Decompte == 0) {
+            etat = 2; // he dies at the next tick
+            return false;
+        }
+        m.Decompte -= 1;
+        affichage.setCaption(QString::number(m.Decompte));
+    }
+    if (etat != 2) return false;
+    ici.stop();
+    autre.stop();
+    game.perdreUneVie(
+        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
+        QStringLiteral("Vous êtes mort..."));
+    return true;
+}
+
+} // namespace vx::chasse
