@@ -2,6 +2,7 @@
 
 #include "Form11.h"
 #include "PigsAssets.h"
+#include "VersLaPorte.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
 
@@ -124,6 +125,7 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
 // --- the scene's sequence ----------------------------------------------------
 
 void Form10::MinAni_Timer() {
+    if (cochons::versLaPorte(*this)) return;
     switch (Phase) {
     case 0: // the wolf comes in from the left edge
         ImgLoup.setLeft(-3000);
@@ -175,29 +177,6 @@ void Form10::MinAni_Timer() {
         }
         break;
     }
-    case 5: // the taunt over the house
-        EtiTexte.show();
-        Lgn6.show();
-        MinAni.setInterval(2000);
-        Phase = 6;
-        break;
-    case 6: // the door may be knocked at
-        EtiTexte.hide();
-        Lgn6.hide();
-        EtiPorte.setEnabled(true);
-        MinAni.setInterval(50);
-        Phase = 7;
-        break;
-    case 7: // waiting for a click on the door
-        break;
-    case 8: // walking right to the door
-        stepWolf(ImgLoup, ImgLoupdroit, 100);
-        if (ImgLoup.Left() > 6650) arriverALaPorte();
-        break;
-    case 9: // walking left to the door
-        stepWolf(ImgLoup, ImgLoupgauche, -100);
-        if (ImgLoup.Left() < 6660) arriverALaPorte();
-        break;
     case 10: // at the door: the rules, until the game is started
         EtiReglements.show();
         EtiTexte2.show();

@@ -88,8 +88,11 @@ public:
     // from it, for the breath bar's width at the press.
     static std::pair<int, int> souffle(int largeurBarre);
 
-private:
+    // For the walk to the door the houses share.
     void arriverALaPorte();
+    void marcher(const Image& facing, int dx) { stepWolf(ImgLoup, facing, dx); }
+
+private:
     void laMaisonTombe();
     void partirVersLaMaisonEnBois();
     bool presDeLaDynamite() const;

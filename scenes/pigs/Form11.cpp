@@ -3,6 +3,7 @@
 #include "Form10.h"
 #include "Form12.h"
 #include "PigsAssets.h"
+#include "VersLaPorte.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
 
@@ -140,6 +141,7 @@ void Form11::Form_Load() {
 // --- the scene's sequence ----------------------------------------------------
 
 void Form11::MinAni_Timer() {
+    if (cochons::versLaPorte(*this)) return;
     switch (Phase) {
     case 0: // the wolf comes in from the left edge
         ImgLoup.setLeft(-3000);
@@ -180,29 +182,6 @@ void Form11::MinAni_Timer() {
             MinAni.setInterval(1000);
             Phase = 5;
         }
-        break;
-    case 5: // the taunt over the house
-        EtiTexte.show();
-        Lgn6.show();
-        MinAni.setInterval(2000);
-        Phase = 6;
-        break;
-    case 6: // the door may be knocked at
-        EtiTexte.hide();
-        Lgn6.hide();
-        EtiPorte.setEnabled(true);
-        MinAni.setInterval(50);
-        Phase = 7;
-        break;
-    case 7: // waiting for a click on the door
-        break;
-    case 8: // walking right to the door
-        stepWolf(ImgLoup, ImgLoupdroit, 100);
-        if (ImgLoup.Left() > 6650) arriverALaPorte();
-        break;
-    case 9: // walking left to the door
-        stepWolf(ImgLoup, ImgLoupgauche, -100);
-        if (ImgLoup.Left() < 6660) arriverALaPorte();
         break;
     case 10: // at the door: the rules and the game's boards, until the game is started
         EtiReglements.show();

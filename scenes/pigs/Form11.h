@@ -87,8 +87,11 @@ public:
     void Tadam();  // a fault
     void Tadam2(); // a right key
 
-private:
+    // For the walk to the door the houses share.
     void arriverALaPorte();
+    void marcher(const Image& facing, int dx) { stepWolf(ImgLoup, facing, dx); }
+
+private:
     void demanderUneDirection();
     void recommencerLeJeu();
     void marcher(int keyCode);
