@@ -67,6 +67,7 @@ Form6::Form6(Game& game) : Scene(game, 6, QStringLiteral("Chambre #1 de mère-gr
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setTransparent(true);
+    EtiDécompte.setOutline(0x0020242Bu); // readable over the wall and the wardrobe, as the lives count
     EtiDécompte.hide();
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();

@@ -32,6 +32,7 @@ Form7::Form7(Game& game) : Scene(game, 7, QStringLiteral("Chambre #2 de mère-gr
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setTransparent(true);
+    EtiDécompte.setOutline(0x0020242Bu); // readable over the wall and the wardrobe, as the lives count
     ImgPentalon.load(QStringLiteral(":/assets/form7/trousers.svg"));
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
