@@ -45,6 +45,9 @@ public:
     // say), or null where the scene keeps none.
     const Image* ownCopy(Objet o) const { return ownCopies_[std::size_t(o)]; }
 
+    // One step of arrow-key walking: the facing picture, then dx twips.
+    static void stepWolf(Image& loup, const Image& facing, int dx);
+
     // The object slot's handlers, the same on every scene that has it.
     void EtiObjets_Click();
     void ImgObjet_Click();
@@ -53,8 +56,6 @@ protected:
     // A hot spot's cursor: the picture of ImgMain2 when the wolf is in reach,
     // else that of ImgMain1.
     void setHand(Control& spot, bool inReach);
-    // One step of arrow-key walking: the facing picture, then 100 twips.
-    static void stepWolf(Image& loup, const Image& facing, int dx);
 
 private:
     friend class LivesLabel;

@@ -381,18 +381,12 @@ void Form6::MinQuestion2_Timer() {
     game().Module1.Etape = 15;
 }
 
-void Form6::Opt1_Click() {
+void Form6::repondre() {
     game().beep();
     if (game().Module1.Etape == 14)
         Vérifier2();
     else
         Vérifier();
-}
-void Form6::Opt2_Click() {
-    Opt1_Click();
-}
-void Form6::Opt3_Click() {
-    Opt1_Click();
 }
 
 void Form6::taillesDesReponses(double points) {

@@ -22,9 +22,9 @@ public:
     Timer MinQuestion2{*this, "MinQuestion2", 1, false, [this] { MinQuestion2_Timer(); }};
     Timer MinDécompte{*this, "MinDécompte", 1000, false, [this] { MinDécompte_Timer(); }};
     Timer MinQuestions{*this, "MinQuestions", 1, false, [this] { MinQuestions_Timer(); }};
-    OptionButton Opt3{*this, "Opt3", 6000, 2160, 3975, 915, {.Click = [this] { Opt3_Click(); }}};
-    OptionButton Opt2{*this, "Opt2", 6000, 1680, 4695, 525, {.Click = [this] { Opt2_Click(); }}};
-    OptionButton Opt1{*this, "Opt1", 6000, 1080, 4575, 540, {.Click = [this] { Opt1_Click(); }}};
+    OptionButton Opt3{*this, "Opt3", 6000, 2160, 3975, 915, {.Click = [this] { repondre(); }}};
+    OptionButton Opt2{*this, "Opt2", 6000, 1680, 4695, 525, {.Click = [this] { repondre(); }}};
+    OptionButton Opt1{*this, "Opt1", 6000, 1080, 4575, 540, {.Click = [this] { repondre(); }}};
     Timer MinAnimation{*this, "MinAnimation", 100, false, [this] { MinAnimation_Timer(); }};
     Timer MinTempsbulles{*this, "MinTempsbulles", 500, false, [this] { MinTempsbulles_Timer(); }};
     Hand ImgMain2{*this, "ImgMain2", 4140, 7575, Hand::Pointing};
@@ -81,9 +81,8 @@ public:
     void MinTempsbulles_Timer();
     void MinQuestions_Timer();
     void MinQuestion2_Timer();
-    void Opt1_Click();
-    void Opt2_Click();
-    void Opt3_Click();
+    // Any of the three options, as it becomes selected: the answer is checked.
+    void repondre();
 
     // The bubble's tail back at grandmother's head, where it starts.
     void remettreLaQueue();

@@ -1,8 +1,8 @@
 #include "Form10.h"
 
+#include "Cochons.h"
 #include "Form11.h"
 #include "PigsAssets.h"
-#include "VersLaPorte.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
 
@@ -321,20 +321,7 @@ void Form10::Form_KeyDown(int keyCode) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
             return;
         }
-        if (Phase != 13) {
-            game().msgBox(
-                QStringLiteral(
-                    "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
-                MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
-            return;
-        }
-        if (ImgCochon1.Visible()) {
-            Choix = std::uint8_t(
-                game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
-                                             "détruit la maison.  Voulez-vous passer quand même?"),
-                    MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
-            if (Choix != MsgResult::Yes) return;
-        }
+        if (!cochons::peutPartir(game(), Phase == 13, ImgCochon1, Choix)) return;
         partirVersLaMaisonEnBois();
     } else if (keyCode == Key::Left) {
         // No way back to the left: the race is over.

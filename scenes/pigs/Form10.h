@@ -90,7 +90,6 @@ public:
 
     // For the walk to the door the houses share.
     void arriverALaPorte();
-    void marcher(const Image& facing, int dx) { stepWolf(ImgLoup, facing, dx); }
 
 private:
     void laMaisonTombe();

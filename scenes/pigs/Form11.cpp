@@ -1,9 +1,9 @@
 #include "Form11.h"
 
+#include "Cochons.h"
 #include "Form10.h"
 #include "Form12.h"
 #include "PigsAssets.h"
-#include "VersLaPorte.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
 
@@ -343,20 +343,7 @@ void Form11::marcher(int keyCode) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
             return;
         }
-        if (Phase != 12) {
-            game().msgBox(
-                QStringLiteral(
-                    "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
-                MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
-            return;
-        }
-        if (ImgCochon2.Visible()) {
-            Choix = std::uint8_t(
-                game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
-                                             "détruit la maison.  Voulez-vous passer quand même?"),
-                    MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
-            if (Choix != MsgResult::Yes) return;
-        }
+        if (!cochons::peutPartir(game(), Phase == 12, ImgCochon2, Choix)) return;
         Form12& briques = game().form12();
         MinAni.stop();
         briques.MinAni.start();

@@ -1,0 +1,63 @@
+// What the straw and wood houses share once their pigs are in: the taunt over
+// the house, the door that may be knocked at, the wolf's walk to it, and the
+// way on to the next house once the house is down.
+#pragma once
+
+#include "core/Game.h"
+#include "core/Scene.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vx::cochons {
+
+// One tick of the house's sequence in phases 5 to 9; false in any other phase,
+// which the house plays itself. One block a tick, as everywhere in the houses.
+template <class Maison> bool versLaPorte(Maison& m) {
+    switch (int(m.Phase)) {
+    case 5: // the taunt over the house
+        m.EtiTexte.show();
+        m.Lgn6.show();
+        m.MinAni.setInterval(2000);
+        m.Phase = 6;
+        return true;
+    case 6: // the door may be knocked at
+        m.EtiTexte.hide();
+        m.Lgn6.hide();
+        m.EtiPorte.setEnabled(true);
+        m.MinAni.setInterval(50);
+        m.Phase = 7;
+        return true;
+    case 7: // waiting for a click on the door
+        return true;
+    case 8: // walking right to the door
+        Scene::stepWolf(m.ImgLoup, m.ImgLoupdroit, 100);
+        if (m.ImgLoup.Left() > 6650) m.arriverALaPorte();
+        return true;
+    case 9: // walking left to the door
+        Scene::stepWolf(m.ImgLoup, m.ImgLoupgauche, -100);
+        if (m.ImgLoup.Left() < 6660) m.arriverALaPorte();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The wolf at the right edge: he may go on once the house is down, and if its
+// pig is still there he is asked whether to leave it. Otherwise he is told to
+// eat the pig first.
+inline bool peutPartir(Game& game, bool maisonTombee, const Image& cochon, Var<std::uint8_t>& choix) {
+    if (!maisonTombee) {
+        game.msgBox(
+            QStringLiteral("Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
+            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        return false;
+    }
+    if (!cochon.Visible()) return true;
+    choix = std::uint8_t(game.msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
+                                                    "détruit la maison.  Voulez-vous passer quand même?"),
+        MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+    return choix == MsgResult::Yes;
+}
+
+} // namespace vx::cochons
