@@ -3,6 +3,7 @@
 // win, eating her, and walking home to the front door.
 #include "scenes/hare_tortoise/Form13.h"
 #include "GameFixture.h"
+#include "TortoisePlay.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/opening/Form1.h"
@@ -33,16 +34,6 @@ void enterRaceOn(Driver& d) {
     ASSERT_EQ(game.activeForm(), &game.form13());
 }
 
-// One stride: a press starts the run-up, a second press after `runUp` ticks of
-// 10 ms takes it, a third after `shrink` ticks of the bar coming back (the first
-// 10 ms after the take, then 25 ms apart) releases it.
-void strideOn(Driver& d, int runUp, int shrink) {
-    d.key(Key::Space);
-    d.advance(10 * runUp);
-    d.key(Key::Space);
-    d.advance(10 + 25 * (shrink - 1));
-    d.key(Key::Space);
-}
 } // namespace
 
 class Form13Test : public GameTest {

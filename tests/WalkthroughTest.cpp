@@ -11,6 +11,7 @@
 // VORAXIADE_WRITE_PLAYTHROUGH=1 writes the new script instead.
 #include "GameFixture.h"
 #include "GrandmotherPlay.h"
+#include "TortoisePlay.h"
 
 #include "objectbox/Boite.h"
 #include "objectbox/ObjectSlot.h"
@@ -352,15 +353,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.note(QStringLiteral("The race against the tortoise: fourteen strides in the yellow."));
     d.click(tortue.EtiIci);
     d.host().answer(MsgResult::Ok);
-    auto stride = [&](int runUp, int shrink) {
-        d.key(Key::Space);
-        d.advance(10 * runUp);
-        d.key(Key::Space);
-        d.advance(10 + 25 * (shrink - 1));
-        d.key(Key::Space);
-    };
     for (int k = 0; k < 14; ++k)
-        stride(15, 11);
+        strideOn(d, 15, 11);
     EXPECT_TRUE(
         lastBox().text.startsWith(QStringLiteral("Vous avez réussi à gagner la course contre la tortue.")));
     d.advance(7 * 250);
