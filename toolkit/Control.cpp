@@ -32,10 +32,12 @@ void Control::bind(Events events) {
 }
 
 void Control::changed() {
+    ++paintVersion_;
     form_.markDirty();
     runtime().stateChanged();
 }
 void Control::changedIfShown() {
+    ++paintVersion_;
     if (shownInWindow()) form_.markDirty();
     runtime().stateChanged();
 }

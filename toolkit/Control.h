@@ -91,6 +91,10 @@ public:
     Frame* container() const { return container_; }
     void setContainer(Frame* f);
 
+    // Moves on with every change that may show: a window compares it with the
+    // value it last drew to know which controls to draw again.
+    std::uint32_t paintVersion() const { return paintVersion_; }
+
     // Position in the window, following the frames that hold the control.
     int absLeft() const;
     int absTop() const;
@@ -125,6 +129,7 @@ private:
     bool enabled_ = true;
     Cursor cursor_;
     Frame* container_ = nullptr;
+    std::uint32_t paintVersion_ = 0;
 };
 
 class Image : public Control {

@@ -21,6 +21,7 @@ void Form::registerControl(Control* c) {
 void Form::setBackColor(VbColor c) {
     if (backColor_ == c) return;
     backColor_ = c;
+    ++paintVersion_;
     markDirty();
     runtime_.stateChanged();
 }
@@ -28,6 +29,7 @@ void Form::setBackColor(VbColor c) {
 void Form::setPicture(const Picture& p) {
     if (picture_ == p) return;
     picture_ = p;
+    ++paintVersion_;
     markDirty();
     runtime_.stateChanged();
 }
@@ -52,6 +54,7 @@ void Form::hide() {
 void Form::setVisibleFlag(bool v) {
     if (visible_ == v) return;
     visible_ = v;
+    ++paintVersion_;
     if (!v) {
         // Dots drawn on a window do not survive its hiding.
         dots_.clear();

@@ -81,6 +81,9 @@ public:
     // Repaint bookkeeping: a change marks the window dirty once.
     bool dirty() const { return dirty_; }
     void markDirty();
+    // Moves on with every change of the window as a whole (its colour, its
+    // picture, its showing): all of it is drawn again.
+    std::uint32_t paintVersion() const { return paintVersion_; }
     void clearDirty() { dirty_ = false; }
     // The window system repaints the whole window (exposed, uncovered): dots
     // drawn on it are gone, as on a window that keeps no drawing of its own.
@@ -102,6 +105,7 @@ private:
     Cursor cursor_;
     bool visible_ = false;
     bool dirty_ = true;
+    std::uint32_t paintVersion_ = 0;
     std::vector<Control*> controls_;
     std::vector<Dot> dots_;
     Control* pressed_ = nullptr;

@@ -9,6 +9,17 @@
 
 namespace vx {
 
+namespace {
+bool opaque(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+} // namespace
+
 const QImage& Asset::pixels(QSize dev) const {
     auto key = std::make_pair(dev.width(), dev.height());
     auto it = cache_.find(key);
@@ -21,6 +32,9 @@ const QImage& Asset::pixels(QSize dev) const {
         p.setRenderHint(QPainter::Antialiasing);
         renderer.render(&p, QRectF(0, 0, dev.width(), dev.height()));
     }
+    // A picture that covers all of its rectangle (a scene's background) is kept
+    // opaque: drawing it is then a plain copy, with nothing to blend.
+    if (opaque(img)) img = std::move(img).convertToFormat(QImage::Format_RGB32);
     return cache_.emplace(key, std::move(img)).first->second;
 }
 

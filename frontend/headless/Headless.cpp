@@ -8,6 +8,7 @@
 namespace vx {
 
 int HeadlessHost::messageBox(const QString& text, int style, const QString& title) {
+    turn();
     BoxRecord rec{text, style, title, false};
     boxes_.push_back(rec);
     if (onBox) onBox(rec);
@@ -21,6 +22,7 @@ int HeadlessHost::messageBox(const QString& text, int style, const QString& titl
 }
 
 QString HeadlessHost::inputBox(const QString& prompt, const QString& title, const QString&) {
+    turn();
     BoxRecord rec{prompt, 0, title, true};
     boxes_.push_back(rec);
     if (onBox) onBox(rec);
@@ -67,6 +69,7 @@ void HeadlessHost::runPending() {
 void HeadlessHost::yieldOnce() {
     runPending();
     if (game_) game_->scheduler().runDue();
+    turn();
 }
 
 Driver::Driver(std::uint64_t seed) : game_(std::make_unique<Game>(clock_, host_, host_, seed)) {
@@ -130,6 +133,7 @@ void Driver::startAtHouse() {
 void Driver::settle() {
     game_->dispatch([this] { host_.runPending(); });
     game_->runTimers();
+    host_.turn();
 }
 
 void Driver::advance(int ms) {
@@ -142,6 +146,7 @@ void Driver::advance(int ms) {
         clock_.setNowUs(next);
         game_->runTimers();
         game_->dispatch([this] { host_.runPending(); });
+        host_.turn();
     }
     // A wait inside the game (a pause) may carry the clock past the target; the
     // next advance then counts from there. The note keeps a recorded script from

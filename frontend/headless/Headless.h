@@ -57,6 +57,12 @@ public:
     std::function<void(const BoxRecord&)> onAnswered; // every box, as it closes
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     int beeps() const { return beeps_; }
+    // Wherever a real event loop would paint the windows: after each turn of
+    // events and timers, at each pause, as a box opens.
+    std::function<void()> onTurn;
+    void turn() {
+        if (onTurn) onTurn();
+    }
 
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
@@ -70,7 +76,10 @@ public:
     void scheduleChanged() override {}
     void yieldOnce() override;
     // The wait takes no time of the machine: the virtual clock jumps to its end.
-    void waitUntilUs(std::int64_t t) override { clock_.setNowUs(t); }
+    void waitUntilUs(std::int64_t t) override {
+        turn();
+        clock_.setNowUs(t);
+    }
     void programEnded() override { ended_ = true; }
 
     // Events that arrive while a handler runs: handled at its next yield, or

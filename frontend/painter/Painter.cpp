@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -20,11 +21,19 @@ QRectF rectOf(const Control& c) {
     return pxRect(c.absLeft(), c.absTop(), c.Width(), c.Height());
 }
 
+// A picture is rasterised at the size it takes on the device and put there on
+// whole device pixels, copied pixel for pixel: no resampling blurs it, and a
+// part of it drawn again comes out exactly as the whole.
 void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
     const Asset* a = pic.asset();
     if (!a || target.isEmpty()) return;
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
-    p.drawImage(target, a->pixels(dev));
+    const QPointF at = p.deviceTransform().map(target.topLeft());
+    const qreal deviceRatio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), a->pixels(dev));
+    p.restore();
 }
 
 int textFlags(Align a) {
@@ -80,7 +89,7 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
         // Natural size, cut to the control if the control is smaller.
         const QSize s = pic.sizePx();
         p.save();
-        p.setClipRect(target);
+        p.setClipRect(target, Qt::IntersectClip);
         drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr);
         p.restore();
         return;
@@ -113,7 +122,7 @@ void paintLabel(QPainter& p, const Label& l) {
     }
     if (l.Caption().isEmpty()) return;
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.setFont(gameFont(l.font()));
     if (l.outlined()) {
         // A soft shadow down and right (the light comes from the upper left),
@@ -282,15 +291,37 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o);
 void paintFrameWithChildren(QPainter& p, const Frame& f, const Form& form, const PaintOptions& o) {
     paintFrame(p, f);
     p.save();
-    p.setClipRect(rectOf(f));
+    p.setClipRect(rectOf(f), Qt::IntersectClip);
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if ((*it)->container() == &f) paintControl(p, **it, o);
     p.restore();
 }
 
+QRectF dotRect(const Form::Dot& d) {
+    const QPointF centre(
+        std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
+    const qreal r = d.widthPx <= 1 ? 0.5 : d.widthPx / 2.0;
+    return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
+}
+
+QRectF outlineRect(const Form& form) {
+    const Control* src = form.dragSource();
+    if (!src) return {};
+    const QPoint tl = form.dragOutlineTopLeft();
+    return pxRect(tl.x(), tl.y(), src->Width(), src->Height()).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     if (!c.shownInWindow()) return;
+    // A button's or a frame's caption never spills out of it, as a real
+    // control's would not: what a control draws stays within its own bounds.
+    const bool clipped = c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::OptionButton ||
+                         c.kind() == ControlKind::Frame;
+    if (clipped) {
+        p.save();
+        p.setClipRect(paintedBounds(c), Qt::IntersectClip);
+    }
     switch (c.kind()) {
     case ControlKind::Image:
         paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio);
@@ -319,11 +350,13 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     case ControlKind::Timer:
         break;
     }
+    if (clipped) p.restore();
 }
 
-} // namespace
-
-void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
+// The window's background, controls, dots and drag outline, bottom to top,
+// those that may touch `area` (window pixels; null: all of them).
+void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect* area) {
+    const auto over = [area](const QRect& r) { return !area || area->intersects(r); };
     const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
     p.fillRect(client, toQColor(form.BackColor()));
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -339,24 +372,24 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
         if (c.container()) continue; // drawn with its frame
         if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client))
             continue; // never rasterise off-screen pictures
+        if (!over(paintedBounds(c))) continue;
         paintControl(p, c, o);
     }
     // Dots are drawn on the window itself, over its controls: round, as wide as asked.
     p.setPen(Qt::NoPen);
     for (const Form::Dot& d : form.dots()) {
-        const QPointF centre(
-            std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
+        const QRectF r = dotRect(d);
+        if (!over(r.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
         if (d.widthPx <= 1) {
-            p.fillRect(QRectF(centre - QPointF(0.5, 0.5), QSizeF(1, 1)), toQColor(d.color));
+            p.fillRect(r, toQColor(d.color));
             continue;
         }
         p.setBrush(toQColor(d.color));
-        p.drawEllipse(centre, d.widthPx / 2.0, d.widthPx / 2.0);
+        p.drawEllipse(r);
     }
-    if (const Control* src = form.dragSource()) {
+    if (form.dragSource()) {
         // The drag outline follows the mouse until the drop.
-        const QPoint tl = form.dragOutlineTopLeft();
-        const QRectF r = pxRect(tl.x(), tl.y(), src->Width(), src->Height()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF r = outlineRect(form);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(255, 255, 255), 2));
@@ -364,6 +397,41 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
         p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
         p.drawRect(r);
     }
+}
+
+// An area as a few rectangles: those that touch or overlap are drawn as one.
+// Each is drawn under a plain rectangular clip, the clip a whole repaint's
+// labels already use, so text comes out with the very same pixels.
+std::vector<QRect> coalesce(const QRegion& area) {
+    std::vector<QRect> rects(area.begin(), area.end());
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].adjusted(-1, -1, 1, 1).intersects(rects[j])) {
+                    rects[i] |= rects[j];
+                    rects.erase(rects.begin() + long(j));
+                    merged = true;
+                    break;
+                }
+    }
+    return rects;
+}
+
+} // namespace
+
+void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegion* area) {
+    if (!area) {
+        paintLayers(p, form, o, nullptr);
+    } else {
+        for (const QRect& r : coalesce(*area)) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            paintLayers(p, form, o, &r);
+            p.restore();
+        }
+    }
+    const auto& all = form.controls();
     if (o.outlines) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setBrush(Qt::NoBrush);
@@ -380,6 +448,123 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o) {
                 c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
         }
     }
+}
+
+QRect paintedBounds(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::Timer:
+        return {};
+    case ControlKind::Line: {
+        const auto& l = static_cast<const Line&>(c);
+        const auto px = [](int t) { return t / double(kTwipsPerPixel); };
+        const QPointF offset =
+            l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
+        const qreal half = std::max(1, l.BorderWidth()) / 2.0 + 1;
+        return QRectF(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset)
+            .normalized()
+            .adjusted(-half, -half, half, half)
+            .toAlignedRect();
+    }
+    default:
+        // Antialiased edges may touch the pixel just outside.
+        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+}
+
+QRegion RepaintTracker::take(const Form& form) {
+    const QRect whole(QPoint(0, 0), form.clientSizePx());
+    const auto& all = form.controls();
+    const bool everything =
+        form_ != &form || formVersion_ != form.paintVersion() || controls_.size() != all.size();
+    QRegion damage;
+    if (everything) controls_.assign(all.size(), Seen{});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Control& c = *all[i];
+        const Seen now{paintedBounds(c), c.kind() != ControlKind::Timer && c.shownInWindow(), c.paintVersion()};
+        if (!everything) {
+            const Seen& was = controls_[i];
+            if ((was.shown || now.shown) &&
+                (was.shown != now.shown || was.bounds != now.bounds || was.version != now.version)) {
+                if (was.shown) damage += was.bounds;
+                if (now.shown) damage += now.bounds;
+            }
+        }
+        controls_[i] = now;
+    }
+    // Dots are only ever added, or all wiped at once.
+    std::vector<QRect> dots;
+    dots.reserve(form.dots().size());
+    for (const Form::Dot& d : form.dots())
+        dots.push_back(dotRect(d).toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (!everything) {
+        const bool added =
+            dots.size() >= dots_.size() && std::equal(dots_.begin(), dots_.end(), dots.begin());
+        for (std::size_t i = added ? dots_.size() : 0; i < dots.size(); ++i)
+            damage += dots[i];
+        if (!added)
+            for (const QRect& r : dots_)
+                damage += r;
+    }
+    dots_ = std::move(dots);
+    const QRectF outlineNow = outlineRect(form);
+    const QRect outline = outlineNow.isNull() ? QRect() : outlineNow.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (!everything && outline != outline_) {
+        damage += outline_;
+        damage += outline;
+    }
+    outline_ = outline;
+    form_ = &form;
+    formVersion_ = form.paintVersion();
+    if (everything) return QRegion(whole);
+    // An antialiased line, shape or dot cut by the edge of the area could come
+    // out a shade different along the cut: it is drawn again whole.
+    for (bool grown = !damage.isEmpty(); grown;) {
+        grown = false;
+        for (const QRect& b : dots_)
+            if (damage.intersects(b) && damage.intersected(b) != QRegion(b)) {
+                damage += b;
+                grown = true;
+            }
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const ControlKind k = all[i]->kind();
+            if (!controls_[i].shown || (k != ControlKind::Line && k != ControlKind::Shape)) continue;
+            const QRect& b = controls_[i].bounds;
+            if (damage.intersects(b) && damage.intersected(b) != QRegion(b)) {
+                damage += b;
+                grown = true;
+            }
+        }
+    }
+    return damage & whole;
+}
+
+QRegion PartialCanvas::look(const Form& form, QSize device, qreal dpr) {
+    if (device.isEmpty()) device = form.clientSizePx() * dpr;
+    if (image_.size() != device || image_.devicePixelRatio() != dpr) {
+        // Opaque, so that putting it on the screen is a plain copy.
+        image_ = QImage(device, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(dpr);
+        image_.fill(Qt::black);
+        tracker_.reset();
+    }
+    const QRegion area = tracker_.take(form);
+    if (!area.isEmpty()) {
+        QPainter p(&image_);
+        PaintOptions o;
+        o.devicePixelRatio = dpr;
+        const qreal scale = device.width() / dpr / form.clientSizePx().width();
+        if (scale != 1) {
+            p.scale(scale, scale);
+            o.devicePixelRatio *= scale;
+        }
+        paintForm(p, form, o, &area);
+    }
+    return area;
+}
+
+void PartialCanvas::release() {
+    image_ = QImage();
+    tracker_.reset();
 }
 
 QImage renderForm(const Form& form, const PaintOptions& o) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -15,7 +18,57 @@ struct PaintOptions {
     bool outlines = false; // outline every control's rectangle (art checks)
 };
 
-void paintForm(QPainter& p, const Form& form, const PaintOptions& options = {});
+class Control;
+
+// Paints the window as it stands. With an area (in the window's own pixels),
+// only that area is drawn: the background and every control over it, in their
+// stacking order, exactly as a whole repaint would draw those pixels.
+void paintForm(QPainter& p, const Form& form, const PaintOptions& options = {}, const QRegion* area = nullptr);
 QImage renderForm(const Form& form, const PaintOptions& options = {});
+
+// The pixels of the window a control may touch when it is drawn.
+QRect paintedBounds(const Control& c);
+
+// What of a window must be drawn again since it was last looked at: the old and
+// the new place of every control that moved, changed, or was shown or hidden,
+// the dots drawn since, the drag outline where it was and where it is; the whole
+// window when it changed as a whole. Each look takes the window as it now stands.
+class RepaintTracker {
+public:
+    QRegion take(const Form& form);
+    // Forget what was seen: the next look gives the whole window.
+    void reset() { form_ = nullptr; }
+
+private:
+    struct Seen {
+        QRect bounds;
+        bool shown = false;
+        std::uint32_t version = 0;
+    };
+    const Form* form_ = nullptr;
+    std::uint32_t formVersion_ = 0;
+    std::vector<Seen> controls_;
+    std::vector<QRect> dots_;
+    QRect outline_;
+};
+
+// A window's picture kept up to date as the Qt window keeps its own: each look
+// draws again only what changed since the last one. Drawing only what changed
+// must give the very pixels of drawing everything.
+class PartialCanvas {
+public:
+    // Draws what changed (the whole window the first time, or at a new size);
+    // returns that area, in the window's own pixels. The picture is `device`
+    // pixels large (by default the window's size times `dpr`), the window scaled
+    // to its width.
+    QRegion look(const Form& form, QSize device = {}, qreal dpr = 1);
+    const QImage& image() const { return image_; }
+    // Lets the picture go (a window hidden); the next look draws it all again.
+    void release();
+
+private:
+    RepaintTracker tracker_;
+    QImage image_;
+};
 
 } // namespace vx

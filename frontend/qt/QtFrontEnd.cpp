@@ -107,8 +107,14 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
 QRectF FormWidget::sceneRect() const {
     const QSizeF client(form_.clientSizePx());
     if (size() == form_.clientSizePx()) return QRectF(QPointF(0, 0), client);
+    // Scaled to fit and centred, on whole device pixels, so that the scene's
+    // picture goes to the screen pixel for pixel.
+    const qreal dpr = devicePixelRatioF();
     const QSizeF fitted = client.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    const QSizeF whole(std::floor(fitted.width() * dpr) / dpr, std::floor(fitted.height() * dpr) / dpr);
+    const QPointF at(std::round((width() - whole.width()) / 2 * dpr) / dpr,
+        std::round((height() - whole.height()) / 2 * dpr) / dpr);
+    return QRectF(at, whole);
 }
 
 QPointF FormWidget::toScene(QPointF widgetPoint) const {
@@ -117,33 +123,68 @@ QPointF FormWidget::toScene(QPointF widgetPoint) const {
     return (widgetPoint - r.topLeft()) / scale;
 }
 
+void FormWidget::askRepaint() {
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            flushQueued_ = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWidget::flush() {
+    if (!isVisible()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QRegion changed = canvas_.look(form_, (sceneRect().size() * dpr).toSize(), dpr);
+    if (changed.isEmpty()) {
+        form_.clearDirty(); // nothing shows: no paint will come to say it is drawn
+        return;
+    }
+    repaintAsked_ = true;
+    update(toWidget(changed));
+}
+
+QRegion FormWidget::toWidget(const QRegion& scene) const {
+    const QRectF s = sceneRect();
+    if (s.size() == QSizeF(size())) return scene;
+    const qreal scale = s.width() / form_.clientSizePx().width();
+    QRegion out;
+    for (const QRect& r : scene)
+        out += QRectF(s.topLeft() + QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1);
+    return out;
+}
+
 void FormWidget::paintEvent(QPaintEvent* e) {
     // A repaint the window system asks for over the whole window (uncovered,
     // exposed) finds no dots: a window keeps no drawing of its own. Repaints the
     // game asked for keep them.
     if (!repaintAsked_ && e->rect().contains(rect())) form_.fullRepaintDone();
     repaintAsked_ = false;
+    // What changed since the last look is drawn now; where it falls outside
+    // this paint, it is asked for.
+    flush();
     QPainter p(this);
-    PaintOptions o;
-    o.devicePixelRatio = devicePixelRatioF();
     const QRectF scene = sceneRect();
     if (scene.size() != QSizeF(size())) {
-        // Scaled: black bars around the scene, and its pictures rasterised at
-        // the size they take on the screen, so they stay sharp.
+        // Scaled: black bars around the scene.
         QRegion bars(rect());
-        bars -= scene.toAlignedRect().adjusted(1, 1, -1, -1);
+        bars -= scene.toAlignedRect();
         p.setClipRegion(bars);
         p.fillRect(rect(), Qt::black);
         p.setClipping(false);
-        const qreal scale = scene.width() / form_.clientSizePx().width();
-        p.translate(scene.topLeft());
-        p.scale(scale, scale);
-        p.setClipRect(QRectF(QPointF(0, 0), QSizeF(form_.clientSizePx())));
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        o.devicePixelRatio *= scale;
     }
-    paintForm(p, form_, o);
+    p.drawImage(scene.topLeft(), canvas_.image());
     form_.clearDirty();
+}
+
+void FormWidget::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    canvas_.release(); // drawn again in full when it comes back
 }
 
 void FormWidget::refreshCursor() {
@@ -431,7 +472,13 @@ void QtFrontEnd::onTick() {
     scheduleChanged();
 }
 
+void QtFrontEnd::flushAll() {
+    for (auto& [form, w] : widgets_)
+        w->flush();
+}
+
 void QtFrontEnd::yieldOnce() {
+    flushAll();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -440,6 +487,7 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // repaint when uncovered, so no desktop takes the game for hung. Input waits
     // in Qt's queue; a close box or a window brought forward waits in ours.
     if (nowUs() >= t) return;
+    flushAll();
     const bool outer = !waiting_;
     waiting_ = true;
     QTimer wake;

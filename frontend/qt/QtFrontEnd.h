@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Sound.h"
+#include "frontend/painter/Painter.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Services.h"
 
@@ -40,11 +41,11 @@ public:
     QSize windowedSize;
     QPoint windowedPlace;
     bool coversScreen = false;
-    // The game changed something visible: repaint, keeping what it drew.
-    void askRepaint() {
-        repaintAsked_ = true;
-        update();
-    }
+    // The game changed something visible: what changed is looked at once the
+    // running handler is done (or at a pause), and only that is drawn again.
+    void askRepaint();
+    // Asks Qt to draw again what changed since the last look, if anything.
+    void flush();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -54,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void input(std::function<void()> handle);
@@ -66,6 +68,12 @@ private:
     const void* cursorKey_ = nullptr;
     int cursorKind_ = -1;
     bool repaintAsked_ = false;
+    bool flushQueued_ = false;
+    // The scene as drawn, kept up to date where it changes and copied to the
+    // screen where Qt asks: whatever Qt repaints, the pixels are those drawn.
+    PartialCanvas canvas_;
+    // The widget's pixels over an area of the scene.
+    QRegion toWidget(const QRegion& scene) const;
     bool pressedInScene_ = false; // a left press the game took, until its release
 };
 
@@ -99,6 +107,8 @@ public:
     void yieldOnce() override;
     void waitUntilUs(std::int64_t t) override;
     void programEnded() override;
+    // Every window asks Qt now for what changed in it (before a pause lets Qt paint).
+    void flushAll();
 
     QCursor cursorFor(const struct Cursor& c);
     FormWidget* widgetFor(const Form& f) const;

@@ -54,6 +54,11 @@
 //   --scale S              device pixel ratio (default 1)
 //   --crop X,Y,W,H         keep only that part (pixels at scale 1)
 //   --out FILE.png         render there; without it nothing is rendered
+//   --check-repaints       from now on, wherever the windows would be painted,
+//                          each shown window is drawn again only where it
+//                          changed, as the game's window does, and compared with
+//                          the whole window drawn afresh; the first difference
+//                          is printed and the tool exits with status 1
 // FORM is Intro, Form1 … Form14 or Boite. Texts are printed on one line each: a
 // line break in them shows as \n.
 // At the end come the --print-active line, then "ended" if the game has ended
@@ -70,6 +75,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <cstdio>
+#include <map>
 #include <utility>
 
 using namespace vx;
@@ -163,7 +169,38 @@ private:
     QString out_, window_;
     QRect crop_;
     std::unique_ptr<SamplerForm> sampler_;
+    // --check-repaints
+    void checkRepaints();
+    std::map<const Form*, PartialCanvas> canvases_;
+    long turns_ = 0, repaintsChecked_ = 0;
+    QString repaintFault_;
 };
+
+void Bench::checkRepaints() {
+    ++turns_;
+    if (!repaintFault_.isEmpty() || d.game().ended()) return;
+    for (const Form* f : d.game().forms()) {
+        if (!f->Visible()) continue;
+        PartialCanvas& canvas = canvases_[f];
+        if (canvas.look(*f, {}, opt_.devicePixelRatio).isEmpty()) continue;
+        ++repaintsChecked_;
+        const QImage whole = renderForm(*f, opt_).convertToFormat(canvas.image().format());
+        if (whole == canvas.image()) continue;
+        QRect differs;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != canvas.image().pixel(x, y)) differs |= QRect(x, y, 1, 1);
+        repaintFault_ = QStringLiteral("%1 at turn %2: drawn only where it changed, it differs from the whole "
+                                       "window drawn afresh within %3,%4 %5x%6")
+                            .arg(f->name())
+                            .arg(turns_)
+                            .arg(differs.x())
+                            .arg(differs.y())
+                            .arg(differs.width())
+                            .arg(differs.height());
+        return;
+    }
+}
 
 int Bench::run(const QStringList& args) {
     d.host().onUnexpectedBox = [this](const BoxRecord& b) {
@@ -465,6 +502,8 @@ bool Bench::rendering(const QString& cmd, Args& a) {
         crop_ = QRect(Args::toInt(v[0]), Args::toInt(v[1]), Args::toInt(v[2]), Args::toInt(v[3]));
     } else if (cmd == QLatin1String("--out")) {
         out_ = a.take("FILE.png");
+    } else if (cmd == QLatin1String("--check-repaints")) {
+        d.host().onTurn = [this] { checkRepaints(); };
     } else {
         return false;
     }
@@ -472,6 +511,16 @@ bool Bench::rendering(const QString& cmd, Args& a) {
 }
 
 int Bench::finish() {
+    if (d.host().onTurn) {
+        if (!repaintFault_.isEmpty()) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "voraxiade-shot: %s\n", qUtf8Printable(repaintFault_));
+            return 1;
+        }
+        say(QStringLiteral("repaints checked: %1 in %2 turns, every one as the whole window")
+                .arg(repaintsChecked_)
+                .arg(turns_));
+    }
     if (printActive_) {
         const Form* active = d.game().activeForm();
         say(active ? oneLine(active->Caption()) : QStringLiteral("(none)"));
