@@ -3,6 +3,7 @@
 // French boxes, the cursor under a still pointer, and the windows during a wait.
 #include "frontend/qt/QtFrontEnd.h"
 #include "core/Game.h"
+#include "frontend/painter/Painter.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -253,4 +255,30 @@ TEST_F(QtFront, WaitRepaintsButHoldsInput) {
     settle();
     EXPECT_EQ(house.ImgLoup.Left(), start - 100); // it ran afterwards
     w.removeEventFilter(&counter);
+}
+
+// A step of the wolf repaints the window only where he was and where he is,
+// and the window then shows the very pixels of the whole scene drawn afresh.
+TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
+    startAtHouse();
+    Form1& house = game.form1();
+    FormWidget& w = widget(house);
+    struct PaintRegions : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } regions;
+    settle();
+    w.installEventFilter(&regions);
+    const QRect before = paintedBounds(house.ImgLoup);
+    key(w, Qt::Key_Left);
+    settle();
+    const QRect after = paintedBounds(house.ImgLoup);
+    w.removeEventFilter(&regions);
+    ASSERT_FALSE(regions.painted.isEmpty());
+    EXPECT_TRUE((before | after).contains(regions.painted.boundingRect()));
+    const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, renderForm(house).convertToFormat(QImage::Format_RGB32));
 }

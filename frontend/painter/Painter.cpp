@@ -29,9 +29,9 @@ void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dp
     if (!a || target.isEmpty()) return;
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
     const QPointF at = p.deviceTransform().map(target.topLeft());
-    const qreal deviceRatio = p.device() ? p.device()->devicePixelRatio() : 1.0;
     p.save();
-    p.setWorldTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
+    // Painted on an image of ratio 1 (see paintOnImage): no transform at all.
+    p.resetTransform();
     p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), a->pixels(dev));
     p.restore();
 }
@@ -132,8 +132,8 @@ void paintLabel(QPainter& p, const Label& l) {
         p.setPen(shadow);
         p.drawText(textRect.translated(2, 2), textFlags(l.alignment()), l.Caption());
         p.setPen(toQColor(l.OutlineColor()));
-        for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
-                 QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0),
+                 QPointF(1, 0), QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
             p.drawText(textRect.translated(d), textFlags(l.alignment()), l.Caption());
     }
     p.setPen(toQColor(l.ForeColor()));
@@ -160,7 +160,8 @@ void paintShape(QPainter& p, const Shape& s) {
         // Modelled as a volume lit from the upper left: its own colour in the
         // shade, lighter where the light falls.
         const QColor base = toQColor(s.FillColor());
-        QRadialGradient g(r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.75);
+        QRadialGradient g(
+            r.left() + r.width() * 0.35, r.top() + r.height() * 0.3, std::max(r.width(), r.height()) * 0.75);
         const bool dark = base.value() < 60; // black iron: the light shows as a grey sheen
         g.setColorAt(0, dark ? QColor(0x9a, 0x94, 0x8c) : base.lighter(160));
         g.setColorAt(0.45, dark ? QColor(0x3a, 0x34, 0x30) : base);
@@ -314,14 +315,12 @@ QRectF outlineRect(const Form& form) {
 
 void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     if (!c.shownInWindow()) return;
-    // A button's or a frame's caption never spills out of it, as a real
-    // control's would not: what a control draws stays within its own bounds.
-    const bool clipped = c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::OptionButton ||
-                         c.kind() == ControlKind::Frame;
-    if (clipped) {
-        p.save();
-        p.setClipRect(paintedBounds(c), Qt::IntersectClip);
-    }
+    if (c.kind() == ControlKind::Timer) return;
+    // What a control draws stays within its bounds, as a real control's would
+    // (a caption too long for its button, the border of a bar narrower than a
+    // pixel): a window knows what to draw again from those bounds alone.
+    p.save();
+    p.setClipRect(paintedBounds(c), Qt::IntersectClip);
     switch (c.kind()) {
     case ControlKind::Image:
         paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio);
@@ -350,7 +349,7 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     case ControlKind::Timer:
         break;
     }
-    if (clipped) p.restore();
+    p.restore();
 }
 
 // The window's background, controls, dots and drag outline, bottom to top,
@@ -480,7 +479,8 @@ QRegion RepaintTracker::take(const Form& form) {
     if (everything) controls_.assign(all.size(), Seen{});
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Control& c = *all[i];
-        const Seen now{paintedBounds(c), c.kind() != ControlKind::Timer && c.shownInWindow(), c.paintVersion()};
+        const Seen now{
+            paintedBounds(c), c.kind() != ControlKind::Timer && c.shownInWindow(), c.paintVersion()};
         if (!everything) {
             const Seen& was = controls_[i];
             if ((was.shown || now.shown) &&
@@ -538,8 +538,25 @@ QRegion RepaintTracker::take(const Form& form) {
     return damage & whole;
 }
 
-QRegion PartialCanvas::look(const Form& form, QSize device, qreal dpr) {
-    if (device.isEmpty()) device = form.clientSizePx() * dpr;
+namespace {
+// Paints onto an image in its device pixels, at `scale` device pixels to the
+// window's pixel. The image's own ratio is set aside meanwhile: with the whole
+// scale in the painter, a picture is put on the device with no transform at all.
+void paintOnImage(QImage& img, const Form& form, PaintOptions o, qreal scale, const QRegion* area) {
+    const qreal ratio = img.devicePixelRatio();
+    img.setDevicePixelRatio(1);
+    {
+        QPainter p(&img);
+        if (scale != 1) p.scale(scale, scale);
+        o.devicePixelRatio = scale;
+        paintForm(p, form, o, area);
+    }
+    img.setDevicePixelRatio(ratio);
+}
+} // namespace
+
+QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
+    const QSize device = form.clientSizePx() * (dpr * scale);
     if (image_.size() != device || image_.devicePixelRatio() != dpr) {
         // Opaque, so that putting it on the screen is a plain copy.
         image_ = QImage(device, QImage::Format_RGB32);
@@ -548,17 +565,7 @@ QRegion PartialCanvas::look(const Form& form, QSize device, qreal dpr) {
         tracker_.reset();
     }
     const QRegion area = tracker_.take(form);
-    if (!area.isEmpty()) {
-        QPainter p(&image_);
-        PaintOptions o;
-        o.devicePixelRatio = dpr;
-        const qreal scale = device.width() / dpr / form.clientSizePx().width();
-        if (scale != 1) {
-            p.scale(scale, scale);
-            o.devicePixelRatio *= scale;
-        }
-        paintForm(p, form, o, &area);
-    }
+    if (!area.isEmpty()) paintOnImage(image_, form, {}, dpr * scale, &area);
     return area;
 }
 
@@ -572,9 +579,7 @@ QImage renderForm(const Form& form, const PaintOptions& o) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(o.devicePixelRatio);
     img.fill(Qt::black);
-    QPainter p(&img);
-    paintForm(p, form, o);
-    p.end();
+    paintOnImage(img, form, o, o.devicePixelRatio, nullptr);
     return img;
 }
 

@@ -23,7 +23,8 @@ class Control;
 // Paints the window as it stands. With an area (in the window's own pixels),
 // only that area is drawn: the background and every control over it, in their
 // stacking order, exactly as a whole repaint would draw those pixels.
-void paintForm(QPainter& p, const Form& form, const PaintOptions& options = {}, const QRegion* area = nullptr);
+void paintForm(
+    QPainter& p, const Form& form, const PaintOptions& options = {}, const QRegion* area = nullptr);
 QImage renderForm(const Form& form, const PaintOptions& options = {});
 
 // The pixels of the window a control may touch when it is drawn.
@@ -58,10 +59,9 @@ private:
 class PartialCanvas {
 public:
     // Draws what changed (the whole window the first time, or at a new size);
-    // returns that area, in the window's own pixels. The picture is `device`
-    // pixels large (by default the window's size times `dpr`), the window scaled
-    // to its width.
-    QRegion look(const Form& form, QSize device = {}, qreal dpr = 1);
+    // returns that area, in the window's own pixels. The window is drawn
+    // `scale` times its size (full screen), on a screen of ratio `dpr`.
+    QRegion look(const Form& form, qreal dpr = 1, qreal scale = 1);
     const QImage& image() const { return image_; }
     // Lets the picture go (a window hidden); the next look draws it all again.
     void release();

@@ -138,7 +138,7 @@ void FormWidget::askRepaint() {
 void FormWidget::flush() {
     if (!isVisible()) return;
     const qreal dpr = devicePixelRatioF();
-    const QRegion changed = canvas_.look(form_, (sceneRect().size() * dpr).toSize(), dpr);
+    const QRegion changed = canvas_.look(form_, dpr, sceneRect().width() / form_.clientSizePx().width());
     if (changed.isEmpty()) {
         form_.clearDirty(); // nothing shows: no paint will come to say it is drawn
         return;

@@ -182,7 +182,7 @@ void Bench::checkRepaints() {
     for (const Form* f : d.game().forms()) {
         if (!f->Visible()) continue;
         PartialCanvas& canvas = canvases_[f];
-        if (canvas.look(*f, {}, opt_.devicePixelRatio).isEmpty()) continue;
+        if (canvas.look(*f, opt_.devicePixelRatio).isEmpty()) continue;
         ++repaintsChecked_;
         const QImage whole = renderForm(*f, opt_).convertToFormat(canvas.image().format());
         if (whole == canvas.image()) continue;
@@ -190,14 +190,15 @@ void Bench::checkRepaints() {
         for (int y = 0; y < whole.height(); ++y)
             for (int x = 0; x < whole.width(); ++x)
                 if (whole.pixel(x, y) != canvas.image().pixel(x, y)) differs |= QRect(x, y, 1, 1);
-        repaintFault_ = QStringLiteral("%1 at turn %2: drawn only where it changed, it differs from the whole "
-                                       "window drawn afresh within %3,%4 %5x%6")
-                            .arg(f->name())
-                            .arg(turns_)
-                            .arg(differs.x())
-                            .arg(differs.y())
-                            .arg(differs.width())
-                            .arg(differs.height());
+        repaintFault_ =
+            QStringLiteral("%1 at turn %2: drawn only where it changed, it differs from the whole "
+                           "window drawn afresh within %3,%4 %5x%6")
+                .arg(f->name())
+                .arg(turns_)
+                .arg(differs.x())
+                .arg(differs.y())
+                .arg(differs.width())
+                .arg(differs.height());
         return;
     }
 }
