@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <unistd.h>
 #include <vector>
 
@@ -46,16 +47,25 @@ void runEventLoop(int ms) {
 // When the timers ticked. Ticks less than a millisecond apart ran in one pass
 // of the event loop, so in one wake-up.
 struct TickLog {
-    std::vector<std::int64_t> at;
-    void note() { at.push_back(monotonicNs()); }
+    std::vector<std::pair<std::int64_t, const QString*>> at; // when, and which timer
+    void note(const QString* who) { at.emplace_back(monotonicNs(), who); }
     int wakeups(std::int64_t from, std::int64_t to) const {
         int n = 0;
         std::int64_t last = -1'000'000'000;
-        for (std::int64_t t : at) {
+        for (const auto& [t, who] : at) {
             if (t >= from && t <= to && t - last >= 1'000'000) ++n;
             last = t;
         }
         return n;
+    }
+    // Which timers ticked between those instants, and how often: on standard
+    // error, for whoever looks into a figure.
+    void tell(std::int64_t from, std::int64_t to) const {
+        std::map<QString, int> ticks;
+        for (const auto& [t, who] : at)
+            if (t >= from && t <= to) ++ticks[*who];
+        for (const auto& [who, n] : ticks)
+            std::fprintf(stderr, "  %s ticked %d times\n", qPrintable(who), n);
     }
 };
 
@@ -67,8 +77,9 @@ void watchTimers(Game& g, TickLog& log) {
         for (Control* c : f->controls())
             if (auto* t = dynamic_cast<Timer*>(c)) {
                 auto original = t->Tick;
-                t->Tick = [&log, original] {
-                    log.note();
+                auto* who = new QString(f->name() + u'.' + t->name()); // lives as long as the process
+                t->Tick = [&log, original, who] {
+                    log.note(who);
                     if (original) original();
                 };
             }
@@ -141,14 +152,15 @@ Form& tortoise(Game& g) {
 
 // Answers the parent's "report T0 T1" with the wake-ups the timers asked for
 // between those instants, then ends the process.
-void answerReport(QSocketNotifier& input, const std::function<int(std::int64_t, std::int64_t)>& wakeups) {
-    QObject::connect(&input, &QSocketNotifier::activated, [&input, wakeups] {
+void answerReport(QSocketNotifier& input, const TickLog& log) {
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log] {
         char line[128] = {};
         const ssize_t n = ::read(0, line, sizeof line - 1);
         long long t0 = 0, t1 = 0;
         if (n > 0 && std::sscanf(line, "report %lld %lld", &t0, &t1) == 2) {
-            std::printf("timer_wakeups %d\n", wakeups(t0, t1));
+            std::printf("timer_wakeups %d\n", log.wakeups(t0, t1));
             std::fflush(stdout);
+            log.tell(t0, t1);
         }
         input.setEnabled(false);
         QCoreApplication::exit(0); // also when the parent went away
@@ -165,17 +177,18 @@ int runBare(int periodMs) {
     w.show();
     spin([&] { return w.painted; });
     TickLog log;
+    const QString name = QStringLiteral("bare.timer");
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer); // as precise as the game's timers
     timer.setInterval(periodMs);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        log.note();
+        log.note(&name);
         w.update(); // the whole picture again
     });
     timer.start();
     runEventLoop(1000);
     QSocketNotifier input(0, QSocketNotifier::Read);
-    answerReport(input, [&](std::int64_t a, std::int64_t b) { return log.wakeups(a, b); });
+    answerReport(input, log);
     sayReady();
     return QApplication::exec();
 }
@@ -190,7 +203,7 @@ int runGame(const SetUp& setUp) {
     watchTimers(g, log);
     runEventLoop(1000);
     QSocketNotifier input(0, QSocketNotifier::Read);
-    answerReport(input, [&](std::int64_t a, std::int64_t b) { return log.wakeups(a, b); });
+    answerReport(input, log);
     sayReady();
     return QApplication::exec();
 }

@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace vx;
@@ -83,32 +84,60 @@ long peakRssKb() {
 
 // The introduction's first picture, from nothing to painted: the game (its front
 // end and the game made, the window shown and painted) beside a bare window
-// painting the same picture, black with one line in the same font file.
-void BM_FirstWindow_Bare(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* w = new BareIntroWindow;
-        w->show();
-        spin([&] { return w->painted; });
-        state.PauseTiming();
-        delete w;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+// painting the same picture, black with one line in the same font file. The two
+// take turns, 20 of each, so that the machine's load falls on both alike; their
+// medians are kept. Each first shows one untimed, so that what the process pays
+// once whatever its first window (the platform's set-up, the font database, the
+// font file read) falls on neither: that is the start-up's share, measured from
+// outside by tools/perf.py.
+std::unique_ptr<BareIntroWindow> bareIntro() {
+    auto w = std::make_unique<BareIntroWindow>();
+    w->show();
+    spin([&] { return w->painted; });
+    return w;
 }
-BENCHMARK(BM_FirstWindow_Bare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstWindow_Game(benchmark::State& state) {
+std::unique_ptr<GameFrontEnd> gameIntro() {
+    auto fe = std::make_unique<GameFrontEnd>();
+    fe->start();
+    spin([&] { return !fe->game().intro().dirty(); });
+    return fe;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_FirstWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto* fe = new GameFrontEnd;
-        fe->start();
-        spin([&] { return !fe->game().intro().dirty(); });
-        state.PauseTiming();
-        delete fe;
+        bareIntro().reset();
+        gameIntro().reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        std::vector<double> gameMs, gameCpuMs, bareMs, bareCpuMs;
+        auto timed = [](auto make, std::vector<double>& wall, std::vector<double>& cpu) {
+            QElapsedTimer clock;
+            const double cpu0 = cpuSeconds();
+            clock.start();
+            auto shown = make();
+            wall.push_back(clock.nsecsElapsed() / 1e6);
+            cpu.push_back((cpuSeconds() - cpu0) * 1000);
+            shown.reset();
+            QCoreApplication::processEvents();
+        };
+        for (int i = 0; i < 20; ++i) {
+            timed(gameIntro, gameMs, gameCpuMs);
+            timed(bareIntro, bareMs, bareCpuMs);
+        }
+        state.counters["game_ms"] = median(gameMs);
+        state.counters["game_cpu_ms"] = median(gameCpuMs);
+        state.counters["bare_ms"] = median(bareMs);
+        state.counters["bare_cpu_ms"] = median(bareCpuMs);
+        state.counters["ratio"] = median(gameMs) / median(bareMs);
     }
 }
-BENCHMARK(BM_FirstWindow_Game)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstWindow)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A whole scene painted at 1×, pictures already rasterised.
 void BM_PaintScene(benchmark::State& state) {
