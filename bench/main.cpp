@@ -1,8 +1,12 @@
 // Benchmarks: start-up, memory, idle CPU, painting and timer accuracy, each
-// measured beside a reference built here (a bare Qt window painting one cached
-// SVG picture, a plain QTimer) in the same run. Never part of the test suite.
+// measured beside a reference built here (a bare Qt window painting the same kind
+// of picture, a plain QTimer) in the same run. Never part of the test suite.
+// Animating scenes are measured from outside, in child processes (Animation.cpp).
 //
 //   QT_QPA_PLATFORM=offscreen ./build/bench/voraxiade_bench
+//   ./build/bench/voraxiade_bench --child=MODE     (see Child.h)
+#include "Child.h"
+#include "Reference.h"
 #include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
@@ -21,55 +25,27 @@
 #include "toolkit/Var.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace vx;
 
 namespace {
 
-// The Qt front end running the game, as the program does.
-struct GameFrontEnd : QtFrontEnd {
-    GameFrontEnd()
-        : QtFrontEnd([](QtFrontEnd& fe) { return std::make_unique<Game>(fe, fe, fe, fe.entropy()); }) {}
-    Game& game() { return static_cast<Game&>(runtime()); }
-};
-
-// The reference: one 732 × 549 window painting one cached SVG picture.
-class BareWindow : public QWidget {
-public:
-    BareWindow() {
-        setFixedSize(732, 549);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    bool painted = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (cache_.isNull()) {
-            QSvgRenderer r(QStringLiteral(":/assets/form1/background.svg"));
-            cache_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
-            cache_.setDevicePixelRatio(devicePixelRatioF());
-            QPainter cp(&cache_);
-            r.render(&cp, QRectF(0, 0, 732, 549));
-        }
-        QPainter p(this);
-        p.drawImage(0, 0, cache_);
-        painted = true;
-    }
-
-private:
-    QImage cache_;
-};
+using bench::BareIntroWindow;
+using bench::BareWindow;
+using bench::GameFrontEnd;
 
 void spin(const std::function<bool()>& done) {
     QElapsedTimer guard;
@@ -106,31 +82,62 @@ long peakRssKb() {
     return 0;
 }
 
-void BM_FirstWindow_Bare(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* w = new BareWindow;
-        w->show();
-        spin([&] { return w->painted; });
-        state.PauseTiming();
-        delete w;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+// The introduction's first picture, from nothing to painted: the game (its front
+// end and the game made, the window shown and painted) beside a bare window
+// painting the same picture, black with one line in the same font file. The two
+// take turns, 20 of each, so that the machine's load falls on both alike; their
+// medians are kept. Each first shows one untimed, so that what the process pays
+// once whatever its first window (the platform's set-up, the font database, the
+// font file read) falls on neither: that is the start-up's share, measured from
+// outside by tools/perf.py.
+std::unique_ptr<BareIntroWindow> bareIntro() {
+    auto w = std::make_unique<BareIntroWindow>();
+    w->show();
+    spin([&] { return w->painted; });
+    return w;
 }
-BENCHMARK(BM_FirstWindow_Bare)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_FirstWindow_Game(benchmark::State& state) {
+std::unique_ptr<GameFrontEnd> gameIntro() {
+    auto fe = std::make_unique<GameFrontEnd>();
+    fe->start();
+    spin([&] { return !fe->game().intro().dirty(); });
+    return fe;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_FirstWindow(benchmark::State& state) {
     for (auto _ : state) {
-        auto* fe = new GameFrontEnd;
-        fe->start();
-        spin([&] { return !fe->game().intro().dirty(); });
-        state.PauseTiming();
-        delete fe;
+        bareIntro().reset();
+        gameIntro().reset();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
+        std::vector<double> gameMs, gameCpuMs, bareMs, bareCpuMs;
+        auto timed = [](auto make, std::vector<double>& wall, std::vector<double>& cpu) {
+            QElapsedTimer clock;
+            const double cpu0 = cpuSeconds();
+            clock.start();
+            auto shown = make();
+            wall.push_back(clock.nsecsElapsed() / 1e6);
+            cpu.push_back((cpuSeconds() - cpu0) * 1000);
+            shown.reset();
+            QCoreApplication::processEvents();
+        };
+        for (int i = 0; i < 20; ++i) {
+            timed(gameIntro, gameMs, gameCpuMs);
+            timed(bareIntro, bareMs, bareCpuMs);
+        }
+        state.counters["game_ms"] = median(gameMs);
+        state.counters["game_cpu_ms"] = median(gameCpuMs);
+        state.counters["bare_ms"] = median(bareMs);
+        state.counters["bare_cpu_ms"] = median(bareCpuMs);
+        state.counters["ratio"] = median(gameMs) / median(bareMs);
     }
 }
-BENCHMARK(BM_FirstWindow_Game)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstWindow)->Unit(benchmark::kSecond)->Iterations(1);
 
 // A whole scene painted at 1×, pictures already rasterised.
 void BM_PaintScene(benchmark::State& state) {
@@ -214,8 +221,10 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
             g.Module1.Etape = 19;
             g.Module1.DejaVisite = 1;
             g.form6().MinAnimation.start();
-            if (room == 6) g.form6().show();
-            else g.form7().show();
+            if (room == 6)
+                g.form6().show();
+            else
+                g.form7().show();
         });
         spin([&] { return !(room == 6 ? static_cast<Form&>(g.form6()) : g.form7()).dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
@@ -507,6 +516,9 @@ BENCHMARK(BM_Explosion_Game)->Unit(benchmark::kSecond)->Iterations(1);
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--child=", 8) == 0)
+            return vx::bench::runChild(QString::fromLocal8Bit(argv[i] + 8));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

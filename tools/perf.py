@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
 """Regenerates the README's performance table, each figure beside its reference
-measured in the same run (a bare 732 x 549 Qt window painting one cached SVG, a
+measured in the same run (a bare Qt window painting the same kind of picture, a
 plain QTimer) and their ratio.
 
     tools/perf.py [--build DIR] [--runs N]
 
 Runs bench/voraxiade_bench (Release build) and the game itself on a private Xvfb
-server with a window manager: the program's start to its first window mapped
-(xdotool), and its peak memory once it reaches the wolf's house. With --runs N
-every figure is measured N times and shown as its range. Needs Xvfb, openbox,
-xdotool and x11-utils; takes about a minute and a half a run. Prints the table in
-Markdown on standard output.
+server with a window manager. From outside: the program's start to its first
+window painted, beside a bare Qt program painting the same picture (the
+bench's `--child=first`), its window's pixels read through libX11 until most of
+a band across it is no longer the root's white; and its peak memory once it
+reaches the wolf's house. The animating scenes are measured from outside by the
+bench itself (BM_Animation, child processes). With --runs N every figure is
+measured N times and shown as its range. Needs Xvfb, openbox, xdotool, x11-utils
+and libX11; takes about four minutes a run. Prints the table in Markdown on
+standard output.
 """
 import argparse
+import ctypes
+import ctypes.util
 import json
 import os
+import statistics
 import shutil
 import subprocess
 import sys
@@ -26,8 +33,9 @@ def start_x(tmp):
     """A private X server with a window manager; returns (display, processes)."""
     fd_path = os.path.join(tmp, "display")
     with open(fd_path, "w") as fd_file:
+        # A white root: a window mapped but not painted yet shows it.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(fd_file.fileno()), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp"],
+                                 "1280x1024x24", "-nolisten", "tcp", "-wr"],
                                 pass_fds=(fd_file.fileno(),), stderr=subprocess.DEVNULL)
     display = ""
     for _ in range(150):
@@ -59,6 +67,128 @@ def wait_window(env, name, timeout=15):
             return found.stdout.split()[0]
         time.sleep(0.002)
     sys.exit(f"the window {name!r} never showed")
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XImage(ctypes.Structure):  # its first fields only
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+
+
+class Screen:
+    """Looks at the X server's windows from outside, through libX11 (no tool is
+    started while a program starts up, so the watching costs it little)."""
+
+    def __init__(self, env):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        ul, vp = ctypes.c_ulong, ctypes.c_void_p
+        x.XOpenDisplay.restype = vp
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ul
+        x.XDefaultRootWindow.argtypes = [vp]
+        x.XInternAtom.restype = ul
+        x.XInternAtom.argtypes = [vp, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [vp, ul, ctypes.POINTER(ul), ctypes.POINTER(ul),
+                                 ctypes.POINTER(ctypes.POINTER(ul)), ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowProperty.argtypes = [vp, ul, ul, ctypes.c_long, ctypes.c_long, ctypes.c_int, ul,
+                                         ctypes.POINTER(ul), ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ul), ctypes.POINTER(ul),
+                                         ctypes.POINTER(ctypes.c_void_p)]
+        x.XGetWindowAttributes.argtypes = [vp, ul, ctypes.POINTER(XWindowAttributes)]
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [vp, ul, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                ul, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x.XFree.argtypes = [vp]
+        # A window may go between two requests: its errors are not fatal here.
+        self._on_error = ctypes.CFUNCTYPE(ctypes.c_int, vp, vp)(lambda d, e: 0)
+        x.XSetErrorHandler(self._on_error)
+        self.x = x
+        self.d = x.XOpenDisplay(env["DISPLAY"].encode())
+        if not self.d:
+            sys.exit("cannot open the X display")
+        self.root = x.XDefaultRootWindow(self.d)
+        self.pid_atom = x.XInternAtom(self.d, b"_NET_WM_PID", 0)
+
+    def _children(self, w):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        kids, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.x.XQueryTree(self.d, w, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(kids), ctypes.byref(n)):
+            return []
+        out = [kids[i] for i in range(n.value)]
+        if kids:
+            self.x.XFree(kids)
+        return out
+
+    def _pid(self, w):
+        kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+        n, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.d, w, self.pid_atom, 0, 1, 0, 6, ctypes.byref(kind),
+                                     ctypes.byref(fmt), ctypes.byref(n), ctypes.byref(after),
+                                     ctypes.byref(data)) != 0 or not data.value:
+            return None
+        pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] if n.value else None
+        self.x.XFree(data)
+        return pid
+
+    def shown_window(self, pid):
+        """The viewable window of that process, with its size, or None."""
+        todo = [self.root]
+        while todo:
+            w = todo.pop()
+            if w != self.root and self._pid(w) == pid:
+                a = XWindowAttributes()
+                if self.x.XGetWindowAttributes(self.d, w, ctypes.byref(a)) and a.map_state == 2 \
+                        and a.width > 50 and a.height > 50:
+                    return w, a.width, a.height
+            todo.extend(self._children(w))
+        return None
+
+    def painted(self, window, width, height):
+        """Whether most of an 8-pixel band across the window's middle is no longer
+        the root's white, that is, whether the program has painted it."""
+        img = self.x.XGetImage(self.d, window, 0, height // 2 - 4, width, 8, 0xFFFFFFFF, 2)
+        if not img:
+            return False
+        i = img.contents
+        raw = ctypes.string_at(i.data, i.bytes_per_line * i.height)
+        whites = raw.count(b"\xff\xff\xff")
+        self.x.XDestroyImage(img)
+        return whites < width * 8 / 2
+
+
+def first_paint_ms(screen, command, env, timeout=20):
+    """From starting the program to its first window painted, seen from outside."""
+    t0 = time.monotonic()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        end = t0 + timeout
+        shown = None
+        while time.monotonic() < end:
+            shown = shown or screen.shown_window(proc.pid)
+            if shown and screen.painted(*shown):
+                return (time.monotonic() - t0) * 1000
+            time.sleep(0.001)
+        sys.exit(f"{command[0]} never painted a window")
+    finally:
+        proc.terminate()
+        proc.wait()
 
 
 def peak_rss_mb(pid):
@@ -93,7 +223,7 @@ def game_figures(game, env):
 def bench(bench_bin, env):
     out = subprocess.run([bench_bin, "--benchmark_format=json"], env=env, check=True,
                          capture_output=True, text=True).stdout
-    return {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
+    return {b["name"].split("/iterations")[0]: b for b in json.loads(out)["benchmarks"]}
 
 
 def span(values, fmt="{:.0f}"):
@@ -106,6 +236,19 @@ def ratio(game, ref):
     if r == 0:
         return "—"
     return f"× {g / r:.0f}" if g / r >= 10 else f"× {g / r:.2f}"
+
+
+# Animating scenes measured from outside (BM_Animation/…): the scene, what it
+# shows, and the period of the bare window repainting beside it.
+SCENES = [
+    ("intro", "the introduction (its timers: the wolf and the growing line every 100 ms, the next line "
+              "every 4 s)", 100),
+    ("arrow", "the forest entrance's pulsing arrow, the wolf in front of the path (its timer: 100 ms)", 100),
+    ("bedroom", "bedroom one's wall clock (read every 100 ms, changing once a second)", 100),
+    ("hare", "the race against the hare (trees every 75 ms, the hare every 100 ms)", 75),
+    ("tortoise", "the tortoise race's gauge kept busy (10 ms while it grows, 25 ms while it shrinks)", 10),
+]
+START_UPS = 5  # starts of each program a run, alternated; the run's figure is their median
 
 
 def main():
@@ -122,32 +265,56 @@ def main():
         if not os.access(needed, os.X_OK):
             sys.exit(f"no {needed}: build the game first (cmake --build {args.build})")
 
-    f = {k: [] for k in ("mapped", "rss_house", "first_wall", "first_cpu", "bare_wall", "rss_play",
-                         "idle_house", "idle_forest", "idle_bare", "arrow", "paint", "tick_pct",
-                         "tick_med", "qt_pct", "qt_med", "drift")}
+    f = {}
+
+    def keep(key, value):
+        f.setdefault(key, []).append(value)
+
     with tempfile.TemporaryDirectory() as tmp:
         env, servers = start_x(tmp)
         try:
+            screen = Screen(env)
             for run in range(args.runs):
                 print(f"run {run + 1} of {args.runs}…", file=sys.stderr)
-                mapped, rss = game_figures(game, env)
-                f["mapped"].append(mapped)
-                f["rss_house"].append(rss)
+                starts, bare_starts = [], []
+                for _ in range(START_UPS):
+                    starts.append(first_paint_ms(screen, [game], env))
+                    bare_starts.append(first_paint_ms(screen, [bench_bin, "--child=first"], env))
+                keep("start", statistics.median(starts))
+                keep("bare_start", statistics.median(bare_starts))
+                keep("rss_house", game_figures(game, env)[1])
                 b = bench(bench_bin, env)
-                f["first_wall"].append(b["BM_FirstWindow_Game"]["real_time"])
-                f["first_cpu"].append(b["BM_FirstWindow_Game"]["cpu_time"])
-                f["bare_wall"].append(b["BM_FirstWindow_Bare"]["real_time"])
-                f["rss_play"].append(b["BM_PeakMemory_PlayThrough"]["peak_rss_mb"])
-                f["idle_house"].append(b["BM_IdleCpu_Game"]["cpu_percent"])
-                f["idle_forest"].append(b["BM_IdleCpu_Forest"]["cpu_percent"])
-                f["idle_bare"].append(b["BM_IdleCpu_Bare"]["cpu_percent"])
-                f["arrow"].append(b["BM_IdleCpu_ForestByArrow"]["cpu_percent"])
-                f["paint"].append(b["BM_PaintScene"]["cpu_time"] / 1000)  # µs → ms
-                f["tick_pct"].append(b["BM_Timer10ms_Game"]["ticks_percent"])
-                f["tick_med"].append(b["BM_Timer10ms_Game"]["median_ms"])
-                f["qt_pct"].append(b["BM_Timer10ms_PlainQTimer"]["ticks_percent"])
-                f["qt_med"].append(b["BM_Timer10ms_PlainQTimer"]["median_ms"])
-                f["drift"].append(b["BM_IntroTimeline"]["worst_drift_ms"])
+                keep("first_wall", b["BM_FirstWindow"]["game_ms"])
+                keep("first_cpu", b["BM_FirstWindow"]["game_cpu_ms"])
+                keep("bare_wall", b["BM_FirstWindow"]["bare_ms"])
+                keep("bare_cpu", b["BM_FirstWindow"]["bare_cpu_ms"])
+                keep("rss_play", b["BM_PeakMemory_PlayThrough"]["peak_rss_mb"])
+                keep("idle_house", b["BM_IdleCpu_Game"]["cpu_percent"])
+                keep("idle_forest", b["BM_IdleCpu_Forest"]["cpu_percent"])
+                keep("idle_bare", b["BM_IdleCpu_Bare"]["cpu_percent"])
+                keep("idle_grandmother", b["BM_IdleCpu_GrandmotherHouse"]["cpu_percent"])
+                keep("idle_bedroom1", b["BM_IdleCpu_Bedroom/6"]["cpu_percent"])
+                keep("idle_bedroom2", b["BM_IdleCpu_Bedroom/7"]["cpu_percent"])
+                keep("arrow", b["BM_IdleCpu_ForestByArrow"]["cpu_percent"])
+                keep("paint", b["BM_PaintScene"]["cpu_time"] / 1000)  # µs → ms
+                keep("tick_pct", b["BM_Timer10ms_Game"]["ticks_percent"])
+                keep("tick_med", b["BM_Timer10ms_Game"]["median_ms"])
+                keep("qt_pct", b["BM_Timer10ms_PlainQTimer"]["ticks_percent"])
+                keep("qt_med", b["BM_Timer10ms_PlainQTimer"]["median_ms"])
+                keep("drift", b["BM_IntroTimeline"]["worst_drift_ms"])
+                keep("race_frame", b["BM_RaceFrame"]["cpu_time"] / 1000)
+                keep("race_cpu", b["BM_RaceCpu_Game"]["cpu_percent"])
+                keep("gauge_pct", b["BM_RaceGauge"]["ticks_kept_percent"])
+                keep("gauge_10", b["BM_RaceGauge"]["median_10ms"])
+                keep("gauge_25", b["BM_RaceGauge"]["median_25ms"])
+                keep("straw_pct", b["BM_StrawBreathSweep_Game"]["ticks_kept_percent"])
+                keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
+                keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
+                for scene, _, _ in SCENES:
+                    a = b[f"BM_Animation/{scene}"]
+                    for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
+                                    "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
+                        keep(f"{scene}.{counter}", a[counter])
         finally:
             for p in servers:
                 p.terminate()
@@ -155,12 +322,18 @@ def main():
 
     pct = "{:.3f}"
     rows = [
-        ("first window painted (in process, 10 runs)",
-         f"{span(f['first_wall'])} ms wall, {span(f['first_cpu'])} ms CPU",
-         f"bare 732 × 549 window painting one cached SVG: {span(f['bare_wall'])} ms",
+        ("the introduction's first picture painted, in process, from nothing (front end and game made, "
+         "window shown and painted), the process already past its first window; median of 20, taking "
+         "turns with the reference",
+         f"{span(f['first_wall'], '{:.1f}')} ms wall, {span(f['first_cpu'], '{:.1f}')} ms CPU",
+         "a bare Qt window painting the same picture (794 × 332, black, \"Passer l'intro...\" in the same "
+         f"font file): {span(f['bare_wall'], '{:.1f}')} ms wall, {span(f['bare_cpu'], '{:.1f}')} ms CPU",
          ratio(f["first_wall"], f["bare_wall"])),
-        ("from starting the program to its first window mapped (Xvfb, `xdotool`)",
-         f"{span(f['mapped'])} ms", "—", "—"),
+        ("from starting the program to its first window painted, seen from outside (Xvfb: the window's "
+         f"pixels read every millisecond; median of {START_UPS} starts)",
+         f"{span(f['start'])} ms",
+         f"a bare Qt program painting the same picture: {span(f['bare_start'])} ms",
+         ratio(f["start"], f["bare_start"])),
         ("peak resident memory, the game run to the wolf's house", f"{span(f['rss_house'])} MB", "—", "—"),
         ("peak resident memory, headless play-through of the built scenes, every window painted",
          f"{span(f['rss_play'])} MB", "—", "—"),
@@ -171,13 +344,47 @@ def main():
         ("CPU in the forest entered by its arrow, 10 s (the entrance's arrow goes on pulsing in its "
          "hidden window)", f"{span(f['arrow'], pct)} % of one core",
          f"bare window: {span(f['idle_bare'], pct)} %", ratio(f["arrow"], f["idle_bare"])),
+    ]
+    for scene, what, period in SCENES:
+        g = lambda c: f[f"{scene}.{c}"]
+        rows.append((
+            f"an animating scene seen from outside, 10 s: {what}",
+            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
+            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
+            f"bare window repainting its whole picture every {period} ms: "
+            f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
+            f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
+            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
+            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+    rows += [
         ("a full scene painted at 1× (the wolf's house)", f"{span(f['paint'], '{:.2f}')} ms CPU", "—", "—"),
         ("a 10-ms game timer over 10 s",
          f"{span(f['tick_pct'], '{:.1f}')} % of its ticks, median {span(f['tick_med'], '{:.2f}')} ms",
          f"plain QTimer: {span(f['qt_pct'], '{:.1f}')} %, {span(f['qt_med'], '{:.2f}')} ms",
-         ratio(f["tick_med"], f["qt_med"])),
+         ratio(f["tick_pct"], f["qt_pct"])),
         ("the introduction's 100-ms timer over 5 s: worst distance of a tick from its place in the timeline",
          f"{span(f['drift'])} ms", "—", "—"),
+        ("CPU with nothing moving, 10 s, at grandmother's house / in bedroom one / in bedroom two (bedroom "
+         "one's wall clock reads the time every 100 ms and changes once a second, and its story's timer runs "
+         "from the first visit to the end, hidden or not)",
+         f"{span(f['idle_grandmother'], pct)} % / {span(f['idle_bedroom1'], pct)} % / "
+         f"{span(f['idle_bedroom2'], pct)} % of one core",
+         f"bare window: {span(f['idle_bare'], pct)} %",
+         " / ".join(ratio(f[k], f["idle_bare"]) for k in ("idle_grandmother", "idle_bedroom1", "idle_bedroom2"))),
+        ("the race against the hare: one 75-ms frame of game time with six trees and the hare moving, "
+         "painted / the race on the real event loop for 10 s, in process",
+         f"{span(f['race_frame'], '{:.1f}')} ms CPU / {span(f['race_cpu'], '{:.1f}')} % of one core", "—", "—"),
+        ("the race against the tortoise's gauge over 10 s on the real clock: 10-ms and 25-ms ticks",
+         f"{span(f['gauge_pct'], '{:.2f}')} % of ticks, medians {span(f['gauge_10'], '{:.2f}')} ms and "
+         f"{span(f['gauge_25'], '{:.2f}')} ms",
+         f"plain QTimer: {span(f['qt_pct'], '{:.1f}')} %, {span(f['qt_med'], '{:.2f}')} ms",
+         ratio(f["gauge_pct"], f["qt_pct"])),
+        ("the straw house's 12-ms breath bar over 10 s of play: ticks of its sweeps delivered, median "
+         "interval within a sweep",
+         f"{span(f['straw_pct'], '{:.1f}')} % of 22 a sweep, median {span(f['straw_med'], '{:.2f}')} ms",
+         "—", "—"),
+        ("the brick house's explosion, 400 dots each shown before a 0.01-s pause: time beyond the 4 s of "
+         "pauses", f"{span(f['boom'])} ms", "—", "—"),
     ]
     print("| what | game | reference | game ÷ reference |")
     print("|---|---|---|---|")

@@ -1,0 +1,231 @@
+#include "Child.h"
+
+#include "Reference.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/grandmother/Form6.h"
+#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/hare_tortoise/Form9.h"
+#include "scenes/opening/Form1.h"
+#include "scenes/opening/Intro.h"
+#include "toolkit/Form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+namespace vx::bench {
+
+namespace {
+
+std::int64_t monotonicNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void spin(const std::function<bool()>& done) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done() && guard.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void runEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// When the timers ticked. Ticks less than a millisecond apart ran in one pass
+// of the event loop, so in one wake-up.
+struct TickLog {
+    std::vector<std::pair<std::int64_t, const QString*>> at; // when, and which timer
+    void note(const QString* who) { at.emplace_back(monotonicNs(), who); }
+    int wakeups(std::int64_t from, std::int64_t to) const {
+        int n = 0;
+        std::int64_t last = -1'000'000'000;
+        for (const auto& [t, who] : at) {
+            if (t >= from && t <= to && t - last >= 1'000'000) ++n;
+            last = t;
+        }
+        return n;
+    }
+    // Which timers ticked between those instants, and how often: on standard
+    // error, for whoever looks into a figure.
+    void tell(std::int64_t from, std::int64_t to) const {
+        std::map<QString, int> ticks;
+        for (const auto& [t, who] : at)
+            if (t >= from && t <= to) ++ticks[*who];
+        for (const auto& [who, n] : ticks)
+            std::fprintf(stderr, "  %s ticked %d times\n", qPrintable(who), n);
+    }
+};
+
+// Every timer of the windows that exist now notes its ticks, then runs as before.
+// The note reads the system's clock, never the game's, so that a tick that
+// changes nothing is still taken for idle and its timer still sleeps.
+void watchTimers(Game& g, TickLog& log) {
+    for (Form* f : g.forms())
+        for (Control* c : f->controls())
+            if (auto* t = dynamic_cast<Timer*>(c)) {
+                auto original = t->Tick;
+                auto* who = new QString(f->name() + u'.' + t->name()); // lives as long as the process
+                t->Tick = [&log, original, who] {
+                    log.note(who);
+                    if (original) original();
+                };
+            }
+}
+
+// Sets up a scene of the game; returns the window that must be painted.
+using SetUp = std::function<Form&(Game&)>;
+
+Form& intro(Game& g) {
+    return g.intro(); // as the program starts
+}
+
+// The forest entrance with the wolf in front of the path: its arrow pulses.
+Form& arrow(Game& g) {
+    g.dispatch([&] {
+        g.intro().EtiPasser_Click();
+        g.form1().hide();
+        g.form2().show();
+        g.form2().ImgLoup.setLeft(3600);
+    });
+    return g.form2();
+}
+
+// Bedroom one after its story: the wall clock reads the time every 100 ms and
+// changes once a second.
+Form& bedroom(Game& g) {
+    g.dispatch([&] {
+        g.intro().EtiPasser_Click();
+        g.form1().hide();
+        g.Module1.Etape = 19;
+        g.Module1.DejaVisite = 1;
+        g.form6().MinAnimation.start();
+        g.form6().show();
+    });
+    return g.form6();
+}
+
+// The race against the hare, started: six trees move every 75 ms, the hare every 100.
+Form& hare(Game& g) {
+    g.dispatch([&] {
+        g.intro().EtiPasser_Click();
+        g.form1().hide();
+        g.form9().show();
+        g.form9().EtiIci_Click();
+    });
+    return g.form9();
+}
+
+// The race against the tortoise, its gauge kept busy as by a player hammering
+// the space bar: it grows every 10 ms and shrinks every 25.
+Form& tortoise(Game& g) {
+    Form13& course = g.form13();
+    auto original = course.MinBarre.Tick;
+    course.MinBarre.Tick = [&course, original] {
+        original();
+        if (!course.MinBarre.Enabled())
+            course.Form_KeyDown(Key::Space); // a new run-up
+        else if (course.Elan == 0 && course.Zone == 4)
+            course.Form_KeyDown(Key::Space); // take it
+    };
+    g.dispatch([&] {
+        g.intro().EtiPasser_Click();
+        g.form1().hide();
+        course.show();
+        course.EtiIci_Click();
+        course.Form_KeyDown(Key::Space);
+    });
+    return course;
+}
+
+// Answers the parent's "report T0 T1" with the wake-ups the timers asked for
+// between those instants, then ends the process.
+void answerReport(QSocketNotifier& input, const TickLog& log) {
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log] {
+        char line[128] = {};
+        const ssize_t n = ::read(0, line, sizeof line - 1);
+        long long t0 = 0, t1 = 0;
+        if (n > 0 && std::sscanf(line, "report %lld %lld", &t0, &t1) == 2) {
+            std::printf("timer_wakeups %d\n", log.wakeups(t0, t1));
+            std::fflush(stdout);
+            log.tell(t0, t1);
+        }
+        input.setEnabled(false);
+        QCoreApplication::exit(0); // also when the parent went away
+    });
+}
+
+void sayReady() {
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+int runBare(int periodMs) {
+    BareWindow w;
+    w.show();
+    spin([&] { return w.painted; });
+    TickLog log;
+    const QString name = QStringLiteral("bare.timer");
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer); // as precise as the game's timers
+    timer.setInterval(periodMs);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        log.note(&name);
+        w.update(); // the whole picture again
+    });
+    timer.start();
+    runEventLoop(1000);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    answerReport(input, log);
+    sayReady();
+    return QApplication::exec();
+}
+
+int runGame(const SetUp& setUp) {
+    GameFrontEnd fe;
+    fe.start();
+    Game& g = fe.game();
+    Form& shown = setUp(g);
+    spin([&] { return shown.Visible() && !shown.dirty(); });
+    TickLog log;
+    watchTimers(g, log);
+    runEventLoop(1000);
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    answerReport(input, log);
+    sayReady();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int runChild(const QString& mode) {
+    if (mode.startsWith(QLatin1String("bare:"))) {
+        const int ms = mode.mid(5).toInt();
+        return ms > 0 ? runBare(ms) : 2;
+    }
+    if (mode == QLatin1String("first")) {
+        BareIntroWindow w;
+        w.show();
+        return QApplication::exec();
+    }
+    const std::pair<const char*, SetUp> scenes[] = {
+        {"intro", intro}, {"arrow", arrow}, {"bedroom", bedroom}, {"hare", hare}, {"tortoise", tortoise}};
+    for (const auto& [name, setUp] : scenes)
+        if (mode == QLatin1String(name)) return runGame(setUp);
+    std::fprintf(stderr, "voraxiade_bench: no child mode %s\n", qPrintable(mode));
+    return 2;
+}
+
+} // namespace vx::bench
