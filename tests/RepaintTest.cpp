@@ -23,7 +23,6 @@ QRect difference(const QImage& a, const QImage& b) {
     return r;
 }
 
-
 } // namespace
 
 class Repaint : public GameTest {};
@@ -95,6 +94,10 @@ TEST_F(Repaint, EveryWindowDrawnWholeIsTheSameAtAnyScale) {
         for (const qreal scale : {1.0, 1.5, 2.0}) {
             PaintOptions o;
             o.devicePixelRatio = scale;
+            // Qt may draw a large glyph the very first time a shade differently
+            // from every later time (its glyph cache is filled then): the
+            // window is drawn once before the comparison.
+            renderForm(*f, o);
             PartialCanvas canvas;
             canvas.look(*f, scale);
             const QRect r = difference(canvas.image(), renderForm(*f, o));

@@ -420,16 +420,24 @@ std::vector<QRect> coalesce(const QRegion& area) {
 } // namespace
 
 void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegion* area) {
-    if (!area) {
-        paintLayers(p, form, o, nullptr);
-    } else {
-        for (const QRect& r : coalesce(*area)) {
+    // In bands of a few dozen device rows, on one grid for the whole window:
+    // Qt splits a fill taller than that across its pool of threads and wakes
+    // them all, which costs far more than the fill for the small areas a
+    // change touches; and an antialiased line cut by the same band edges comes
+    // out the same whether all of the window is drawn or a part of it.
+    const int band = std::max(1, int(kBandRows / std::max(1.0, p.deviceTransform().m22())));
+    const std::vector<QRect> rects =
+        area ? coalesce(*area) : std::vector<QRect>{QRect(QPoint(0, 0), form.clientSizePx())};
+    for (const QRect& r : rects)
+        for (int top = r.top(); top <= r.bottom();) {
+            const int next = std::min((top / band + 1) * band, r.bottom() + 1);
+            const QRect b(r.left(), top, r.width(), next - top);
             p.save();
-            p.setClipRect(r, Qt::IntersectClip);
-            paintLayers(p, form, o, &r);
+            p.setClipRect(b, Qt::IntersectClip);
+            paintLayers(p, form, o, &b);
             p.restore();
+            top = next;
         }
-    }
     const auto& all = form.controls();
     if (o.outlines) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -575,8 +583,9 @@ void PartialCanvas::release() {
 }
 
 QImage renderForm(const Form& form, const PaintOptions& o) {
+    // Opaque, as a window's own picture is: the very same drawing.
     const QSize size = form.clientSizePx() * o.devicePixelRatio;
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size, QImage::Format_RGB32);
     img.setDevicePixelRatio(o.devicePixelRatio);
     img.fill(Qt::black);
     paintOnImage(img, form, o, o.devicePixelRatio, nullptr);

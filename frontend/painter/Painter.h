@@ -27,6 +27,10 @@ void paintForm(
     QPainter& p, const Form& form, const PaintOptions& options = {}, const QRegion* area = nullptr);
 QImage renderForm(const Form& form, const PaintOptions& options = {});
 
+// The most device rows drawn at once: Qt hands a taller fill to its pool of
+// threads, whose wake-ups cost more than the small fills of a repaint.
+inline constexpr int kBandRows = 64;
+
 // The pixels of the window a control may touch when it is drawn.
 QRect paintedBounds(const Control& c);
 

@@ -178,7 +178,18 @@ void FormWidget::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), Qt::black);
         p.setClipping(false);
     }
-    p.drawImage(scene.topLeft(), canvas_.image());
+    // Copied rectangle by rectangle, each a plain copy of a few rows (see kBandRows).
+    const QImage& picture = canvas_.image();
+    const qreal dpr = picture.devicePixelRatio();
+    const int band = std::max(1, int(kBandRows / dpr));
+    for (const QRect& r : e->region()) {
+        const QRect in = r & scene.toAlignedRect();
+        for (int top = in.top(); top <= in.bottom(); top += band) {
+            const QRect b(in.left(), top, in.width(), std::min(band, in.bottom() + 1 - top));
+            const QRectF source((QPointF(b.topLeft()) - scene.topLeft()) * dpr, QSizeF(b.size()) * dpr);
+            p.drawImage(QRectF(b), picture, source);
+        }
+    }
     form_.clearDirty();
 }
 
@@ -187,12 +198,14 @@ void FormWidget::hideEvent(QHideEvent* e) {
     canvas_.release(); // drawn again in full when it comes back
 }
 
-void FormWidget::refreshCursor() {
+void FormWidget::refreshCursor(bool askWhereThePointerIs) {
     // Where the pointer is now, even if it has not moved since the window came.
-    const QPoint here = mapFromGlobal(QCursor::pos());
-    if (sceneRect().contains(here)) {
-        const QPointF at = toScene(here);
-        lastMouse_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+    if (askWhereThePointerIs) {
+        const QPoint here = mapFromGlobal(QCursor::pos());
+        if (sceneRect().contains(here)) {
+            const QPointF at = toScene(here);
+            lastMouse_ = QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+        }
     }
     if (lastMouse_.x() < 0) return;
     const Cursor c = form_.cursorAt(lastMouse_.x() * kTwipsPerPixel, lastMouse_.y() * kTwipsPerPixel);
@@ -259,7 +272,7 @@ void FormWidget::input(std::function<void()> handle) {
     auto run = [self, handle = std::move(handle)] {
         if (!self) return;
         handle();
-        if (self) self->refreshCursor();
+        if (self) self->refreshCursor(false); // a key or the mouse's own event: it was seen
     };
     if (fe_.waiting())
         fe_.afterWait(std::move(run));
@@ -448,7 +461,9 @@ void QtFrontEnd::windowDestroyed(Form& f) {
 void QtFrontEnd::windowDirty(Form& f) {
     if (FormWidget* w = widgetFor(f)) {
         w->askRepaint();
-        w->refreshCursor();
+        // Something may have come under a still pointer; asking the window
+        // system where it is would cost a round trip on every change.
+        w->refreshCursor(false);
     }
 }
 

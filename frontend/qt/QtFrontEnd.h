@@ -26,8 +26,10 @@ class FormWidget : public QWidget {
 public:
     FormWidget(QtFrontEnd& fe, Form& form);
     Form& form() const { return form_; }
-    // Shows the cursor of what lies under the pointer, wherever it is now.
-    void refreshCursor();
+    // Shows the cursor of what lies under the pointer: wherever it is now (a
+    // question to the window system), or where it was last seen over this
+    // window, which is enough while it has not moved (a tick, a key).
+    void refreshCursor(bool askWhereThePointerIs = true);
     // The pointer's place as last known, in the scene's own pixels, or (-1, -1).
     QPoint lastMouse() const { return lastMouse_; }
     // Where the scene is drawn in the widget: all of it at its own size, or

@@ -184,7 +184,7 @@ void Bench::checkRepaints() {
         PartialCanvas& canvas = canvases_[f];
         if (canvas.look(*f, opt_.devicePixelRatio).isEmpty()) continue;
         ++repaintsChecked_;
-        const QImage whole = renderForm(*f, opt_).convertToFormat(canvas.image().format());
+        const QImage whole = renderForm(*f, opt_);
         if (whole == canvas.image()) continue;
         QRect differs;
         for (int y = 0; y < whole.height(); ++y)
