@@ -478,6 +478,24 @@ QRect paintedBounds(const Control& c) {
     }
 }
 
+namespace {
+// What a control's drawing touches within its bounds: a transparent label with
+// no border draws nothing but its text, often a short line in a wide label (the
+// introduction's growing sentences). Glyphs may reach past their advance, and a
+// rim and shadow go round an outlined text: the margins are generous.
+QRect inkBounds(const Control& c, const QRect& bounds) {
+    if (c.kind() != ControlKind::Label) return bounds;
+    const auto& l = static_cast<const Label&>(c);
+    if (!l.transparent() || l.border()) return bounds;
+    const QRectF r = rectOf(l);
+    if (l.Caption().isEmpty() || r.isEmpty()) return {};
+    const QFontMetricsF fm(gameFont(l.font()));
+    const QRectF text = fm.boundingRect(r, textFlags(l.alignment()), l.Caption());
+    const qreal mx = fm.height() * 0.5 + text.width() * 0.05 + 4, my = fm.height() * 0.5 + 4;
+    return text.adjusted(-mx, -my, mx, my).toAlignedRect() & bounds;
+}
+} // namespace
+
 QRegion RepaintTracker::take(const Form& form) {
     const QRect whole(QPoint(0, 0), form.clientSizePx());
     const auto& all = form.controls();
@@ -487,10 +505,15 @@ QRegion RepaintTracker::take(const Form& form) {
     if (everything) controls_.assign(all.size(), Seen{});
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Control& c = *all[i];
-        const Seen now{
-            paintedBounds(c), c.kind() != ControlKind::Timer && c.shownInWindow(), c.paintVersion()};
+        Seen now;
+        now.place = paintedBounds(c);
+        now.shown = c.kind() != ControlKind::Timer && c.shownInWindow();
+        now.version = c.paintVersion();
+        const Seen& was = controls_[i];
+        // Where its text lies is worked out again only when it changed.
+        const bool same = !everything && was.version == now.version && was.place == now.place;
+        now.bounds = same ? was.bounds : inkBounds(c, now.place);
         if (!everything) {
-            const Seen& was = controls_[i];
             if ((was.shown || now.shown) &&
                 (was.shown != now.shown || was.bounds != now.bounds || was.version != now.version)) {
                 if (was.shown) damage += was.bounds;

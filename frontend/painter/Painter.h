@@ -46,7 +46,8 @@ public:
 
 private:
     struct Seen {
-        QRect bounds;
+        QRect place;  // paintedBounds
+        QRect bounds; // what its drawing touches within it (its text, for a bare label)
         bool shown = false;
         std::uint32_t version = 0;
     };
