@@ -382,6 +382,8 @@ bool QtFrontEnd::fillsScreen(const Form& f) const {
 void QtFrontEnd::showInMode(FormWidget& w) {
     const bool frameless = w.form().borderStyle() == BorderStyle::None;
     if (fullScreen_ && fillsScreen(w.form())) {
+        // Where it stood as a window, to stand there again afterwards.
+        if (w.isVisible() && !w.isFullScreen() && !w.coversScreen) w.windowedPlace = w.pos();
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (frameless) {
@@ -398,7 +400,9 @@ void QtFrontEnd::showInMode(FormWidget& w) {
     if (w.isFullScreen() || w.coversScreen) {
         w.setWindowState(w.windowState() & ~Qt::WindowFullScreen);
         w.setFixedSize(w.windowedSize);
-        if (w.coversScreen) w.move(w.windowedPlace);
+        // Back where it stood, title bar included: a window that came while
+        // the game was full screen would otherwise keep the screen's corner.
+        w.move(w.windowedPlace);
         w.coversScreen = false;
     }
     w.show();

@@ -100,4 +100,9 @@ echo "ok: a click on the scaled scene reaches the game; the house comes full scr
 xdotool windowactivate --sync "$house" 2>/dev/null || true
 xdotool key alt+Return
 until_ok has_size "$house" 732 549 || fail "Alt+Enter did not bring the window back: $(geometry "$house")"
-echo "ok: Alt+Enter brings the window back at 732 × 549"
+# It came while the game was full screen: back at its own place, its title bar
+# on the screen, not in the screen's corner.
+read -r _ hy _ _ < <(xwininfo -id "$house" -frame | awk '/Absolute upper-left Y/{print 0, $NF, 0, 0}')
+read -r hx cy _ _ < <(geometry "$house")
+[ "$hx" -gt 0 ] && [ "$hy" -ge 0 ] && [ "$cy" -gt 0 ] || fail "the house came back at the screen's corner: $(geometry "$house")"
+echo "ok: Alt+Enter brings the window back at 732 × 549, at its own place"
