@@ -169,24 +169,26 @@ void FormWidget::paintEvent(QPaintEvent* e) {
     // this paint, it is asked for.
     flush();
     QPainter p(this);
-    const QRectF scene = sceneRect();
-    if (scene.size() != QSizeF(size())) {
-        // Scaled: black bars around the scene.
+    const QImage& picture = canvas_.image();
+    const qreal dpr = picture.devicePixelRatio();
+    // The scene's picture, where it stands in the window (a pixel may be lost
+    // to rounding at a scale): black bars around it when scaled.
+    const QPointF at = sceneRect().topLeft();
+    const QRect scene = QRectF(at, QSizeF(picture.size()) / dpr).toAlignedRect();
+    if (scene != rect()) {
         QRegion bars(rect());
-        bars -= scene.toAlignedRect();
+        bars -= scene;
         p.setClipRegion(bars);
         p.fillRect(rect(), Qt::black);
         p.setClipping(false);
     }
     // Copied rectangle by rectangle, each a plain copy of a few rows (see kBandRows).
-    const QImage& picture = canvas_.image();
-    const qreal dpr = picture.devicePixelRatio();
     const int band = std::max(1, int(kBandRows / dpr));
     for (const QRect& r : e->region()) {
-        const QRect in = r & scene.toAlignedRect();
+        const QRect in = r & scene;
         for (int top = in.top(); top <= in.bottom(); top += band) {
             const QRect b(in.left(), top, in.width(), std::min(band, in.bottom() + 1 - top));
-            const QRectF source((QPointF(b.topLeft()) - scene.topLeft()) * dpr, QSizeF(b.size()) * dpr);
+            const QRectF source((QPointF(b.topLeft()) - at) * dpr, QSizeF(b.size()) * dpr);
             p.drawImage(QRectF(b), picture, source);
         }
     }
