@@ -11,6 +11,32 @@
 
 namespace vx::cochons {
 
+// The wolf at the door: he faces it, the door takes no more clicks, and the
+// rules come half a second later (phase 10, the house's own).
+template <class Maison> void arriverALaPorte(Maison& m) {
+    m.Phase = 10;
+    m.ImgLoup.setPicture(m.ImgLoupgauche.picture());
+    m.EtiPorte.setEnabled(false);
+    m.MinAni.setInterval(500);
+}
+
+// A click on the door: the wolf walks to it from wherever he stands.
+template <class Maison> void frapperALaPorte(Maison& m) {
+    if (m.ImgLoup.Left() > 6660) m.Phase = 9;
+    if (m.ImgLoup.Left() < 6661) m.Phase = 8;
+}
+
+// At the door, the house's rules, with the object slot and the map put away.
+template <class Maison> void montrerLesRegles(Maison& m) {
+    m.EtiReglements.show();
+    m.EtiTexte2.show();
+    m.EtiIci.show();
+    m.ImgMap.hide();
+    m.EtiObjets.hide();
+    m.EtiBoite.hide();
+    m.ImgObjet.hide();
+}
+
 // One tick of the house's sequence in phases 5 to 9; false in any other phase,
 // which the house plays itself. One block a tick, as everywhere in the houses.
 template <class Maison> bool versLaPorte(Maison& m) {
@@ -32,11 +58,11 @@ template <class Maison> bool versLaPorte(Maison& m) {
         return true;
     case 8: // walking right to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupdroit, 100);
-        if (m.ImgLoup.Left() > 6650) m.arriverALaPorte();
+        if (m.ImgLoup.Left() > 6650) arriverALaPorte(m);
         return true;
     case 9: // walking left to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupgauche, -100);
-        if (m.ImgLoup.Left() < 6660) m.arriverALaPorte();
+        if (m.ImgLoup.Left() < 6660) arriverALaPorte(m);
         return true;
     default:
         return false;

@@ -178,13 +178,7 @@ void Form10::MinAni_Timer() {
         break;
     }
     case 10: // at the door: the rules, until the game is started
-        EtiReglements.show();
-        EtiTexte2.show();
-        EtiIci.show();
-        ImgMap.hide();
-        EtiObjets.hide();
-        EtiBoite.hide();
-        ImgObjet.hide();
+        cochons::montrerLesRegles(*this);
         EtiBleu.show();
         EtiVert.show();
         EtiMauve.show();
@@ -210,19 +204,6 @@ void Form10::MinAni_Timer() {
     default: // 13 and above: the house is down, nothing left to play
         break;
     }
-}
-
-void Form10::arriverALaPorte() {
-    Phase = 10;
-    ImgLoup.setPicture(ImgLoupgauche.picture());
-    EtiPorte.setEnabled(false);
-    MinAni.setInterval(500);
-}
-
-void Form10::EtiPorte_Click() {
-    // The wolf walks to the door from wherever he stands.
-    if (ImgLoup.Left() > 6660) Phase = 9;
-    if (ImgLoup.Left() < 6661) Phase = 8;
 }
 
 void Form10::EtiIci_Click() {

@@ -6,6 +6,7 @@
 // wood house.
 #pragma once
 
+#include "Cochons.h"
 #include "core/Furniture.h"
 
 #include <cstdint>
@@ -63,7 +64,8 @@ public:
     Label EtiAH{*this, "EtiAH", 5925, 3510, 1995, 735};
     Label EtiTexte{*this, "EtiTexte", 3135, 1770, 3240, 1290};
     Line Lgn6{*this, "Lgn6", 4515, 3045, 4680, 3660, 2};
-    Label EtiPorte{*this, "EtiPorte", 4770, 3105, 1005, 1875, {.Click = [this] { EtiPorte_Click(); }}};
+    Label EtiPorte{
+        *this, "EtiPorte", 4770, 3105, 1005, 1875, {.Click = [this] { cochons::frapperALaPorte(*this); }}};
     Image ImgMaison{*this, "ImgMaison", 2970, 345, 4740, 4635};
     Image ImgDynamite{*this, "ImgDynamite", 4590, 3870, 480, 480};
 
@@ -79,7 +81,6 @@ public:
     void MinDécompte_Timer();
     void EtiIci_Click();
     void CmdSouffler_MouseDown();
-    void EtiPorte_Click();
     void EtiDynamite_Click();
     void EtiDynamite_MouseMove();
     void ImgCochon1_Click();
@@ -87,9 +88,6 @@ public:
     // What one armed breath needs of the house's strength, and what it takes
     // from it, for the breath bar's width at the press.
     static std::pair<int, int> souffle(int largeurBarre);
-
-    // For the walk to the door the houses share.
-    void arriverALaPorte();
 
 private:
     void laMaisonTombe();

@@ -184,13 +184,7 @@ void Form11::MinAni_Timer() {
         }
         break;
     case 10: // at the door: the rules and the game's boards, until the game is started
-        EtiReglements.show();
-        EtiTexte2.show();
-        EtiIci.show();
-        ImgMap.hide();
-        EtiObjets.hide();
-        EtiBoite.hide();
-        ImgObjet.hide();
+        cochons::montrerLesRegles(*this);
         Cdr2.show();
         EtiDécompte.show();
         EtiDécompte.setCaption(QString::number(Secondes));
@@ -205,18 +199,6 @@ void Form11::MinAni_Timer() {
     default: // 11 the game, 12 the house is down: the keys and the countdown do the rest
         break;
     }
-}
-
-void Form11::arriverALaPorte() {
-    Phase = 10;
-    ImgLoup.setPicture(ImgLoupgauche.picture());
-    EtiPorte.setEnabled(false);
-    MinAni.setInterval(500);
-}
-
-void Form11::EtiPorte_Click() {
-    if (ImgLoup.Left() > 6660) Phase = 9;
-    if (ImgLoup.Left() < 6661) Phase = 8;
 }
 
 // --- the arrow game ----------------------------------------------------------

@@ -6,6 +6,7 @@
 // straw house, the right edge on to the brick house.
 #pragma once
 
+#include "Cochons.h"
 #include "core/Furniture.h"
 
 #include <cstdint>
@@ -45,7 +46,8 @@ public:
     Line Lgn4{*this, "Lgn4", 6240, 4845, 6555, 4230, 2};
     Line Lgn6{*this, "Lgn6", 4635, 3075, 4845, 3645, 2};
     Label EtiTexte{*this, "EtiTexte", 3300, 1755, 3240, 1290};
-    Label EtiPorte{*this, "EtiPorte", 4935, 3090, 1005, 1875, {.Click = [this] { EtiPorte_Click(); }}};
+    Label EtiPorte{
+        *this, "EtiPorte", 4935, 3090, 1005, 1875, {.Click = [this] { cochons::frapperALaPorte(*this); }}};
     Image ImgLoupdroit{*this, "ImgLoupdroit", 8460, 1845, 1635, 2190};
     Image ImgCochon3{*this, "ImgCochon3", 5565, 4890, 930, 1560};
     Image ImgCochon2{*this, "ImgCochon2", 5100, 4515, 930, 1560, {.Click = [this] { ImgCochon2_Click(); }}};
@@ -80,15 +82,11 @@ public:
     void MinAni_Timer();
     void MinDécompte_Timer();
     void EtiIci_Click();
-    void EtiPorte_Click();
     void EtiAllumeur_Click();
     void EtiAllumeur_MouseMove();
     void ImgCochon2_Click();
     void Tadam();  // a fault
     void Tadam2(); // a right key
-
-    // For the walk to the door the houses share.
-    void arriverALaPorte();
 
 private:
     void demanderUneDirection();
