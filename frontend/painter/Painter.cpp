@@ -419,24 +419,30 @@ std::vector<QRect> coalesce(const QRegion& area) {
 
 } // namespace
 
+std::vector<QRect> bands(const QRect& r, qreal deviceScale) {
+    constexpr int kDeviceRows = 64;
+    const int rows = std::max(1, int(kDeviceRows / std::max(1.0, deviceScale)));
+    std::vector<QRect> out;
+    for (int top = r.top(); top <= r.bottom();) {
+        const int next = std::min((top / rows + 1) * rows, r.bottom() + 1);
+        out.emplace_back(r.left(), top, r.width(), next - top);
+        top = next;
+    }
+    return out;
+}
+
 void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegion* area) {
-    // In bands of a few dozen device rows, on one grid for the whole window:
-    // Qt splits a fill taller than that across its pool of threads and wakes
-    // them all, which costs far more than the fill for the small areas a
-    // change touches; and an antialiased line cut by the same band edges comes
-    // out the same whether all of the window is drawn or a part of it.
-    const int band = std::max(1, int(kBandRows / std::max(1.0, p.deviceTransform().m22())));
+    // In bands, on one grid for the whole window: an antialiased line cut by
+    // the same band edges comes out the same whether all of the window is drawn
+    // or a part of it.
     const std::vector<QRect> rects =
         area ? coalesce(*area) : std::vector<QRect>{QRect(QPoint(0, 0), form.clientSizePx())};
     for (const QRect& r : rects)
-        for (int top = r.top(); top <= r.bottom();) {
-            const int next = std::min((top / band + 1) * band, r.bottom() + 1);
-            const QRect b(r.left(), top, r.width(), next - top);
+        for (const QRect& b : bands(r, p.deviceTransform().m22())) {
             p.save();
             p.setClipRect(b, Qt::IntersectClip);
             paintLayers(p, form, o, &b);
             p.restore();
-            top = next;
         }
     const auto& all = form.controls();
     if (o.outlines) {

@@ -27,9 +27,11 @@ void paintForm(
     QPainter& p, const Form& form, const PaintOptions& options = {}, const QRegion* area = nullptr);
 QImage renderForm(const Form& form, const PaintOptions& options = {});
 
-// The most device rows drawn at once: Qt hands a taller fill to its pool of
-// threads, whose wake-ups cost more than the small fills of a repaint.
-inline constexpr int kBandRows = 64;
+// A rectangle cut into bands of a few dozen device rows, on one grid from the
+// top (`deviceScale` device pixels to a pixel): Qt hands a taller fill or copy to
+// its pool of threads and wakes them all, which costs far more than the small
+// areas a repaint touches.
+std::vector<QRect> bands(const QRect& r, qreal deviceScale);
 
 // The pixels of the window a control may touch when it is drawn.
 QRect paintedBounds(const Control& c);

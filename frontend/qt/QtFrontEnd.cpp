@@ -182,16 +182,12 @@ void FormWidget::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), Qt::black);
         p.setClipping(false);
     }
-    // Copied rectangle by rectangle, each a plain copy of a few rows (see kBandRows).
-    const int band = std::max(1, int(kBandRows / dpr));
-    for (const QRect& r : e->region()) {
-        const QRect in = r & scene;
-        for (int top = in.top(); top <= in.bottom(); top += band) {
-            const QRect b(in.left(), top, in.width(), std::min(band, in.bottom() + 1 - top));
+    // Copied rectangle by rectangle, a plain copy of a few rows at a time.
+    for (const QRect& r : e->region())
+        for (const QRect& b : bands(r & scene, dpr)) {
             const QRectF source((QPointF(b.topLeft()) - at) * dpr, QSizeF(b.size()) * dpr);
             p.drawImage(QRectF(b), picture, source);
         }
-    }
     form_.clearDirty();
 }
 
@@ -495,7 +491,7 @@ void QtFrontEnd::onTick() {
 
 void QtFrontEnd::flushAll() {
     for (auto& [form, w] : widgets_)
-        w->flush();
+        if (form->dirty()) w->flush();
 }
 
 void QtFrontEnd::yieldOnce() {
