@@ -27,7 +27,7 @@ void EtiObjets_Click(Scene& scene) {
 }
 
 void ImgObjet_Click(Scene& scene) {
-    VbColor next;
+    BgrColor next;
     if (scene.slotFrame().BackColor() == kSlotIdle) {
         if (scene.slotImage().picture().isNull()) return; // an empty slot has nothing to use
         next = kSlotInUse;

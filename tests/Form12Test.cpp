@@ -163,7 +163,7 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
     ASSERT_EQ(dots.size(), 400u);
     EXPECT_EQ(counts.size(), 400u); // one dot at each yield
     EXPECT_TRUE(lastDotOnTop);
-    std::set<VbColor> colours;
+    std::set<BgrColor> colours;
     std::set<int> widths;
     for (const Form::Dot& dot : dots) {
         EXPECT_GE(dot.widthPx, 15);
@@ -175,7 +175,7 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
         colours.insert(dot.color);
         widths.insert(dot.widthPx);
     }
-    EXPECT_EQ(colours, (std::set<VbColor>{qbColor(4), qbColor(12), qbColor(14)}));
+    EXPECT_EQ(colours, (std::set<BgrColor>{qbColor(4), qbColor(12), qbColor(14)}));
     EXPECT_GT(widths.size(), 15u); // a fresh draw each time, not one size
     Form2& entree = game().form2();
     EXPECT_EQ(game().activeForm(), &entree);

@@ -161,14 +161,14 @@ void Label::setCaption(const QString& c) {
 void Label::setTransparent(bool t) {
     if (assign(transparent_, t)) changedIfShown();
 }
-void Label::setBackColor(VbColor c) {
+void Label::setBackColor(BgrColor c) {
     if (!assign(backColor_, c)) return;
     if (transparent_)
         changedUnseen();
     else
         changedIfShown();
 }
-void Label::setForeColor(VbColor c) {
+void Label::setForeColor(BgrColor c) {
     if (assign(foreColor_, c)) changedIfShown();
 }
 void Label::setBorder(bool b) {
@@ -180,7 +180,7 @@ void Label::setAlignment(Align a) {
 void Label::setFont(const FontSpec& f) {
     if (assign(font_, f)) changedIfShown();
 }
-void Label::setOutline(VbColor c) {
+void Label::setOutline(BgrColor c) {
     const bool a = assign(outlined_, true);
     const bool b = assign(outlineColor_, c);
     if (a || b) changedIfShown();
@@ -201,7 +201,7 @@ Shape::Shape(Form& f, QString name, Kind k, int left, int top, int width, int he
     setGeometry(left, top, width, height);
 }
 
-void Shape::setFill(VbColor c) {
+void Shape::setFill(BgrColor c) {
     const bool a = assign(filled_, true);
     const bool b = assign(fillColor_, c);
     if (a || b) changedIfShown();
@@ -215,7 +215,7 @@ void Shape::setShaded(bool sh) {
 void Shape::setBordered(bool b) {
     if (assign(bordered_, b)) changedIfShown();
 }
-void Shape::setBorder(VbColor c, int widthPx) {
+void Shape::setBorder(BgrColor c, int widthPx) {
     const bool a = assign(borderColor_, c);
     const bool b = assign(borderWidth_, widthPx);
     if (a || b) changedIfShown();
@@ -223,7 +223,7 @@ void Shape::setBorder(VbColor c, int widthPx) {
 
 // --- Line ----------------------------------------------------------------
 
-Line::Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx, VbColor color)
+Line::Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx, BgrColor color)
     : Control(f, std::move(name), ControlKind::Line), x1_(x1), y1_(y1), x2_(x2), y2_(y2), widthPx_(widthPx),
       color_(color) {
     setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
@@ -236,7 +236,7 @@ void Line::setPoints(int x1, int y1, int x2, int y2) {
     changedIfShown();
 }
 
-void Line::setBorderColor(VbColor c) {
+void Line::setBorderColor(BgrColor c) {
     if (assign(color_, c)) changedIfShown();
 }
 
@@ -250,7 +250,7 @@ Frame::Frame(Form& f, QString name, int left, int top, int width, int height, Ev
 void Frame::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
 }
-void Frame::setBackColor(VbColor c) {
+void Frame::setBackColor(BgrColor c) {
     if (assign(backColor_, c)) changedIfShown();
 }
 void Frame::setBorder(bool b) {
@@ -270,7 +270,7 @@ CommandButton::CommandButton(Form& f, QString name, int left, int top, int width
 void CommandButton::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
 }
-void CommandButton::setBackColor(VbColor c) {
+void CommandButton::setBackColor(BgrColor c) {
     if (assign(backColor_, c)) changedIfShown();
 }
 void CommandButton::setFont(const FontSpec& f) {
@@ -293,10 +293,10 @@ OptionButton::OptionButton(Form& f, QString name, int left, int top, int width, 
 void OptionButton::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
 }
-void OptionButton::setBackColor(VbColor c) {
+void OptionButton::setBackColor(BgrColor c) {
     if (assign(backColor_, c)) changedIfShown();
 }
-void OptionButton::setForeColor(VbColor c) {
+void OptionButton::setForeColor(BgrColor c) {
     if (assign(foreColor_, c)) changedIfShown();
 }
 void OptionButton::setFont(const FontSpec& f) {

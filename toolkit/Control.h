@@ -160,10 +160,10 @@ public:
     void setCaption(const QString& c);
     bool transparent() const { return transparent_; }
     void setTransparent(bool t);
-    VbColor BackColor() const { return backColor_; }
-    void setBackColor(VbColor c);
-    VbColor ForeColor() const { return foreColor_; }
-    void setForeColor(VbColor c);
+    BgrColor BackColor() const { return backColor_; }
+    void setBackColor(BgrColor c);
+    BgrColor ForeColor() const { return foreColor_; }
+    void setForeColor(BgrColor c);
     bool border() const { return border_; }
     void setBorder(bool b);
     Align alignment() const { return align_; }
@@ -174,8 +174,8 @@ public:
     // A dark rim and shadow around the letters, so that a count stays readable
     // over any part of a painted background.
     bool outlined() const { return outlined_; }
-    VbColor OutlineColor() const { return outlineColor_; }
-    void setOutline(VbColor c);
+    BgrColor OutlineColor() const { return outlineColor_; }
+    void setOutline(BgrColor c);
     // An opaque label may be drawn as a lit strip rather than flat (a gauge's
     // bar and its coloured scale): its own colour, lighter at the top where the
     // light falls and darker at the bottom.
@@ -186,10 +186,10 @@ private:
     QString caption_;
     bool outlined_ = false;
     bool shaded_ = false;
-    VbColor outlineColor_ = 0;
+    BgrColor outlineColor_ = 0;
     bool transparent_ = false;
-    VbColor backColor_ = 0x8000000Fu;
-    VbColor foreColor_ = 0x80000012u;
+    BgrColor backColor_ = 0x8000000Fu;
+    BgrColor foreColor_ = 0x80000012u;
     bool border_ = false;
     Align align_ = Align::Left;
     FontSpec font_;
@@ -202,12 +202,12 @@ public:
     bool takesMouse() const override { return false; }
     Kind shape() const { return shape_; }
     bool filled() const { return filled_; }
-    VbColor FillColor() const { return fillColor_; }
-    void setFill(VbColor c); // solid fill in that colour
+    BgrColor FillColor() const { return fillColor_; }
+    void setFill(BgrColor c); // solid fill in that colour
     void setTransparentFill();
-    VbColor BorderColor() const { return borderColor_; }
+    BgrColor BorderColor() const { return borderColor_; }
     int BorderWidth() const { return borderWidth_; }
-    void setBorder(VbColor c, int widthPx);
+    void setBorder(BgrColor c, int widthPx);
     // A shape may have no border at all (only its fill shows).
     bool bordered() const { return bordered_; }
     void setBordered(bool b);
@@ -221,15 +221,15 @@ private:
     bool bordered_ = true;
     bool shaded_ = false;
     bool filled_ = false;
-    VbColor fillColor_ = 0;
-    VbColor borderColor_ = SysColor::WindowText;
+    BgrColor fillColor_ = 0;
+    BgrColor borderColor_ = SysColor::WindowText;
     int borderWidth_ = 1;
 };
 
 class Line : public Control {
 public:
     Line(Form& f, QString name, int x1, int y1, int x2, int y2, int widthPx = 1,
-        VbColor color = SysColor::WindowText);
+        BgrColor color = SysColor::WindowText);
     bool takesMouse() const override { return false; }
     int X1() const { return x1_; }
     int Y1() const { return y1_; }
@@ -237,13 +237,13 @@ public:
     int Y2() const { return y2_; }
     void setPoints(int x1, int y1, int x2, int y2);
     int BorderWidth() const { return widthPx_; }
-    VbColor BorderColor() const { return color_; }
-    void setBorderColor(VbColor c);
+    BgrColor BorderColor() const { return color_; }
+    void setBorderColor(BgrColor c);
 
 private:
     int x1_, y1_, x2_, y2_;
     int widthPx_;
-    VbColor color_;
+    BgrColor color_;
 };
 
 // A frame holds other controls: they are placed relative to it and hidden with it.
@@ -253,8 +253,8 @@ public:
         Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
-    VbColor BackColor() const { return backColor_; }
-    void setBackColor(VbColor c);
+    BgrColor BackColor() const { return backColor_; }
+    void setBackColor(BgrColor c);
     bool border() const { return border_; }
     void setBorder(bool b);
     const FontSpec& font() const { return font_; }
@@ -262,7 +262,7 @@ public:
 
 private:
     QString caption_;
-    VbColor backColor_ = SysColor::ButtonFace;
+    BgrColor backColor_ = SysColor::ButtonFace;
     bool border_ = true;
     FontSpec font_;
 };
@@ -273,8 +273,8 @@ public:
         Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, Events events = {});
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
-    VbColor BackColor() const { return backColor_; }
-    void setBackColor(VbColor c);
+    BgrColor BackColor() const { return backColor_; }
+    void setBackColor(BgrColor c);
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
     bool pressed() const { return pressed_; }
@@ -282,7 +282,7 @@ public:
 
 private:
     QString caption_;
-    VbColor backColor_ = SysColor::ButtonFace;
+    BgrColor backColor_ = SysColor::ButtonFace;
     FontSpec font_;
     bool pressed_ = false;
 };
@@ -298,18 +298,18 @@ public:
     void setCaption(const QString& c);
     bool Value() const { return value_; }
     void setValue(bool v);
-    VbColor BackColor() const { return backColor_; }
-    void setBackColor(VbColor c);
-    VbColor ForeColor() const { return foreColor_; }
-    void setForeColor(VbColor c);
+    BgrColor BackColor() const { return backColor_; }
+    void setBackColor(BgrColor c);
+    BgrColor ForeColor() const { return foreColor_; }
+    void setForeColor(BgrColor c);
     const FontSpec& font() const { return font_; }
     void setFont(const FontSpec& f);
 
 private:
     QString caption_;
     bool value_ = false;
-    VbColor backColor_ = SysColor::ButtonFace;
-    VbColor foreColor_ = SysColor::WindowText;
+    BgrColor backColor_ = SysColor::ButtonFace;
+    BgrColor foreColor_ = SysColor::WindowText;
     FontSpec font_;
 };
 

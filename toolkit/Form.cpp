@@ -18,7 +18,7 @@ void Form::registerControl(Control* c) {
     controls_.push_back(c);
 }
 
-void Form::setBackColor(VbColor c) {
+void Form::setBackColor(BgrColor c) {
     if (backColor_ == c) return;
     backColor_ = c;
     ++paintVersion_;
@@ -75,7 +75,7 @@ Control* Form::find(const QString& name, int index) const {
     return nullptr;
 }
 
-void Form::pset(int x, int y, int widthPx, VbColor color) {
+void Form::pset(int x, int y, int widthPx, BgrColor color) {
     dots_.push_back({x, y, widthPx, color});
     markDirty();
     runtime_.stateChanged();

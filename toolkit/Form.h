@@ -29,8 +29,8 @@ public:
     int clientHeight() const { return height_; }
     QSize clientSizePx() const { return QSize(toPx(width_), toPx(height_)); }
 
-    VbColor BackColor() const { return backColor_; }
-    void setBackColor(VbColor c);
+    BgrColor BackColor() const { return backColor_; }
+    void setBackColor(BgrColor c);
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& p);
     void loadPicture(const QString& path);
@@ -59,9 +59,9 @@ public:
     // window's next full repaint (asked for by the window system) or when it hides.
     struct Dot {
         int x, y, widthPx;
-        VbColor color;
+        BgrColor color;
     };
-    void pset(int x, int y, int widthPx, VbColor color);
+    void pset(int x, int y, int widthPx, BgrColor color);
     const std::vector<Dot>& dots() const { return dots_; }
 
     // Model input, in window twips. Hit-testing takes the first control in creation
@@ -99,7 +99,7 @@ private:
     QString name_;
     QString caption_;
     int width_, height_;
-    VbColor backColor_ = SysColor::ButtonFace;
+    BgrColor backColor_ = SysColor::ButtonFace;
     Picture picture_;
     BorderStyle border_ = BorderStyle::Scene;
     Cursor cursor_;

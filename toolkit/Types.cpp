@@ -5,7 +5,7 @@
 
 namespace vx {
 
-QColor toQColor(VbColor c) {
+QColor toQColor(BgrColor c) {
     if (c & 0x80000000u) {
         switch (c & 0xFFu) {
         case 0x05:
@@ -31,8 +31,8 @@ QColor toQColor(VbColor c) {
     return QColor(int(c & 0xFFu), int((c >> 8) & 0xFFu), int((c >> 16) & 0xFFu));
 }
 
-VbColor qbColor(int index) {
-    static constexpr std::array<VbColor, 16> table = {
+BgrColor qbColor(int index) {
+    static constexpr std::array<BgrColor, 16> table = {
         0x000000,
         0x800000,
         0x008000,

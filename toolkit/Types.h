@@ -16,24 +16,24 @@ constexpr int toTwips(int px) {
 }
 
 // A colour as the scenes write it: 0x00BBGGRR, or a system colour 0x800000nn.
-using VbColor = std::uint32_t;
+using BgrColor = std::uint32_t;
 
 namespace SysColor {
-constexpr VbColor WindowFrame = 0x80000006u;
-constexpr VbColor MenuText = 0x80000007u;
-constexpr VbColor WindowText = 0x80000008u;
-constexpr VbColor TitleText = 0x80000009u;
-constexpr VbColor Highlight = 0x8000000Du;
-constexpr VbColor HighlightText = 0x8000000Eu;
-constexpr VbColor ButtonFace = 0x8000000Fu;
+constexpr BgrColor WindowFrame = 0x80000006u;
+constexpr BgrColor MenuText = 0x80000007u;
+constexpr BgrColor WindowText = 0x80000008u;
+constexpr BgrColor TitleText = 0x80000009u;
+constexpr BgrColor Highlight = 0x8000000Du;
+constexpr BgrColor HighlightText = 0x8000000Eu;
+constexpr BgrColor ButtonFace = 0x8000000Fu;
 } // namespace SysColor
 
 // Turns a scene colour into a real one; system colours take fixed classic defaults
 // so the game looks the same whatever desktop theme the player runs.
-QColor toQColor(VbColor c);
+QColor toQColor(BgrColor c);
 
 // The 16 classic console colours, 0 to 15 (anything else is clamped into range).
-VbColor qbColor(int index);
+BgrColor qbColor(int index);
 
 namespace Key {
 constexpr int Space = 32;

@@ -6,12 +6,12 @@
 namespace vx {
 
 namespace {
-constexpr VbColor kVertVif = 0x0000FF00u; // the bar
-constexpr VbColor kJaune = 0x0000FFFFu;
-constexpr VbColor kOrange = 0x000080FFu;
-constexpr VbColor kRouge = 0x000000FFu;
-constexpr VbColor kRougeFonce = 0x000000C0u; // the rules' title
-constexpr VbColor kVertFonce = 0x00008000u;  // the block at the left edge
+constexpr BgrColor kVertVif = 0x0000FF00u; // the bar
+constexpr BgrColor kJaune = 0x0000FFFFu;
+constexpr BgrColor kOrange = 0x000080FFu;
+constexpr BgrColor kRouge = 0x000000FFu;
+constexpr BgrColor kRougeFonce = 0x000000C0u; // the rules' title
+constexpr BgrColor kVertFonce = 0x00008000u;  // the block at the left edge
 } // namespace
 
 Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la tortue"), 10980) {

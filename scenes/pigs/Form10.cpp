@@ -12,9 +12,9 @@
 namespace vx {
 
 namespace {
-constexpr VbColor kNoir = 0x00000000u;
-constexpr VbColor kRougeFonce = 0x000000C0u;
-constexpr VbColor kJaune = 0x0000FFFFu;
+constexpr BgrColor kNoir = 0x00000000u;
+constexpr BgrColor kRougeFonce = 0x000000C0u;
+constexpr BgrColor kJaune = 0x0000FFFFu;
 constexpr int kForceMaison = 4500; // the strength bar when the house stands whole
 constexpr int kBarreAuRepos = 15;  // the breath bar between two sweeps
 } // namespace
@@ -65,7 +65,7 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setOutline(0x0020242Bu); // readable over the leaves, as the lives count
 
-    for (auto [barre, couleur] : {std::pair<Label*, VbColor>{&EtiBleu, 0x00FF0000u}, {&EtiMauve, 0x00C000C0u},
+    for (auto [barre, couleur] : {std::pair<Label*, BgrColor>{&EtiBleu, 0x00FF0000u}, {&EtiMauve, 0x00C000C0u},
              {&EtiRouge, kRougeFonce}, {&EtiVert, 0x0000C000u}}) {
         barre->setBackColor(couleur);
         barre->setBorder(true);

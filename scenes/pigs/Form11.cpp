@@ -12,11 +12,11 @@
 namespace vx {
 
 namespace {
-constexpr VbColor kNoir = 0x00000000u;
-constexpr VbColor kRougeFonce = 0x000000C0u; // a direction box not asked
-constexpr VbColor kVert = 0x0000C000u;       // the direction asked
-constexpr VbColor kJaune = 0x0000FFFFu;
-constexpr VbColor kOrange = 0x000080FFu;
+constexpr BgrColor kNoir = 0x00000000u;
+constexpr BgrColor kRougeFonce = 0x000000C0u; // a direction box not asked
+constexpr BgrColor kVert = 0x0000C000u;       // the direction asked
+constexpr BgrColor kJaune = 0x0000FFFFu;
+constexpr BgrColor kOrange = 0x000080FFu;
 } // namespace
 
 Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 10995) {
