@@ -7,7 +7,7 @@
 //   ./build/bench/voraxiade_bench --child=MODE     (see Child.h)
 #include "Child.h"
 #include "Reference.h"
-#include "frontend/headless/Headless.h"
+#include "testing/Driver.h"
 #include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
 #include "scenes/forest/Form2.h"

@@ -4,33 +4,22 @@
 // on screen. No globals: a test builds a fresh Game.
 #pragma once
 
+#include "core/WindowList.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Var.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vx {
 
 class Form;
+class Game;
 class Scene;
-class Intro;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
-class Form8;
-class Form9;
-class Form10;
-class Form11;
-class Form12;
-class Form13;
-class Form14;
-class Boite;
+#define VORAXIADE_DECLARE_WINDOW(number, Class, accessor, kind, slot) class Class;
+VORAXIADE_WINDOWS(VORAXIADE_DECLARE_WINDOW)
+#undef VORAXIADE_DECLARE_WINDOW
 
 // The state every scene shares, kept for the whole run; all 0 at start.
 struct Module1State {
@@ -51,14 +40,39 @@ struct Module1State {
     Var<std::uint8_t> Decompte;
 };
 
-// The windows by number: the introduction, the thirteen scenes, the door, the box.
+// What a window is to the game (see core/WindowList.h).
+enum class WindowKind { Intro, Scene, Door, Box };
+enum WindowSlot : bool { NoSlot = false, Slot = true };
+
+// A row of the list of windows, as the game holds it: enough to make the
+// window, name it and know what it is.
+struct WindowRow {
+    int number;
+    QString name;
+    WindowKind kind;
+    WindowSlot slot;
+    std::unique_ptr<Form> (*make)(Game&);
+};
+using WindowList = std::vector<WindowRow>;
+
+// The row of a window class W; its name is the one W gives itself.
+template <class W> WindowRow windowRow(int number, QString name, WindowKind kind, WindowSlot slot) {
+    return {number, std::move(name), kind, slot,
+        [](Game& game) -> std::unique_ptr<Form> { return std::make_unique<W>(game); }};
+}
+
+// The game's own windows, in the list's order (made in scenes/Windows.cpp).
+const WindowList& gameWindows();
+
+// The windows by number, named after their class: WindowNo::Form8, WindowNo::Boite.
 namespace WindowNo {
-constexpr int Intro = 0;
-constexpr int FirstScene = 1;
-constexpr int LastScene = 13;
-constexpr int Door = 14;
-constexpr int Box = 15;
-constexpr int Count = 16;
+enum : int {
+#define VORAXIADE_WINDOW_NUMBER(number, Class, accessor, kind, slot) Class = number,
+    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NUMBER)
+#undef VORAXIADE_WINDOW_NUMBER
+};
+constexpr int Door = Form14;
+constexpr int Box = Boite;
 } // namespace WindowNo
 
 // The box that ends the game when the last life is gone.
@@ -67,52 +81,56 @@ inline const QString kPlusDeVie =
 
 class Game : public Runtime {
 public:
+    // The game with its own windows (scenes/Windows.cpp).
     Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);
+    // The game with another list of windows: the game's own and a test's scene, say.
+    Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, WindowList list, std::uint64_t randomSeed);
     ~Game() override;
 
     Module1State Module1{*this};
 
-    // Windows, created on first touch (which runs their Load handler). They are
-    // made in one place, scenes/Windows.cpp.
-    Intro& intro();
-    Form1& form1();
-    Form2& form2();
-    Form3& form3();
-    Form4& form4();
-    Form5& form5();
-    Form6& form6();
-    Form7& form7();
-    Form8& form8();
-    Form9& form9();
-    Form10& form10();
-    Form11& form11();
-    Form12& form12();
-    Form13& form13();
-    Form14& form14();
-    Boite& boite();
-    // The box was closed by its close box: it is created again when next touched.
-    void unloadBox() { boxUnloaded_ = true; }
-    // Scene n, Form1 … Form13; any other number is a fault of the caller and
-    // stops the program with a message.
+    // Window n of the list, created on first touch (which runs its Load
+    // handler); a number outside the list stops the program with a message.
+    Form& window(int n);
+    // The window of that name (Intro, Form8, Boite …), or null if the list has none.
+    Form* window(const QString& name);
+    const WindowList& windowList() const { return list_; }
+    // The accessors, one per row: game.form8(), game.boite(). Each is a
+    // template only so that it compiles where its window's class is known.
+#define VORAXIADE_WINDOW_ACCESSOR(number, Class, accessor, kind, slot)                                       \
+    template <class W = Class> W& accessor() {                                                               \
+        return static_cast<W&>(window(number));                                                              \
+    }
+    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_ACCESSOR)
+#undef VORAXIADE_WINDOW_ACCESSOR
+
+    // Window n was closed by its close box (the object box): it is created
+    // again when next touched.
+    void unload(int n);
+    // Scene n: a window of kind Scene; any other number is a fault of the
+    // caller and stops the program with a message.
     Scene& scene(int n);
     bool exists(int windowNo) const;
+    // The numbers of the scenes, in the list's order: the lives badges are
+    // written in this order.
+    std::vector<int> sceneNumbers() const;
     // The scenes that carry the object slot, in order (created on the way).
     std::vector<Scene*> slotScenes();
 
-    // Start-up: the introduction is the first window.
+    // Start-up: the first window of the list (the introduction) is shown.
     void start() override;
 
     // Lives.
     void VerifierVie();
-    // Sets Vie and writes it into the badge of Form1 … Form13, in that order.
+    // Sets Vie and writes it into the badge of every scene, in the list's order.
     void setVie(std::int32_t v);
     // A death: its box, one life less on every badge. What follows is the scene's.
     void perdreUneVie(const QString& text, const QString& title, int style = 0);
 
 private:
-    template <class W> W& ensure(int windowNo);
-    std::array<std::unique_ptr<Form>, WindowNo::Count> windows_;
-    bool boxUnloaded_ = false;
+    WindowList list_;
+    std::vector<std::unique_ptr<Form>> windows_; // by number, null until touched
+    std::vector<bool> unloaded_;                 // made again at the next touch
 };
 
 } // namespace vx

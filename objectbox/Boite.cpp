@@ -49,7 +49,7 @@ void Boite::Form_Activate() {
 
 void Boite::closeRequested() {
     hide();
-    game().unloadBox();
+    game().unload(WindowNo::Box);
 }
 
 namespace {

@@ -23,7 +23,7 @@ protected:
     void verify() { d.click(f().EtiBouton); }
     QString result() { return f().EtiTexte.Caption(); }
     bool anyMapShown() {
-        for (int n : kSlotScenes)
+        for (int n : slotSceneNumbers())
             if (game().scene(n).mapBadge().Visible()) return true;
         return false;
     }
@@ -81,7 +81,7 @@ TEST_F(Form3Test, SolvedBoardIsCorrect) {
     verify();
     EXPECT_EQ(result(), QStringLiteral("CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);
-    for (int n : kSlotScenes)
+    for (int n : slotSceneNumbers())
         EXPECT_TRUE(game().scene(n).mapBadge().Visible()) << "Form" << n;
     // The hare race and the tortoise race show no badge.
     for (int n : {9, 13}) {

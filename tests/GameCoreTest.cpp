@@ -192,8 +192,8 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
 TEST_F(GameCore, ImpossibleStatesFailLoudly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     d.startAtHouse();
-    EXPECT_DEATH(game().scene(0), "the scenes are Form1 to Form13");
-    EXPECT_DEATH(game().scene(14), "the scenes are Form1 to Form13");
+    EXPECT_DEATH(game().scene(0), "window 0 is not a scene");
+    EXPECT_DEATH(game().scene(14), "window 14 is not a scene");
     EXPECT_DEATH(game().assets().load(QStringLiteral(":/assets/form1/no_such_picture.svg")),
         "no picture at :/assets/form1/no_such_picture.svg");
     EXPECT_DEATH(game().scene(9).slotImage(), "Form9 has no object slot");

@@ -15,7 +15,7 @@ protected:
     Boite& box() { return game().boite(); }
     void open() { d.click(game().form1().EtiObjets); }
     void expectEverySlot(const std::function<void(Scene&, int)>& check) {
-        for (int n : kSlotScenes)
+        for (int n : slotSceneNumbers())
             check(game().scene(n), n);
     }
 };
@@ -108,7 +108,7 @@ TEST_F(ObjectBox, SlotScenesAreTheElevenThatDeclareOne) {
     std::vector<int> numbers;
     for (Scene* s : game().slotScenes())
         numbers.push_back(s->number());
-    EXPECT_EQ(numbers, std::vector<int>(kSlotScenes.begin(), kSlotScenes.end()));
+    EXPECT_EQ(numbers, slotSceneNumbers());
     for (int n : {9, 13}) {
         EXPECT_FALSE(game().scene(n).hasSlot());
         EXPECT_EQ(game().scene(n).find(QStringLiteral("ImgObjet")), nullptr);

@@ -1,6 +1,6 @@
 // The game's painter draws every kind of control where the model puts it.
 #include "GameFixture.h"
-#include "SamplerForm.h"
+#include "testing/SamplerForm.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/opening/Form1.h"
 

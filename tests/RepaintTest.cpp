@@ -1,7 +1,7 @@
 // A window draws again only what changed, and what it draws is pixel for pixel
 // what drawing the whole window would give.
 #include "GameFixture.h"
-#include "SamplerForm.h"
+#include "testing/SamplerForm.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/forest/Form2.h"
 

@@ -1,6 +1,6 @@
 // The toolkit model: the rules every scene relies on, checked on a test window.
 #include "GameFixture.h"
-#include "SamplerForm.h"
+#include "testing/SamplerForm.h"
 #include "toolkit/Text.h"
 #include "toolkit/Var.h"
 

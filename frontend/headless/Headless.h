@@ -1,9 +1,9 @@
 // The display-less front end: a virtual clock that jumps from due time to due
-// time, scripted boxes, and a driver that plays the game as a player would —
-// through hit-testing, key presses and the passing of time.
+// time and scripted boxes. It runs any runtime and knows no window of the game;
+// the driver that plays the game over it is in testing/.
 #pragma once
 
-#include "core/Game.h"
+#include "toolkit/Runtime.h"
 #include "toolkit/Services.h"
 #include "toolkit/Types.h"
 
@@ -89,7 +89,7 @@ public:
     bool ended() const { return ended_; }
     int repaints() const { return repaints_; }
     int shows(const QString& formName) const;
-    void attach(Game* g) { game_ = g; }
+    void attach(Runtime* r) { runtime_ = r; }
 
 private:
     int answered(int result);
@@ -103,54 +103,10 @@ private:
     std::vector<BoxRecord> boxes_;
     std::deque<std::function<void()>> pending_;
     std::vector<QString> shown_;
-    Game* game_ = nullptr;
+    Runtime* runtime_ = nullptr;
     int beeps_ = 0;
     int repaints_ = 0;
     bool ended_ = false;
-};
-
-class Driver {
-public:
-    explicit Driver(std::uint64_t seed = 1);
-    ~Driver();
-
-    Game& game() { return *game_; }
-    HeadlessHost& host() { return host_; }
-    VirtualClock& clock() { return clock_; }
-
-    void start(); // the introduction
-    // Skips the introduction at once: the usual start for scene tests.
-    void startAtHouse();
-    // Lets game time pass: every timer that falls due runs at its due time.
-    void advance(int ms);
-    std::int64_t nowMs() { return clock_.nowUs() / 1000; }
-    void key(int code, int times = 1);
-    void click(Control& c);              // at the centre of the control, through hit-testing
-    void clickAt(Form& f, int x, int y); // window twips
-    // A press and release of another button than the left one: MouseDown only.
-    void pressAt(Form& f, int x, int y, MouseButton button);
-    void moveTo(Control& c);
-    void moveAt(Form& f, int x, int y);
-    void drag(Control& from, Control& to); // press on one, release on the other
-    void dragAt(Form& f, int x1, int y1, int x2, int y2);
-    // The window a name designates: Intro, Form1 … Form14, Boite.
-    Form* form(const QString& name);
-    void setTimeOfDay(QTime t);
-
-    // From now on, every action above and every scripted answer is also written
-    // to `lines` as the screenshot tool's script command that does the same, so
-    // that a played session can be replayed by the tool. note() adds a comment.
-    void record(std::function<void(const QString&)> lines);
-    void note(const QString& comment);
-
-private:
-    void journal(const QString& line);
-    static QString nameOf(const Control& c);
-    bool quiet_ = false; // an action made of another: journalled once
-    void settle();       // an event loop's turn: pending events, then due timers
-    VirtualClock clock_;
-    HeadlessHost host_{clock_};
-    std::unique_ptr<Game> game_;
 };
 
 } // namespace vx

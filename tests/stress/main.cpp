@@ -16,8 +16,7 @@
 // Exit status 0 when every invariant held in every session, 1 otherwise.
 #include "core/Game.h"
 #include "core/Scene.h"
-#include "frontend/headless/Headless.h"
-#include "scenes/opening/Form14.h"
+#include "testing/Driver.h"
 #include "toolkit/Form.h"
 
 #include <QGuiApplication>
@@ -51,14 +50,14 @@ public:
             // A random scene, as after its entry: past the introduction, the
             // house hidden and the scene shown; or the front door over the house.
             driver_.startAtHouse();
-            const int n = 1 + int(rng_() % 14);
+            std::vector<const WindowRow*> starts;
+            for (const WindowRow& row : game.windowList())
+                if (row.kind == WindowKind::Scene || row.kind == WindowKind::Door) starts.push_back(&row);
+            const WindowRow& start = *starts[rng_() % starts.size()];
             game.dispatch([&] {
-                if (n == WindowNo::Door) {
-                    game.form14().show();
-                    return;
-                }
-                if (Form* f = game.activeForm()) f->hide();
-                game.scene(n).show();
+                if (start.kind == WindowKind::Scene)
+                    if (Form* f = game.activeForm()) f->hide();
+                game.window(start.number).show();
             });
         }
         for (int step = 0; step < maxSteps_ && !game.ended(); ++step) {

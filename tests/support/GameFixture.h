@@ -3,15 +3,21 @@
 #pragma once
 
 #include "core/Game.h"
-#include "frontend/headless/Headless.h"
+#include "testing/Driver.h"
 
-#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vx {
 
-// The scenes that carry the object slot and the map badge.
-inline constexpr std::array<int, 11> kSlotScenes = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+// The scenes that carry the object slot and the map badge, as the list of
+// windows says.
+inline std::vector<int> slotSceneNumbers() {
+    std::vector<int> numbers;
+    for (const WindowRow& row : gameWindows())
+        if (row.kind == WindowKind::Scene && row.slot) numbers.push_back(row.number);
+    return numbers;
+}
 
 class GameTest : public ::testing::Test {
 protected:

@@ -3,7 +3,7 @@
 // two bedrooms, the rhyme. Each step starts where the one before it ended.
 #pragma once
 
-#include "frontend/headless/Headless.h"
+#include "testing/Driver.h"
 #include "objectbox/Boite.h"
 #include "scenes/grandmother/Form5.h"
 #include "scenes/grandmother/Form6.h"

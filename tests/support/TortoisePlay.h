@@ -1,7 +1,7 @@
 // The race against the tortoise played as a player plays it.
 #pragma once
 
-#include "frontend/headless/Headless.h"
+#include "testing/Driver.h"
 
 namespace vx {
 

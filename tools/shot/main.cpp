@@ -64,10 +64,10 @@
 // At the end come the --print-active line, then "ended" if the game has ended
 // (and nothing is rendered: its windows are gone), then the picture.
 // An error prints one line on stderr and exits with status 2.
-#include "SamplerForm.h"
-#include "frontend/headless/Headless.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/opening/Form14.h"
+#include "testing/Driver.h"
+#include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
 
 #include <QFile>
@@ -384,7 +384,7 @@ void Bench::setVie(int v) {
     Game& g = d.game();
     // The house starts the game with ten lives when it loads: it loads first,
     // so that the lives set here are the ones that stay.
-    g.form1();
+    g.window(WindowNo::Form1);
     g.dispatch([&] { g.setVie(v); }); // every badge shows it
 }
 

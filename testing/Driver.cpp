@@ -1,0 +1,155 @@
+#include "Driver.h"
+
+#include "scenes/opening/Intro.h"
+#include "toolkit/Form.h"
+
+#include <utility>
+
+namespace vx {
+
+Driver::Driver(std::uint64_t seed) : game_(std::make_unique<Game>(clock_, host_, host_, seed)) {
+    host_.attach(game_.get());
+}
+
+Driver::Driver(WindowList windows, std::uint64_t seed)
+    : game_(std::make_unique<Game>(clock_, host_, host_, std::move(windows), seed)) {
+    host_.attach(game_.get());
+}
+
+Driver::~Driver() {
+    host_.attach(nullptr);
+    game_.reset();
+}
+
+void Driver::record(std::function<void(const QString&)> lines) {
+    host_.journal = std::move(lines);
+}
+
+void Driver::note(const QString& comment) {
+    journal(QStringLiteral("# ") + comment);
+}
+
+void Driver::journal(const QString& line) {
+    if (host_.journal && !quiet_) host_.journal(line);
+}
+
+QString Driver::nameOf(const Control& c) {
+    QString n = c.form().name() + QLatin1Char('.') + c.name();
+    if (c.Index() >= 0) n += QStringLiteral("(%1)").arg(c.Index());
+    return n;
+}
+
+void Driver::setTimeOfDay(QTime t) {
+    journal(QStringLiteral("--time ") + t.toString(QStringLiteral("HH:mm:ss")));
+    clock_.setTimeOfDay(t);
+}
+
+void Driver::start() {
+    journal(QStringLiteral("--intro"));
+    game_->start();
+    settle();
+}
+
+void Driver::startAtHouse() {
+    journal(QStringLiteral("--house"));
+    quiet_ = true;
+    start();
+    Intro& intro = game_->intro();
+    click(intro.EtiPasser);
+    quiet_ = false;
+}
+
+void Driver::settle() {
+    game_->dispatch([this] { host_.runPending(); });
+    game_->runTimers();
+    host_.turn();
+}
+
+void Driver::advance(int ms) {
+    journal(QStringLiteral("--advance %1").arg(ms));
+    const std::int64_t target = clock_.nowUs() + std::int64_t(ms) * 1000;
+    // Each due time is visited in turn; the guard only stops a runaway.
+    for (int guard = 0; guard < 10'000'000 && !game_->ended(); ++guard) {
+        const std::int64_t next = game_->scheduler().nextDueUs();
+        if (next > target) break;
+        clock_.setNowUs(next);
+        game_->runTimers();
+        game_->dispatch([this] { host_.runPending(); });
+        host_.turn();
+    }
+    // A wait inside the game (a pause) may carry the clock past the target; the
+    // next advance then counts from there. The note keeps a recorded script from
+    // folding this advance into the next one, which would not be the same play.
+    if (clock_.nowUs() > target)
+        note(QStringLiteral("(the game waited until %1 ms past this point)")
+                 .arg((clock_.nowUs() - target) / 1000));
+    clock_.setNowUs(target);
+}
+
+void Driver::key(int code, int times) {
+    journal(times == 1 ? QStringLiteral("--key %1").arg(code)
+                       : QStringLiteral("--key %1x%2").arg(code).arg(times));
+    for (int i = 0; i < times; ++i) {
+        game_->keyDown(code);
+        settle();
+    }
+}
+
+void Driver::clickAt(Form& f, int x, int y) {
+    journal(QStringLiteral("--click-at %1 %2 %3").arg(f.name()).arg(x).arg(y));
+    game_->mouseMove(f, x, y);
+    game_->mousePress(f, x, y);
+    game_->mouseRelease(f, x, y);
+    settle();
+}
+
+void Driver::pressAt(Form& f, int x, int y, MouseButton button) {
+    journal(QStringLiteral("--press-at %1 %2 %3 %4").arg(f.name()).arg(x).arg(y).arg(int(button)));
+    game_->mouseMove(f, x, y);
+    game_->mousePress(f, x, y, button);
+    settle();
+}
+
+void Driver::click(Control& c) {
+    journal(QStringLiteral("--click ") + nameOf(c));
+    const bool was = std::exchange(quiet_, true);
+    clickAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+    quiet_ = was;
+}
+
+void Driver::moveAt(Form& f, int x, int y) {
+    journal(QStringLiteral("--move-at %1 %2 %3").arg(f.name()).arg(x).arg(y));
+    game_->mouseMove(f, x, y);
+    settle();
+}
+
+void Driver::moveTo(Control& c) {
+    journal(QStringLiteral("--move ") + nameOf(c));
+    const bool was = std::exchange(quiet_, true);
+    moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
+    quiet_ = was;
+}
+
+void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
+    journal(QStringLiteral("--drag-at %1 %2 %3 %4 %5").arg(f.name()).arg(x1).arg(y1).arg(x2).arg(y2));
+    game_->mouseMove(f, x1, y1);
+    game_->mousePress(f, x1, y1);
+    game_->mouseMove(f, (x1 + x2) / 2, (y1 + y2) / 2);
+    game_->mouseMove(f, x2, y2);
+    game_->mouseRelease(f, x2, y2);
+    settle();
+}
+
+void Driver::drag(Control& from, Control& to) {
+    journal(QStringLiteral("--drag ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
+    const bool was = std::exchange(quiet_, true);
+    dragAt(from.form(), from.absLeft() + from.Width() / 2, from.absTop() + from.Height() / 2,
+        to.absLeft() + to.Width() / 2, to.absTop() + to.Height() / 2);
+    quiet_ = was;
+}
+
+Form* Driver::form(const QString& name) {
+    return game_->window(name);
+}
+
+} // namespace vx

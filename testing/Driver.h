@@ -1,0 +1,63 @@
+// The test driver: plays the game over the headless front end as a player
+// would — through hit-testing, key presses, answers to boxes and the passing of
+// time — and can record what it plays as the test bench's script.
+#pragma once
+
+#include "core/Game.h"
+#include "frontend/headless/Headless.h"
+
+#include <functional>
+#include <memory>
+
+namespace vx {
+
+class Control;
+class Form;
+
+class Driver {
+public:
+    explicit Driver(std::uint64_t seed = 1);
+    // The game with another list of windows (a test's own scene added, say).
+    Driver(WindowList windows, std::uint64_t seed);
+    ~Driver();
+
+    Game& game() { return *game_; }
+    HeadlessHost& host() { return host_; }
+    VirtualClock& clock() { return clock_; }
+
+    void start(); // the introduction
+    // Skips the introduction at once: the usual start for scene tests.
+    void startAtHouse();
+    // Lets game time pass: every timer that falls due runs at its due time.
+    void advance(int ms);
+    std::int64_t nowMs() { return clock_.nowUs() / 1000; }
+    void key(int code, int times = 1);
+    void click(Control& c);              // at the centre of the control, through hit-testing
+    void clickAt(Form& f, int x, int y); // window twips
+    // A press and release of another button than the left one: MouseDown only.
+    void pressAt(Form& f, int x, int y, MouseButton button);
+    void moveTo(Control& c);
+    void moveAt(Form& f, int x, int y);
+    void drag(Control& from, Control& to); // press on one, release on the other
+    void dragAt(Form& f, int x1, int y1, int x2, int y2);
+    // The window a name designates in the list of windows (Intro, Form8, Boite …), or null.
+    Form* form(const QString& name);
+    void setTimeOfDay(QTime t);
+
+    // From now on, every action above and every scripted answer is also written
+    // to `lines` as the screenshot tool's script command that does the same, so
+    // that a played session can be replayed by the tool. note() adds a comment.
+    void record(std::function<void(const QString&)> lines);
+    void note(const QString& comment);
+
+private:
+    void journal(const QString& line);
+    static QString nameOf(const Control& c);
+    bool quiet_ = false; // an action made of another: journalled once
+    void settle();       // an event loop's turn: pending events, then due timers
+    VirtualClock clock_;
+    HeadlessHost host_{clock_};
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace vx
