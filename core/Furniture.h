@@ -111,7 +111,10 @@ public:
     // frames: ImgFleche1 … ImgFleche5, hidden, holding the pictures of `asset`
     // (a path with %1 for the frame's number); arrow: the one shown, with its
     // own picture like frame 1, hidden until the wolf stands in front.
-    PulsingArrow(Image& arrow, std::array<Image*, 5> frames, const QString& asset);
+    // The arrow and its frames must be declared before it in the window's
+    // table (it loads their pictures as it is made): if one is not made yet,
+    // the program stops at start-up naming the window.
+    PulsingArrow(Form& window, Image& arrow, std::array<Image*, 5> frames, const QString& asset);
     template <class Counter> void tick(bool inFront, Counter& etape) {
         if (!inFront) {
             arrow_.hide();

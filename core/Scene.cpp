@@ -5,6 +5,7 @@
 #include "objectbox/ObjectSlot.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 namespace vx {
 
@@ -174,8 +175,17 @@ void SpeechBubble::close() {
     EtiTexte_.hide();
 }
 
-PulsingArrow::PulsingArrow(Image& arrow, std::array<Image*, 5> frames, const QString& asset)
+PulsingArrow::PulsingArrow(Form& window, Image& arrow, std::array<Image*, 5> frames, const QString& asset)
     : arrow_(arrow), frames_(frames) {
+    // Only addresses are compared: a control not made yet must not be touched,
+    // not even converted to its base (an image is a control and nothing else).
+    const std::vector<Control*>& made = window.controls();
+    const auto isMade = [&made](const Image* image) {
+        return std::any_of(made.begin(), made.end(),
+            [image](const Control* c) { return static_cast<const void*>(c) == static_cast<const void*>(image); });
+    };
+    if (!isMade(&arrow) || !std::all_of(frames.begin(), frames.end(), isMade))
+        qFatal("%s: the pulsing arrow is declared before its pictures", qPrintable(window.name()));
     for (int k = 0; k < 5; ++k) {
         frames_[std::size_t(k)]->load(asset.arg(k + 1));
         frames_[std::size_t(k)]->hide();

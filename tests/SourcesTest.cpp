@@ -67,3 +67,105 @@ TEST(Sources, SceneVariablesAreVars) {
             ADD_FAILURE() << file.toStdString() << ": " << m.next().captured(0).trimmed().toStdString();
     }
 }
+
+// --- the layers' walls ---------------------------------------------------------
+
+namespace {
+
+// The roots a folder's quoted includes may name: those of its own library and
+// of the libraries it links. A folder not listed (the tests, the bench) may
+// name any root, but never climb out of its folder.
+const QList<QPair<QString, QStringList>>& layerRoots() {
+    static const QStringList core = {"toolkit", "core", "objectbox"};
+    static const QList<QPair<QString, QStringList>> roots = {
+        {"toolkit", {"toolkit"}},
+        {"core", core},
+        {"objectbox", core},
+        {"scenes", core + QStringList{"scenes"}},
+        {"frontend/painter", {"toolkit", "frontend/painter"}},
+        {"frontend/qt", {"toolkit", "frontend/painter", "frontend/qt"}},
+        {"frontend/headless", {"toolkit", "frontend/headless"}},
+        {"testing", core + QStringList{"scenes", "frontend/headless", "testing"}},
+        {"app", core + QStringList{"scenes", "frontend/painter", "frontend/qt"}},
+        {"tools/shot", core + QStringList{"scenes", "frontend/headless", "frontend/painter", "testing"}},
+    };
+    return roots;
+}
+
+// The faults of one file's quoted includes, given its path from the top of
+// the tree: a "../" include, or a root its library does not link.
+QStringList includeFaults(const QString& path, const QString& text) {
+    static const QRegularExpression quoted(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+        QRegularExpression::MultilineOption);
+    static const QStringList allRoots = {"toolkit", "core", "objectbox", "scenes", "frontend/painter", "frontend/qt",
+        "frontend/headless", "testing"};
+    const QStringList* allowed = nullptr;
+    for (const auto& [folder, roots] : layerRoots())
+        if (path.startsWith(folder + QLatin1Char('/'))) allowed = &roots;
+    QStringList faults;
+    for (auto m = quoted.globalMatch(text); m.hasNext();) {
+        const QString include = m.next().captured(1);
+        if (include.startsWith(QLatin1String("../")) || include.contains(QLatin1String("/../"))) {
+            faults << path + QStringLiteral(": climbs out of its folder: ") + include;
+            continue;
+        }
+        if (!allowed) continue;
+        for (const QString& root : allRoots)
+            if (include.startsWith(root + QLatin1Char('/')) && !allowed->contains(root))
+                faults << path + QStringLiteral(": reaches for a layer it does not link: ") + include;
+    }
+    return faults;
+}
+
+} // namespace
+
+// Every quoted include of the tree keeps to its layer, whatever its spelling:
+// the include roots stop the root-style spelling at build time, and this the
+// relative one, which the compiler would resolve from the file's own folder.
+TEST(Layers, EveryIncludeKeepsToItsLayer) {
+    const QString top = QStringLiteral(VORAXIADE_SOURCE_DIR "/");
+    const QStringList files = sourceFiles({"toolkit", "core", "objectbox", "scenes", "frontend", "testing", "app",
+                                              "tools", "tests", "bench"},
+        {"*.cpp", "*.h"});
+    ASSERT_GT(files.size(), 50);
+    for (const QString& file : files) {
+        const QString path = file.mid(top.size());
+        if (path.startsWith(QLatin1String("tests/layers/"))) continue; // the probes below
+        for (const QString& fault : includeFaults(path, readAll(file)))
+            ADD_FAILURE() << fault.toStdString();
+    }
+}
+
+// The check itself: each spelling of a reach against the grain is caught, and
+// the includes each layer is allowed pass.
+TEST(Layers, EverySpellingOfAReachAgainstTheGrainIsCaught) {
+    const struct {
+        const char* path;
+        const char* include;
+        bool fault;
+    } cases[] = {
+        {"toolkit/Probe.cpp", "../core/Game.h", true},
+        {"toolkit/Probe.cpp", "core/Game.h", true},
+        {"frontend/painter/Probe.cpp", "../../core/Game.h", true},
+        {"frontend/painter/Probe.cpp", "../../scenes/opening/Form1.h", true},
+        {"frontend/qt/Probe.cpp", "../../core/Game.h", true},
+        {"frontend/qt/Probe.cpp", "core/Game.h", true},
+        {"core/Probe.cpp", "scenes/opening/Form1.h", true},
+        {"core/Probe.cpp", "../scenes/opening/Form1.h", true},
+        {"objectbox/Probe.cpp", "../scenes/pigs/Form10.h", true},
+        {"frontend/headless/Probe.cpp", "scenes/opening/Intro.h", true},
+        {"frontend/headless/Probe.cpp", "core/Game.h", true},
+        {"scenes/pigs/Probe.cpp", "./../../core/Game.h", true},
+        {"tests/Probe.cpp", "../core/Game.h", true},
+        {"scenes/pigs/Probe.cpp", "core/Game.h", false},
+        {"scenes/pigs/Probe.cpp", "Cochons.h", false},
+        {"objectbox/Probe.cpp", "core/Scene.h", false},
+        {"frontend/qt/Probe.cpp", "frontend/painter/Painter.h", false},
+        {"testing/Probe.cpp", "scenes/opening/Intro.h", false},
+        {"tests/Probe.cpp", "scenes/opening/Intro.h", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("#include \"%1\"\n").arg(QLatin1String(c.include));
+        EXPECT_EQ(!includeFaults(QLatin1String(c.path), text).isEmpty(), c.fault) << c.path << " " << c.include;
+    }
+}

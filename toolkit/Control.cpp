@@ -20,6 +20,10 @@ Control::Control(Form& form, QString name, ControlKind kind, int index)
     form_.registerControl(this);
 }
 
+Control::~Control() {
+    form_.unregisterControl(this);
+}
+
 Runtime& Control::runtime() const {
     return form_.runtime();
 }

@@ -56,7 +56,9 @@ struct Events {
 class Control {
 public:
     Control(Form& form, QString name, ControlKind kind, int index = -1);
-    virtual ~Control() = default;
+    // A control leaves its window as it goes, so that the window never holds
+    // a control that is gone (a press or a drag on it included).
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

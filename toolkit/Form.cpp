@@ -2,6 +2,8 @@
 
 #include "Runtime.h"
 
+#include <algorithm>
+
 namespace vx {
 
 Form::Form(Runtime& runtime, QString name, QString caption, int widthTwips, int heightTwips)
@@ -16,6 +18,12 @@ Form::~Form() {
 
 void Form::registerControl(Control* c) {
     controls_.push_back(c);
+}
+
+void Form::unregisterControl(Control* c) {
+    std::erase(controls_, c);
+    if (pressed_ == c) pressed_ = nullptr;
+    if (dragSource_ == c) dragSource_ = nullptr;
 }
 
 void Form::setBackColor(BgrColor c) {

@@ -91,6 +91,7 @@ public:
 
     // Bookkeeping for the runtime.
     void registerControl(Control* c);
+    void unregisterControl(Control* c);
     void setVisibleFlag(bool v);
     bool everShown = false;
 

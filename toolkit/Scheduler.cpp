@@ -13,14 +13,24 @@ std::int64_t Scheduler::periodUs(int intervalMs) {
 }
 
 void Scheduler::add(Timer* t) {
-    t->order = int(timers_.size());
+    t->order = nextOrder_++;
     timers_.push_back(t);
     if (t->Enabled()) restart(*t);
 }
 
+// A timer that goes while a pass runs (its window destroyed by a tick) leaves a
+// hole in its place, so that the pass goes on over the same places and never
+// touches it again; the holes go once the outermost pass is over.
 void Scheduler::remove(Timer* t) {
+    const auto it = std::find(timers_.begin(), timers_.end(), t);
+    if (it == timers_.end()) return;
     if (t->asleep) --sleeping_;
-    std::erase(timers_, t);
+    if (passDepth_ > 0) {
+        *it = nullptr;
+        holes_ = true;
+    } else {
+        timers_.erase(it);
+    }
 }
 
 void Scheduler::restart(Timer& t) {
@@ -41,7 +51,7 @@ std::int64_t Scheduler::nextDueUs() const {
     if (halted_ || suspendDepth_ > 0) return kNever;
     std::int64_t best = kNever;
     for (const Timer* t : timers_) {
-        if (!t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
+        if (!t || !t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
         best = std::min(best, t->dueUs);
     }
     return best;
@@ -51,11 +61,22 @@ int Scheduler::runDue() {
     if (halted_ || suspendDepth_ > 0) return 0;
     const std::int64_t now = clock_.nowUs();
     int ran = 0;
-    // Index loop: a handler may create windows, which adds timers at the end.
+    struct Pass {
+        Scheduler& s;
+        explicit Pass(Scheduler& scheduler) : s(scheduler) { ++s.passDepth_; }
+        ~Pass() {
+            if (--s.passDepth_ == 0 && s.holes_) {
+                std::erase(s.timers_, nullptr);
+                s.holes_ = false;
+            }
+        }
+    } pass{*this};
+    // Index loop: a handler may create windows, which adds timers at the end,
+    // and destroy them, which leaves holes (see remove).
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer* t = timers_[i];
         if (halted_ || suspendDepth_ > 0) break;
-        if (!t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
+        if (!t || !t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
         if (t->dueUs > now) continue;
         const std::int64_t period = periodUs(t->Interval());
         std::int64_t next = t->dueUs + period;
@@ -65,24 +86,28 @@ int Scheduler::runDue() {
             if (!wokenLate) next = now + period; // never a burst after busy time
         }
         t->dueUs = next;
+        // Whatever the tick does, the pass's state comes back as it was; the
+        // timer itself only if it is still there.
         struct Running {
             Scheduler& s;
+            std::size_t place;
             Timer* t;
-            const Timer* outer;
+            int outerOrder;
             std::int64_t outerNow;
             ~Running() {
-                t->running = false;
-                s.current_ = outer;
+                if (s.timers_[place] == t) t->running = false;
+                s.currentOrder_ = outerOrder;
                 s.passNow_ = outerNow;
             }
-        } guard{*this, t, current_, passNow_};
+        } guard{*this, i, t, currentOrder_, passNow_};
         t->running = true;
-        current_ = t;
+        currentOrder_ = t->order;
         passNow_ = now;
         ++ran;
         const std::uint64_t before = runtime_.generation();
         runtime_.takeOutsideInput();
         if (t->Tick) t->Tick();
+        if (timers_[i] != t) continue; // its window went during its tick
         // Its next tick would do the same nothing: it sleeps until something
         // changes. (Stopping it or setting its interval is a change too; a tick
         // nested in another's yield leaves the outer one flagged by the yield.)
@@ -101,14 +126,14 @@ void Scheduler::resume(bool shiftDueTimes) {
     if (shiftDueTimes) {
         const std::int64_t spent = clock_.nowUs() - suspendedAt_;
         for (Timer* t : timers_)
-            t->dueUs += spent;
+            if (t) t->dueUs += spent;
     }
 }
 
 void Scheduler::wakeSleepers(std::int64_t since) {
     if (sleeping_ == 0) return;
     for (Timer* t : timers_) {
-        if (!t->asleep) continue;
+        if (!t || !t->asleep) continue;
         t->asleep = false;
         --sleeping_;
         // Asleep, it ticked on its grid and did nothing each time; the first tick
@@ -118,7 +143,7 @@ void Scheduler::wakeSleepers(std::int64_t since) {
         // change has already had its tick of this pass.
         const std::int64_t period = periodUs(t->Interval());
         if (t->dueUs < since) t->dueUs += (since - t->dueUs + period - 1) / period * period;
-        if (current_ && t->order < current_->order && t->dueUs <= passNow_) t->dueUs += period;
+        if (currentOrder_ >= 0 && t->order < currentOrder_ && t->dueUs <= passNow_) t->dueUs += period;
     }
 }
 

@@ -40,7 +40,7 @@ public:
     Image ImgLoupgauche{*this, "ImgLoupgauche", 7215, 180, 1635, 2190};
     Image ImgPencarte{*this, "ImgPencarte", 6720, 2880, 1560, 1920};
 
-    PulsingArrow Fleche{ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
+    PulsingArrow Fleche{*this, ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
         QStringLiteral(":/assets/form2/fleche%1.svg")};
     Var<std::uint8_t> EtapeFleche{game()}; // frame of the arrow animation, 0 to 8
 

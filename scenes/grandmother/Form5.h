@@ -40,7 +40,7 @@ public:
     SlotFrame EtiBoite{*this};
     Image ImgGrosbois{*this, "ImgGrosbois", 8655, 4605, 2400, 2805};
 
-    PulsingArrow Fleche{ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
+    PulsingArrow Fleche{*this, ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
         QStringLiteral(":/assets/form5/fleche%1.svg")};
 
     // Scene variables.
