@@ -102,16 +102,16 @@ void Form13::MinTortue_Timer() {
             // She got there first.
             MinTortue.stop();
             MinBarre.stop();
-            game().msgBox(
+            game().perdreUneVie(
                 QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
-                MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+                QStringLiteral("Vous êtes mort..."));
+            // The race set up again, as the box closed: nothing is drawn before it all is.
             ImgTortue.setLeft(375);
             ImgLoup.setLeft(285);
             ReinitialiserJauge();
             EtiReglements.show();
             EtiIci.show();
             EtiTexte2.show();
-            game().setVie(game().Module1.Vie - 1);
         }
     }
 }

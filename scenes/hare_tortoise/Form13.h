@@ -41,8 +41,8 @@ public:
     BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
     BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
     LivesLabel EtiVie{*this};
-    Line LgnArrivee{*this, "LgnArrivée", 9645, 4620, 9645, 6885, 3, kFenetre};
-    Line LgnDepart{*this, "LgnDépart", 1440, 7050, 1440, 4740, 3, kFenetre};
+    Line LgnArrivée{*this, "LgnArrivée", 9645, 4620, 9645, 6885, 3, kFenetre};
+    Line LgnDépart{*this, "LgnDépart", 1440, 7050, 1440, 4740, 3, kFenetre};
     Shape Shape1{*this, "Shape1", Shape::Kind::Rectangle, -150, 3960, 405, 3600};
 
     // Scene variables.

@@ -117,33 +117,33 @@ void Form9::ImgLapin_Click() {
 }
 
 void Form9::MinTemps_Timer() {
-    if (EtatDecompte == 0) {
+    if (EtatDecompte == Compte) {
         if (Temps == 0) {
-            EtatDecompte = 2; // time is up; the escape starts at the next tick
+            EtatDecompte = Ecoule; // time is up; the escape starts at the next tick
             return;
         }
         Temps -= 1;
         EtiDécompte.setCaption(QString::number(Temps));
     }
-    if (EtatDecompte == 2) {
-        Poursuite = 2;
+    if (EtatDecompte == Ecoule) {
+        Poursuite = LievreSauve;
         MinLoup.start();
     }
 }
 
 // The three phases are tested in order within one tick.
 void Form9::MinLoup_Timer() {
-    // 0. The wolf runs up to the caught hare and eats him.
-    if (Poursuite == 0) {
+    // The wolf runs up to the caught hare and eats him.
+    if (Poursuite == VersLeLievre) {
         ImgLoup.setTop(ImgLoup.Top() - 300);
         if (ImgLoup.Top() < ImgLapin.Top()) {
             ImgLapin.hide();
             Pause(2);
-            Poursuite = 1;
+            Poursuite = VersLaPaille;
         }
     }
-    // 1. He runs on, off the top, to the straw house.
-    if (Poursuite == 1) {
+    // He runs on, off the top, to the straw house.
+    if (Poursuite == VersLaPaille) {
         ImgLoup.setTop(ImgLoup.Top() - 300);
         if (ImgLoup.Top() < -1000) {
             MinLoup.stop();
@@ -153,8 +153,8 @@ void Form9::MinLoup_Timer() {
             hide();
         }
     }
-    // 2. The hare escapes up the road; off the top, the race is lost.
-    if (Poursuite == 2) {
+    // The hare escapes up the road; off the top, the race is lost.
+    if (Poursuite == LievreSauve) {
         ImgLapin.setTop(ImgLapin.Top() - 600);
         MinArbre.stop();
         MinLapin.stop();
@@ -164,7 +164,7 @@ void Form9::MinLoup_Timer() {
                 QStringLiteral("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
             MinLoup.stop();
             MinTemps.stop();
-            EtatDecompte = 0;
+            EtatDecompte = Compte;
             remettreEnPlace();
         }
     }
@@ -172,7 +172,7 @@ void Form9::MinLoup_Timer() {
 
 // The race set up again; the trees stay where they stopped.
 void Form9::remettreEnPlace() {
-    Poursuite = 0;
+    Poursuite = VersLeLievre;
     EtiReglements.show();
     EtiTexte.show();
     EtiIci.show();
