@@ -89,15 +89,19 @@ void Form9::MinLapin_Timer() {
     game().randomize();
     Direction = std::uint8_t(int(game().rnd() * 8) + 1);
     // Keep him near the middle of the road; a later test overrides an earlier one.
-    if (ImgLapin.Left() > 6700) Direction = 2;
-    if (ImgLapin.Left() < 3290) Direction = 1;
-    if (ImgLapin.Top() > 4300) Direction = 4;
-    if (ImgLapin.Top() < 800) Direction = 3;
+    if (ImgLapin.Left() > 6700) Direction = Gauche;
+    if (ImgLapin.Left() < 3290) Direction = Droite;
+    if (ImgLapin.Top() > 4300) Direction = Haut;
+    if (ImgLapin.Top() < 800) Direction = Bas;
     struct Pas {
         int dx, dy;
     };
+    // By Direction; 0 is never drawn.
     static constexpr Pas kPas[9] = {
         {0, 0}, {500, 0}, {-500, 0}, {0, 500}, {0, -500}, {250, 250}, {-250, 250}, {250, -250}, {-250, -250}};
+    static_assert(kPas[Droite].dx > 0 && kPas[Gauche].dx < 0 && kPas[Bas].dy > 0 && kPas[Haut].dy < 0);
+    static_assert(kPas[BasDroite].dx > 0 && kPas[BasDroite].dy > 0 && kPas[HautGauche].dx < 0 &&
+                  kPas[HautGauche].dy < 0);
     const Pas p = kPas[Direction];
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
 }

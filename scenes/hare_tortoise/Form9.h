@@ -43,7 +43,7 @@ public:
     // Scene variables.
     Var<std::uint8_t> Temps{game()};        // seconds left, shown in EtiDécompte
     Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
-    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, 1 to 8
+    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, below
     Var<std::uint8_t> Attrape{game()};      // 1 once the hare's energy is drained
     Var<std::uint8_t> Poursuite{game()};    // the end of the race, below
 
@@ -51,6 +51,18 @@ public:
     enum : std::uint8_t {
         Compte = 0, // counting down, one second a tick
         Ecoule = 2, // time is up: the hare escapes from the next tick on
+    };
+    // The hare's move this tick, in Direction: 500 twips straight or 250 each
+    // way on a diagonal.
+    enum : std::uint8_t {
+        Droite = 1,
+        Gauche = 2,
+        Bas = 3,
+        Haut = 4,
+        BasDroite = 5,
+        BasGauche = 6,
+        HautDroite = 7,
+        HautGauche = 8,
     };
     // The end of the race, in Poursuite, played by MinLoup_Timer.
     enum : std::uint8_t {

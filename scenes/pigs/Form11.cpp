@@ -132,7 +132,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
 }
 
 void Form11::Form_Load() {
-    Cible = 1;
+    Cible = Gauche;
     Restant = 40;
     EtiCoup.setCaption(QString::number(Restant));
     Secondes = 20;
@@ -204,8 +204,8 @@ void Form11::MinAni_Timer() {
 // --- the arrow game ----------------------------------------------------------
 
 void Form11::demanderUneDirection() {
-    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1);
-    (Cible == 1 ? EtiGauche : Cible == 2 ? EtiBas : EtiDroite).setBackColor(kVert);
+    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1); // Gauche, Bas or Droite
+    (Cible == Gauche ? EtiGauche : Cible == Bas ? EtiBas : EtiDroite).setBackColor(kVert);
 }
 
 void Form11::EtiIci_Click() {

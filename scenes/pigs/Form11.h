@@ -71,7 +71,7 @@ public:
 
     // Scene variables.
     Var<std::uint8_t> Phase{game()};        // step of the scene's sequence, below
-    Var<std::uint8_t> Cible{game()};        // the direction asked: 1 left, 2 down, 3 right
+    Var<std::uint8_t> Cible{game()};        // the direction asked, below
     Var<std::uint8_t> Restant{game()};      // right keys still needed
     Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
     Var<std::uint8_t> Secondes{game()};     // seconds left, shown in EtiDécompte
@@ -92,6 +92,12 @@ public:
         ALaPorte = cochons::ALaPorte, // at the door: the rules and the boards, until the game is started
         Fleches = 11,                 // the arrow game: the keys play it
         MaisonTombee = 12,            // the house is down: nothing left to play
+    };
+    // The direction asked, in Cible.
+    enum : std::uint8_t {
+        Gauche = 1,
+        Bas = 2,
+        Droite = 3,
     };
     // The countdown's states, in EtatDecompte.
     enum : std::uint8_t {
