@@ -32,7 +32,7 @@ struct Module1State {
     Var<std::uint8_t> ObjDynamite;
     Var<std::uint8_t> ObjAllumeur;
     Var<std::uint8_t> ChapeauMis;
-    Var<std::uint8_t> Etape;
+    Var<std::uint8_t> Etape; // the step of grandmother's story, named in core/Story.h
     Var<std::uint8_t> VetBonnet;
     Var<std::uint8_t> VetChandail;
     Var<std::uint8_t> VetPentalon;

@@ -161,7 +161,11 @@ TEST_F(Form11Test, FifthFaultArrestsTheWolf) {
     ASSERT_EQ(marks(), 4);
     d.advance(3000);
     d.host().answer(MsgResult::Ok);
+    QString badgeAtBox;
+    d.host().onBox = [&](const BoxRecord&) { badgeAtBox = f().EtiVie.Caption(); };
     d.key(wrong());
+    d.host().onBox = nullptr;
+    EXPECT_EQ(badgeAtBox, QStringLiteral("10")); // the box, then the life
     EXPECT_EQ(lastBox().title, QStringLiteral("Vous êtes mort..."));
     EXPECT_EQ(lastBox().text,
         QStringLiteral("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, "
@@ -198,7 +202,11 @@ TEST_F(Form11Test, CountdownArrestsTheWolf) {
     d.advance(int(start + 22000 - 1 - d.nowMs()));
     EXPECT_EQ(boxCount(), 0);
     d.host().answer(MsgResult::Ok);
+    QString badgeAtBox;
+    d.host().onBox = [&](const BoxRecord&) { badgeAtBox = f().EtiVie.Caption(); };
     d.advance(1);
+    d.host().onBox = nullptr;
+    EXPECT_EQ(badgeAtBox, QStringLiteral("10")); // the box, then the life
     EXPECT_EQ(lastBox().title, QStringLiteral("Vous êtes mort..."));
     EXPECT_EQ(lastBox().text,
         QStringLiteral("Vous n'avez pas réussit à détruire la maison en bois.  La Police vous a arrêté."));

@@ -210,7 +210,11 @@ TEST_F(Form13Test, TheTortoiseWinsAtHer112thTick) {
     EXPECT_EQ(f().ImgTortue.Left(), 375 + 111 * 75); // 8700: not past it yet
     EXPECT_EQ(boxCount(), boxes);
     d.host().answer(MsgResult::Ok);
+    QString badgeAtBox;
+    d.host().onBox = [&](const BoxRecord&) { badgeAtBox = f().EtiVie.Caption(); };
     d.advance(250);
+    d.host().onBox = nullptr;
+    EXPECT_EQ(badgeAtBox, QStringLiteral("10")); // the box, then the life
     EXPECT_EQ(lastBox().title, kMort);
     EXPECT_EQ(lastBox().text,
         QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."));

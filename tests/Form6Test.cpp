@@ -131,9 +131,11 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
     }
     std::int64_t boxAt = -1;
     QString textAtBox;
+    QString badgeAtBox;
     d.host().onBox = [&](const BoxRecord&) {
         boxAt = now();
         textAtBox = f().EtiTexte.Caption();
+        badgeAtBox = game().form13().EtiVie.Caption();
     };
     const std::int64_t t0 = now();
     d.host().answer(MsgResult::Ok);
@@ -143,6 +145,7 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
     EXPECT_EQ(lastBox().text, QStringLiteral("La mère-grand vous a mis dehors de sa demeure."));
     EXPECT_EQ(lastBox().title, QStringLiteral("Vous êtes mort..."));
     EXPECT_EQ(boxCount(), 2); // the door's question, then this one
+    EXPECT_EQ(badgeAtBox, QStringLiteral("10")); // the box, then the life
     EXPECT_EQ(game().Module1.Vie, 9);
     EXPECT_EQ(game().form13().EtiVie.Caption(), QStringLiteral("9"));
     EXPECT_TRUE(dehors().Visible());

@@ -372,7 +372,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     Form14& porte = game().form14();
     ASSERT_TRUE(porte.Visible());
     d.host().answer(MsgResult::Ok);
-    d.click(porte.EtiPoignee);
+    d.click(porte.EtiPoignée);
     EXPECT_EQ(lastBox().text, QStringLiteral("Ce n'est pas le bon mot de passe."));
     EXPECT_FALSE(game().ended());
     const int code[] = {CodePorte::premier, CodePorte::deuxieme, CodePorte::troisieme};
@@ -386,7 +386,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
         EXPECT_EQ(roue.Value(), code[r]);
     }
     d.host().answer(MsgResult::Ok);
-    d.click(porte.EtiPoignee);
+    d.click(porte.EtiPoignée);
     EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
     EXPECT_EQ(lastBox().text, kMessageDeFin);
     EXPECT_TRUE(game().ended());

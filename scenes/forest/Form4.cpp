@@ -75,10 +75,10 @@ void Form4::Form_KeyDown(int keyCode) {
 }
 
 void Form4::sortieHaut() {
-    if (Chemin != 2 && Chemin != 3 && Chemin != 7 && Chemin != 8) Chemin = 0;
-    if (Chemin == 3) Chemin = 4;
-    if (Chemin == 2) Chemin = 3;
-    if (Chemin == 8) {
+    if (Chemin != Droite1 && Chemin != Haut1 && Chemin != Gauche2 && Chemin != Haut3) Chemin = Depart;
+    if (Chemin == Haut1) Chemin = Haut2;
+    if (Chemin == Droite1) Chemin = Haut1;
+    if (Chemin == Haut3) {
         // Out of the forest, to grandmother's house.
         Form5& mereGrand = game().form5();
         mereGrand.MinFleche.start();
@@ -86,12 +86,12 @@ void Form4::sortieHaut() {
         mereGrand.show();
         hide();
     }
-    if (Chemin == 7) Chemin = 8;
+    if (Chemin == Gauche2) Chemin = Haut3;
 }
 
 void Form4::sortieBas() {
-    Chemin = Chemin == 5 ? 6 : 0;
-    if (Chemin == 0) {
+    Chemin = Chemin == Gauche1 ? Bas1 : Depart;
+    if (Chemin == Depart) {
         // Thrown out of the forest: the wolf stands at the entrance where he was.
         game().form2().show();
         hide();
@@ -99,23 +99,23 @@ void Form4::sortieBas() {
 }
 
 void Form4::sortieDroite() {
-    Chemin = Chemin == 0 ? 2 : 0;
+    Chemin = Chemin == Depart ? Droite1 : Depart;
 }
 
 void Form4::sortieGauche() {
-    if (Chemin == 4)
-        Chemin = 5;
-    else if (Chemin == 6)
-        Chemin = 7;
+    if (Chemin == Haut2)
+        Chemin = Gauche1;
+    else if (Chemin == Bas1)
+        Chemin = Gauche2;
     else
-        Chemin = -1;
+        Chemin = Clairiere;
 }
 
 void Form4::MinChapeau_Timer() {
     const int top = ImgLoup.Top();
     const int left = ImgLoup.Left();
     EtiChapeau.setEnabled(top > 2985 && top < 4590 && left > 3975 && left < 5745);
-    ImgChapeau.setVisible(Chemin == -1);
+    ImgChapeau.setVisible(Chemin == Clairiere);
 }
 
 void Form4::EtiChapeau_Click() {

@@ -11,22 +11,29 @@
 
 namespace vx::chasse {
 
-// One tick: counting (phase 0) shows the next second, or, at 0, marks the time
-// as run out and ends the tick; the tick after that (phase 2) is the wolf's
+// Each room's EtatDecompte.
+enum : std::uint8_t {
+    Compte = 0,  // counting down, one second a tick
+    Ecoule = 2,  // run out: the next tick is the wolf's death
+    Termine = 3, // the story is over: bedroom one's countdown never counts again
+};
+
+// One tick: counting (Compte) shows the next second, or, at 0, marks the time
+// as run out and ends the tick; the tick after that (Ecoule) is the wolf's
 // death, which the room then plays out with the rest of its own list. Both
 // rooms' timers are stopped and the death's box and lost life have come when
 // this returns true.
 inline bool secondeDeChasse(Game& game, Var<std::uint8_t>& etat, Label& affichage, Timer& ici, Timer& autre) {
     Module1State& m = game.Module1;
-    if (etat == 0) {
+    if (etat == Compte) {
         if (m.Decompte == 0) {
-            etat = 2; // he dies at the next tick
+            etat = Ecoule; // he dies at the next tick
             return false;
         }
         m.Decompte -= 1;
         affichage.setCaption(QString::number(m.Decompte));
     }
-    if (etat != 2) return false;
+    if (etat != Ecoule) return false;
     ici.stop();
     autre.stop();
     game.perdreUneVie(

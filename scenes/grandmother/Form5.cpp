@@ -2,6 +2,7 @@
 
 #include "Form6.h"
 #include "core/Assets.h"
+#include "core/Story.h"
 #include "objectbox/ObjectSlot.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form4.h"
@@ -94,7 +95,7 @@ void Form5::EtiPorte_Click() {
             MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
     if (Choix == MsgResult::No) return;
     EtapeFleche = 0;
-    if (m.DejaVisite == 0) m.Etape = 0; // grandmother's story starts again
+    if (m.DejaVisite == 0) m.Etape = histoire::LoupEntre; // grandmother's story starts again
     ImgFleche.hide();
     MinFleche.stop();
     Form6& chambre = game().form6();

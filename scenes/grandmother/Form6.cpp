@@ -4,6 +4,7 @@
 #include "Form5.h"
 #include "Form7.h"
 #include "core/Assets.h"
+#include "core/Story.h"
 
 namespace vx {
 
@@ -19,24 +20,25 @@ struct Ligne {
     const char* reponses[3];
 };
 constexpr Ligne kInterrogatoire[] = {
-    {0, "Qui es-tu?", {"La mort", "Le chaperon rouge", "Zabulontrix"}},
-    {2, "Qu'elle est ton nom déjà?", {"Zélinda", "Pralinette", "Octavine"}},
-    {3, "Pourquoi es-tu ici?", {"Pour jouer avec vous", "Pour vous manger!", "Pour vous donner du pain"}},
-    {4, "Pourquoi?",
+    {Form6::QuiEsTu, "Qui es-tu?", {"La mort", "Le chaperon rouge", "Zabulontrix"}},
+    {Form6::TonNom, "Qu'elle est ton nom déjà?", {"Zélinda", "Pralinette", "Octavine"}},
+    {Form6::PourquoiIci, "Pourquoi es-tu ici?",
+        {"Pour jouer avec vous", "Pour vous manger!", "Pour vous donner du pain"}},
+    {Form6::Pourquoi, "Pourquoi?",
         {"Parce que...", "Parce que j'ai faim", "A cause que je n'ai pas manger depuis 2 mois..."}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
 constexpr Ligne kComptine[] = {
-    {0, "Comme vous avez un grand nez, mère-grand!",
+    {Form6::GrandNez, "Comme vous avez un grand nez, mère-grand!",
         {"C'est pour mieux respirer, mon enfant!", "C'est pour mieux me fouiller dedans, mon enfant!",
             "C'est pour mieux te sentir, mon enfant!"}},
-    {2, "Comme vous avez des grand yeux, mère-grand!",
+    {Form6::GrandsYeux, "Comme vous avez des grand yeux, mère-grand!",
         {"C'est pour mieux te voir, mon enfant!", "C'est pour mieux t'observer, mon enfant!",
             "C'est pour mieux t'éviter, mon enfant!"}},
-    {3, "Comme vous avez des grandes oreilles, mère-grand!",
+    {Form6::GrandesOreilles, "Comme vous avez des grandes oreilles, mère-grand!",
         {"C'est pour mieux t'entendre, mon enfant!", "C'est pour mieux t'écouter chialer, mon enfant!",
             "C'est pour mieux te MANGER!"}},
-    {4, "Comme vous avez de grandes dents, mère-grand!",
+    {Form6::GrandesDents, "Comme vous avez de grandes dents, mère-grand!",
         {"C'est pour mieux te MANGER!", "C'est pour mieux MASTIQUER!", "C'est pour mieux te PARLER!"}},
 };
 } // namespace
@@ -94,7 +96,7 @@ Form6::Form6(Game& game) : Scene(game, 6, QStringLiteral("Chambre #1 de mère-gr
 }
 
 void Form6::Form_Load() {
-    game().Module1.Etape = 0;
+    game().Module1.Etape = histoire::LoupEntre;
 }
 
 // --- The story --------------------------------------------------------------
@@ -110,26 +112,26 @@ void Form6::MinAnimation_Timer() {
     EtiTemps.setCaption(game().timeLong());
     Var<std::uint8_t>& etape = game().Module1.Etape;
     // Each state reads Etape as the one before left it: several can act in one tick.
-    if (etape == 0) { // the wolf walks in
+    if (etape == histoire::LoupEntre) { // the wolf walks in
         ImgLoup.setLeft(ImgLoup.Left() + 100);
-        if (ImgLoup.Left() > 4200) etape = 1;
+        if (ImgLoup.Left() > 4200) etape = histoire::MereGrandParle;
     }
-    if (etape == 1) { // grandmother speaks
+    if (etape == histoire::MereGrandParle) { // grandmother speaks
         MinTempsbulles.start();
-        etape = 2;
+        etape = histoire::Interrogatoire;
     }
-    if (etape == 3) { // the wolf walks up to her
+    if (etape == histoire::VersMereGrand) { // the wolf walks up to her
         Bulle.close();
         ImgLoup.setLeft(ImgLoup.Left() + 150);
-        if (ImgLoup.Left() > 7800) etape = 4;
+        if (ImgLoup.Left() > 7800) etape = histoire::RideauMereGrand;
     }
-    if (etape == 4 && curtainCloses()) etape = 5;
-    if (etape == 5) { // the curtain opens on an empty bedside
+    if (etape == histoire::RideauMereGrand && curtainCloses()) etape = histoire::LitVide;
+    if (etape == histoire::LitVide) { // the curtain opens on an empty bedside
         FmeRectangle.setHeight(FmeRectangle.Height() - 500);
         ImgMeregrand.hide();
-        if (FmeRectangle.Height() < 400) etape = 6;
+        if (FmeRectangle.Height() < 400) etape = histoire::ChaperonEntendu;
     }
-    if (etape == 6) { // he hears her coming
+    if (etape == histoire::ChaperonEntendu) { // he hears her coming
         FmeRectangle.setWidth(45);
         FmeRectangle.setHeight(45);
         FmeBulle.show();
@@ -145,48 +147,48 @@ void Form6::MinAnimation_Timer() {
                                            "pantalon, pour ressembler à sa mère-grand."));
         game().pause(8);
         Bulle.close();
-        etape = 7;
+        etape = histoire::DebutChasse;
     }
-    if (etape == 7) { // the clothes hunt
+    if (etape == histoire::DebutChasse) { // the clothes hunt
         // A new hunt is a fresh one in both rooms: a countdown that ran out as the
         // wolf changed rooms must not kill him a second into this one.
-        EtatDecompte = 0;
-        game().form7().EtatDecompte = 0;
+        EtatDecompte = chasse::Compte;
+        game().form7().EtatDecompte = chasse::Compte;
         MinDécompte.start();
         game().Module1.Decompte = 25;
         EtiDécompte.show();
         EtiDécompte.setCaption(QStringLiteral("25"));
         EtiBonnet.setEnabled(true);
-        etape = 8;
+        etape = histoire::Chasse;
     }
-    if (etape == 9 && curtainCloses()) etape = 10;
-    if (etape == 10) { // the wolf in bed, and her at the door
+    if (etape == histoire::Habille && curtainCloses()) etape = histoire::LoupAuLit;
+    if (etape == histoire::LoupAuLit) { // the wolf in bed, and her at the door
         ImgRouge.show();
         EtiPorte.setEnabled(false);
         ImgLoup.hide();
         ImgLouplit.show();
         if (FmeRectangle.Height() < 501) {
-            etape = 11;
+            etape = histoire::RideauOte;
             return;
         }
         FmeRectangle.setHeight(FmeRectangle.Height() - 500);
     }
-    if (etape == 11) {
+    if (etape == histoire::RideauOte) {
         FmeRectangle.hide();
-        etape = 12;
+        etape = histoire::ChaperonEntre;
     }
-    if (etape == 12) { // she walks in
+    if (etape == histoire::ChaperonEntre) { // she walks in
         ImgRouge.setLeft(ImgRouge.Left() + 100);
-        if (ImgRouge.Left() > 4200) etape = 13;
+        if (ImgRouge.Left() > 4200) etape = histoire::ChaperonParle;
     }
-    if (etape == 13) MinTempsbulles.start(); // the rhyme; a running timer keeps its beat
-    if (etape == 15) {                       // she walks to the bed
+    if (etape == histoire::ChaperonParle) MinTempsbulles.start(); // the rhyme; a running timer keeps its beat
+    if (etape == histoire::VersLeLit) {                           // she walks to the bed
         Bulle.close();
         ImgRouge.setLeft(ImgRouge.Left() + 150);
-        if (ImgRouge.Left() > 7800) etape = 16;
+        if (ImgRouge.Left() > 7800) etape = histoire::RideauChaperon;
     }
-    if (etape == 16 && curtainCloses()) etape = 17;
-    if (etape == 17) { // she is eaten; her chain-saw stays on the floor
+    if (etape == histoire::RideauChaperon && curtainCloses()) etape = histoire::ChainSawAuSol;
+    if (etape == histoire::ChainSawAuSol) { // she is eaten; her chain-saw stays on the floor
         FmeRectangle.setHeight(FmeRectangle.Height() - 500);
         ImgRouge.hide();
         ImgChain.show();
@@ -195,13 +197,13 @@ void Form6::MinAnimation_Timer() {
         ImgLoup.show();
         ImgLoup.setPicture(ImgLoupgauche.picture());
         ImgLouplit.hide();
-        if (FmeRectangle.Height() < 500) etape = 18;
+        if (FmeRectangle.Height() < 500) etape = histoire::DernierRideau;
     }
-    if (etape == 18) {
+    if (etape == histoire::DernierRideau) {
         FmeRectangle.hide();
         game().form7().FmeRectangle.hide();
-        EtatDecompte = 3;
-        etape = 19;
+        EtatDecompte = chasse::Termine;
+        etape = histoire::HistoireFinie;
     }
 }
 
@@ -210,8 +212,8 @@ void Form6::MinDécompte_Timer() {
     Form7& chambre2 = game().form7();
     if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre2.MinDécompte))
         return;
-    Question = 0;
-    EtatDecompte = 0;
+    Question = QuiEsTu;
+    EtatDecompte = chasse::Compte;
     EtiPorte.setEnabled(false);
     ImgLoup.setPicture(ImgLoupdroit.picture());
     ImgMeregrand.show();
@@ -258,7 +260,7 @@ void Form6::EtiBonnet_Click() {
         chambre2.EtiDécompte.hide();
         chambre2.MinVêtements.stop();
         EtiDécompte.hide();
-        m.Etape = 9;
+        m.Etape = histoire::Habille;
     }
 }
 
@@ -304,7 +306,7 @@ void Form6::EtiPorte2_Click() {
 
 void Form6::Form_KeyDown(int keyCode) {
     const int etape = game().Module1.Etape;
-    if (etape != 8 && etape != 19) return; // the story holds the wolf
+    if (etape != histoire::Chasse && etape != histoire::HistoireFinie) return; // the story holds the wolf
     const int left = ImgLoup.Left();
     const bool devantLaPorte = left > 2970 && left < 4110;
     if (keyCode == Key::Right && left < 9400) {
@@ -313,7 +315,7 @@ void Form6::Form_KeyDown(int keyCode) {
     } else if (keyCode == Key::Left && left > 900) {
         EtiPorte.setEnabled(devantLaPorte);
         const bool faceAuMur = ImgLoup.picture() == ImgLoupgauche.picture();
-        EtiPorte2.setEnabled(left > 900 && left < 1100 && faceAuMur && etape != 8);
+        EtiPorte2.setEnabled(left > 900 && left < 1100 && faceAuMur && etape != histoire::Chasse);
         stepWolf(ImgLoup, ImgLoupgauche, -100);
     }
 }
@@ -321,7 +323,7 @@ void Form6::Form_KeyDown(int keyCode) {
 // --- The conversations ------------------------------------------------------
 
 void Form6::MinTempsbulles_Timer() {
-    const bool chaperon = game().Module1.Etape == 13;
+    const bool chaperon = game().Module1.Etape == histoire::ChaperonParle;
     EtiTexte.setTop(600);
     if (chaperon) {
         // Her bubble: the tail on her side, and smaller words for the rhyme.
@@ -339,7 +341,7 @@ void Form6::MinTempsbulles_Timer() {
     }
     if (chaperon) {
         MinQuestion2.start();
-        game().Module1.Etape = 14;
+        game().Module1.Etape = histoire::Comptine;
     } else {
         MinQuestions.start();
     }
@@ -357,13 +359,13 @@ void Form6::MinQuestions_Timer() {
         if (Question == l.question)
             parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
                 QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
-    if (Question != 5) return;
+    if (Question != QuestionsPassees) return;
     MinQuestions.stop();
-    Question = 0;
+    Question = QuiEsTu;
     EtiTexte.setTop(1080);
     EtiTexte.setCaption(QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."));
     game().pause(4);
-    game().Module1.Etape = 3;
+    game().Module1.Etape = histoire::VersMereGrand;
 }
 
 void Form6::MinQuestion2_Timer() {
@@ -371,19 +373,19 @@ void Form6::MinQuestion2_Timer() {
         if (Question2 == l.question)
             parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
                 QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
-    if (Question2 != 5) return;
+    if (Question2 != ComptinePassee) return;
     MinQuestion2.stop();
-    Question2 = 0;
+    Question2 = GrandNez;
     EtiTexte.setTop(1080);
     EtiTexte.setFontSize(14);
     EtiTexte.setCaption(QStringLiteral("Bon, tu la connais bien l'histoire.  Tu peux me manger."));
     game().pause(4);
-    game().Module1.Etape = 15;
+    game().Module1.Etape = histoire::VersLeLit;
 }
 
 void Form6::repondre() {
     game().beep();
-    if (game().Module1.Etape == 14)
+    if (game().Module1.Etape == histoire::Comptine)
         Vérifier2();
     else
         Vérifier();
@@ -415,14 +417,14 @@ void Form6::mauvaiseReponse(const QString& replique) {
     MinQuestions.stop();
     EtiTexte.setCaption(replique);
     Tadam();
-    game().msgBox(QStringLiteral("La mère-grand vous a mis dehors de sa demeure."), MsgStyle::OkOnly, kMort);
+    game().perdreUneVie(QStringLiteral("La mère-grand vous a mis dehors de sa demeure."), kMort);
     Tadam2();
 }
 
+// The rest of a wrong answer, the life taken with its box: the wolf outside.
 void Form6::Tadam2() {
-    game().setVie(game().Module1.Vie - 1);
     Bulle.close();
-    Question = 0;
+    Question = QuiEsTu;
     game().form5().show();
     hide();
 }
@@ -430,52 +432,52 @@ void Form6::Tadam2() {
 // Tried from the last question down, one cell at a time: a right answer moves
 // Question past every test still to come, so one click answers one question.
 void Form6::Vérifier() {
-    if (Question == 4 && Opt1.Value())
+    if (Question == Pourquoi && Opt1.Value())
         mauvaiseReponse(QStringLiteral("J'ai besoin d'une raison... sinon... Alors SORTEZ!"));
-    if (Question == 4 && Opt2.Value())
+    if (Question == Pourquoi && Opt2.Value())
         mauvaiseReponse(QStringLiteral("J'aimerais avoir une meilleure raison que ceci... SORTEZ!!"));
-    if (Question == 4 && Opt3.Value()) {
+    if (Question == Pourquoi && Opt3.Value()) {
         Opt1.hide();
         Opt2.hide();
         Opt3.hide();
-        Question = 5;
+        Question = QuestionsPassees;
     }
-    if (Question == 3 && Opt1.Value())
+    if (Question == PourquoiIci && Opt1.Value())
         mauvaiseReponse(QStringLiteral("Je n'ai même plus l'usage de mes jambes.  SORTEZ!"));
-    if (Question == 3 && Opt2.Value()) Question = 4;
-    if (Question == 3 && Opt3.Value())
+    if (Question == PourquoiIci && Opt2.Value()) Question = Pourquoi;
+    if (Question == PourquoiIci && Opt3.Value())
         mauvaiseReponse(QStringLiteral("J'en ai le garde-manger plein.  SORTEZ!"));
-    if (Question == 2 && Opt1.Value()) Question = 3;
-    if (Question == 2 && Opt2.Value()) Question = 3;
-    if (Question == 2 && Opt3.Value()) Question = 3;
-    if (Question == 0 && Opt1.Value())
+    if (Question == TonNom && Opt1.Value()) Question = PourquoiIci;
+    if (Question == TonNom && Opt2.Value()) Question = PourquoiIci;
+    if (Question == TonNom && Opt3.Value()) Question = PourquoiIci;
+    if (Question == QuiEsTu && Opt1.Value())
         mauvaiseReponse(QStringLiteral(
             "Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
-    if (Question == 0 && Opt2.Value()) Question = 2;
-    if (Question == 0 && Opt3.Value())
+    if (Question == QuiEsTu && Opt2.Value()) Question = TonNom;
+    if (Question == QuiEsTu && Opt3.Value())
         mauvaiseReponse(QStringLiteral(
             "Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
     Faux();
 }
 
 void Form6::Vérifier2() {
-    if (Question2 == 4 && Opt3.Value()) Tadam3();
-    if (Question2 == 4 && Opt2.Value()) Tadam3();
-    if (Question2 == 4 && Opt1.Value()) {
+    if (Question2 == GrandesDents && Opt3.Value()) Tadam3();
+    if (Question2 == GrandesDents && Opt2.Value()) Tadam3();
+    if (Question2 == GrandesDents && Opt1.Value()) {
         Opt1.hide();
         Opt2.hide();
         Opt3.hide();
-        Question2 = 5;
+        Question2 = ComptinePassee;
     }
-    if (Question2 == 3 && Opt2.Value()) Tadam3();
-    if (Question2 == 3 && Opt1.Value()) Question2 = 4;
-    if (Question2 == 3 && Opt3.Value()) Tadam3();
-    if (Question2 == 2 && Opt1.Value()) Question2 = 3;
-    if (Question2 == 2 && Opt2.Value()) Tadam3();
-    if (Question2 == 2 && Opt3.Value()) Tadam3();
-    if (Question2 == 0 && Opt1.Value()) Tadam3();
-    if (Question2 == 0 && Opt3.Value()) Question2 = 2;
-    if (Question2 == 0 && Opt2.Value()) Tadam3();
+    if (Question2 == GrandesOreilles && Opt2.Value()) Tadam3();
+    if (Question2 == GrandesOreilles && Opt1.Value()) Question2 = GrandesDents;
+    if (Question2 == GrandesOreilles && Opt3.Value()) Tadam3();
+    if (Question2 == GrandsYeux && Opt1.Value()) Question2 = GrandesOreilles;
+    if (Question2 == GrandsYeux && Opt2.Value()) Tadam3();
+    if (Question2 == GrandsYeux && Opt3.Value()) Tadam3();
+    if (Question2 == GrandNez && Opt1.Value()) Tadam3();
+    if (Question2 == GrandNez && Opt3.Value()) Question2 = GrandsYeux;
+    if (Question2 == GrandNez && Opt2.Value()) Tadam3();
     Faux();
 }
 
@@ -508,7 +510,7 @@ void Form6::Tadam3() {
     m.VetBonnet = 0;
     m.VetChandail = 0;
     m.VetPentalon = 0;
-    Question2 = 0;
+    Question2 = GrandNez;
     game().form5().show();
     hide();
 }

@@ -4,9 +4,9 @@
 // trousers next door; dressed, he waits in bed, answers her rhyme and eats her
 // too, and her chain-saw stays on the floor. The side door leads back outside.
 //
-// The story is a state machine over Etape, moved on by MinAnimation (which runs
-// from the first entry to the end of the game, hidden or not), by the two
-// conversations below and by bedroom two.
+// The story is a state machine over Etape (its steps named in core/Story.h),
+// moved on by MinAnimation (which runs from the first entry to the end of the
+// game, hidden or not), by the two conversations below and by bedroom two.
 #pragma once
 
 #include "core/Furniture.h"
@@ -62,10 +62,27 @@ public:
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
     // Scene variables.
-    Var<std::uint8_t> EtatDecompte{game()}; // countdown: 0 counting, 2 run out, 3 over for good
+    Var<std::uint8_t> EtatDecompte{game()}; // the countdown's state, named in Decompte.h
     Var<std::uint8_t> EtapeBulles{game()};  // the bubble's build-up, 0 to 4
-    Var<std::uint8_t> Question{game()};     // grandmother's question: 0, 2, 3, 4, 5 when passed
-    Var<std::uint8_t> Question2{game()};    // the rhyme's line: 0, 2, 3, 4, 5 when passed
+    Var<std::uint8_t> Question{game()};     // grandmother's question, below
+    Var<std::uint8_t> Question2{game()};    // the rhyme's line, below
+
+    // Grandmother's questions, in Question (1 is never used).
+    enum : std::uint8_t {
+        QuiEsTu = 0,          // "Qui es-tu?"
+        TonNom = 2,           // "Qu'elle est ton nom déjà?"
+        PourquoiIci = 3,      // "Pourquoi es-tu ici?"
+        Pourquoi = 4,         // "Pourquoi?"
+        QuestionsPassees = 5, // all answered: she may be eaten
+    };
+    // Little Red Riding Hood's rhyme, in Question2 (1 is never used).
+    enum : std::uint8_t {
+        GrandNez = 0,        // "Comme vous avez un grand nez, mère-grand!"
+        GrandsYeux = 2,      // "… des grand yeux …"
+        GrandesOreilles = 3, // "… des grandes oreilles …"
+        GrandesDents = 4,    // "… de grandes dents …"
+        ComptinePassee = 5,  // all answered: she may be eaten
+    };
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

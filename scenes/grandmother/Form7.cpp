@@ -4,6 +4,7 @@
 #include "Form5.h"
 #include "Form6.h"
 #include "core/Assets.h"
+#include "core/Story.h"
 
 namespace vx {
 
@@ -113,13 +114,13 @@ void Form7::EtiPentalon_Click() {
 }
 
 void Form7::MinAni_Timer() {
-    // Bedroom one follows Etape 9 and closes its own curtain at the same pace.
-    game().Module1.Etape = 9;
+    // Bedroom one follows the dressed wolf and closes its own curtain at the same pace.
+    game().Module1.Etape = histoire::Habille;
     FmeRectangle.show();
     FmeRectangle.setHeight(FmeRectangle.Height() + 400);
     FmeRectangle.setWidth(FmeRectangle.Width() + 540);
     if (FmeRectangle.Height() > 9000 && FmeRectangle.Width() > 11000) {
-        game().Module1.Etape = 10;
+        game().Module1.Etape = histoire::LoupAuLit;
         hide();
         game().form6().show();
         // Back to its small size, still shown outside the room until bedroom one
@@ -135,7 +136,7 @@ void Form7::MinDécompte_Timer() {
     Form6& chambre1 = game().form6();
     if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre1.MinDécompte))
         return;
-    EtatDecompte = 0;
+    EtatDecompte = chasse::Compte;
     chambre1.EtiPorte.setEnabled(false);
     chambre1.MinDécompte.stop();
     chambre1.ImgLoup.setPicture(ImgLoupdroit.picture());

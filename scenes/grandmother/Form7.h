@@ -40,7 +40,7 @@ public:
     Image ImgTapis{*this, "ImgTapis", 150, 6225, 5655, 2025};
     Image ImgChandail{*this, "ImgChandail", 2355, 6450, 1980, 1800};
 
-    // Scene variable: this room's countdown, 0 counting, 2 run out.
+    // Scene variable: this room's countdown's state, named in Decompte.h.
     Var<std::uint8_t> EtatDecompte{game()};
 
     void Form_KeyDown(int keyCode) override;

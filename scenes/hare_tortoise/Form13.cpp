@@ -71,7 +71,7 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
 }
 
 void Form13::Form_Load() {
-    Fini = 0;
+    Fini = EnCourse;
 }
 
 // The gauge empty and stopped, ready for a fresh run-up.
@@ -91,27 +91,27 @@ void Form13::EtiIci_Click() {
 }
 
 void Form13::MinTortue_Timer() {
-    if (Fini == -1) {
+    if (Fini == Gagnee) {
         // The race is won: she steps up to the wolf, level with his feet.
         ImgTortue.setTop(ImgTortue.Top() - 100);
         if (ImgTortue.Top() < 5400) MinTortue.stop();
     }
-    if (Fini == 0) {
+    if (Fini == EnCourse) {
         ImgTortue.setLeft(ImgTortue.Left() + 75);
         if (ImgTortue.Left() > 8700) {
             // She got there first.
             MinTortue.stop();
             MinBarre.stop();
-            game().msgBox(
+            game().perdreUneVie(
                 QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
-                MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+                QStringLiteral("Vous êtes mort..."));
+            // The race set up again, as the box closed: nothing is drawn before it all is.
             ImgTortue.setLeft(375);
             ImgLoup.setLeft(285);
             ReinitialiserJauge();
             EtiReglements.show();
             EtiIci.show();
             EtiTexte2.show();
-            game().setVie(game().Module1.Vie - 1);
         }
     }
 }
@@ -176,7 +176,7 @@ int Form13::Foulee(int elan) {
 }
 
 void Form13::Form_KeyDown(int keyCode) {
-    if (Fini == 0 && MinTortue.Enabled()) {
+    if (Fini == EnCourse && MinTortue.Enabled()) {
         // The race is on.
         if (keyCode == Key::Space) {
             MinBarre.start();
@@ -189,7 +189,7 @@ void Form13::Form_KeyDown(int keyCode) {
         if (ImgLoup.Left() > 8600) Gagner();
         return;
     }
-    if (Fini == -1 && !MinTortue.Enabled()) {
+    if (Fini == Gagnee && !MinTortue.Enabled()) {
         // Won, and she has finished stepping up: the wolf walks.
         if (keyCode == Key::Right) {
             if (ImgLoup.Left() >= 10320) {
@@ -224,7 +224,7 @@ void Form13::Gagner() {
         MsgStyle::OkOnly, QStringLiteral("FÉLICITATION"));
     MinTortue.start(); // she steps up to the wolf
     ImgTortue.setEnabled(true);
-    Fini = -1;
+    Fini = Gagnee;
     ImgLoup.setPicture(ImgLoupdroit.picture()); // the ears thrown away
     for (Label* l : {&EtiOrange1, &EtiOrange2, &EtiOrange3, &EtiRouge1, &EtiRouge2, &EtiJaune, &EtiJaune2,
              &EtiBande, &EtiFond})

@@ -41,14 +41,20 @@ public:
     BadgeStroke Lgn1{*this, "Lgn1", BadgeStroke::Falling};
     BadgeStroke Lgn2{*this, "Lgn2", BadgeStroke::Rising};
     LivesLabel EtiVie{*this};
-    Line LgnArrivee{*this, "LgnArrivée", 9645, 4620, 9645, 6885, 3, kFenetre};
-    Line LgnDepart{*this, "LgnDépart", 1440, 7050, 1440, 4740, 3, kFenetre};
+    Line LgnArrivée{*this, "LgnArrivée", 9645, 4620, 9645, 6885, 3, kFenetre};
+    Line LgnDépart{*this, "LgnDépart", 1440, 7050, 1440, 4740, 3, kFenetre};
     Shape Shape1{*this, "Shape1", Shape::Kind::Rectangle, -150, 3960, 405, 3600};
 
     // Scene variables.
-    Var<std::int16_t> Fini{game()}; // 0 until the race is won, then -1 for good
+    Var<std::int16_t> Fini{game()}; // whether the race is won, below
     Var<std::uint8_t> Elan{game()}; // 0 run-up; 1 to 4 the zone it was taken in; 5 to 14 the stride released
     Var<std::uint8_t> Zone{game()}; // the bar's zone now: 1 to 4 while it grows, 5 to 14 while it shrinks
+
+    // The race, in Fini.
+    enum : std::int16_t {
+        EnCourse = 0, // not won yet
+        Gagnee = -1,  // won, for good
+    };
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

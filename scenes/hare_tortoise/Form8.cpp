@@ -35,7 +35,7 @@ void Form8::Pause(float secondes) {
 }
 
 void Form8::Form_KeyDown(int keyCode) {
-    if (EtapeLapin != 0) return; // the hare is talking, or has run off
+    if (EtapeLapin != Silence) return; // the hare is talking, or has run off
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() < 3700) stepWolf(ImgLoup, ImgLoupdroit, 100);
     } else if (keyCode == Key::Left) {
@@ -66,12 +66,12 @@ void Form8::ImgLapin_Click() {
 // lets the next one run at once.
 void Form8::MinAni_Timer() {
     // 1. The wolf stands close: the bubble builds up.
-    if (EtapeLapin == 0 && ImgLoup.Left() > 3600) {
+    if (EtapeLapin == Silence && ImgLoup.Left() > 3600) {
         MinBulles.start();
-        EtapeLapin = 1;
+        EtapeLapin = BulleMonte;
     }
     // 2. The question, hours then minutes; the minutes are checked first.
-    if (EtapeLapin == 2) {
+    if (EtapeLapin == DemandeHeure) {
         ReponseHeures = game().inputBox(
             QStringLiteral("Écrivez seulement le nombre d'heure."), kTitreQuestion, QStringLiteral("Heures"));
         ReponseMinutes = game().inputBox(QStringLiteral("Écrivez seulement le nombre de minutes."),
@@ -80,10 +80,10 @@ void Form8::MinAni_Timer() {
             menteur();
             return;
         }
-        EtapeLapin = 3;
+        EtapeLapin = HeuresVues;
     }
     // 3. The hours.
-    if (EtapeLapin == 3) {
+    if (EtapeLapin == HeuresVues) {
         if (!heuresJustes()) {
             menteur();
             return;
@@ -103,7 +103,7 @@ void Form8::MinAni_Timer() {
             std::initializer_list<Control*>{&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4, &EtiTexte})
             c->setTop(c->Top() - 400);
         EtiTexte.setCaption(QStringLiteral("Tu ne partiras pas comme ça...  Je dois te manger!"));
-        EtapeLapin = 4;
+        EtapeLapin = Repondu;
     }
 }
 
@@ -124,7 +124,7 @@ void Form8::menteur() {
     EtiTexte.setCaption(QStringLiteral("Menteur! Je sais qu'il n'est pas cette heure la!"));
     Pause(3);
     ImgLapin.setPicture(ImgLapindroit.picture());
-    EtapeLapin = 0;
+    EtapeLapin = Silence;
     MinAni.stop();
     Bulle.close();
     ImgLapin.setEnabled(true);
@@ -135,7 +135,7 @@ void Form8::MinBulles_Timer() {
     EtiTexte.show();
     EtiTexte.setCaption(QStringLiteral("Je suis pressé!  Je suis pressé!  Quelle heure est-il?"));
     Pause(3);
-    EtapeLapin = 2; // the next tick of MinAni asks
+    EtapeLapin = DemandeHeure; // the next tick of MinAni asks
 }
 
 void Form8::MinAvance_Timer() {

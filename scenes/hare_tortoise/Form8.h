@@ -46,13 +46,19 @@ public:
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
     // Scene variables.
-    // The talk: 0 idle (the wolf walks), 1 the bubble builds up, 2 the question is
-    // to be asked, 3 the minutes passed and the hours are checked, 4 answered
-    // rightly (for good: the wolf walks here no more).
-    Var<std::uint8_t> EtapeLapin{game()};
+    Var<std::uint8_t> EtapeLapin{game()};   // the talk, below
     Var<std::uint8_t> CompteBulles{game()}; // bubble build-up ticks, 0 to 4
     Var<QString> ReponseHeures{game()};     // what was typed in the hours box
     Var<QString> ReponseMinutes{game()};    // what was typed in the minutes box
+
+    // The talk with the hare, in EtapeLapin.
+    enum : std::uint8_t {
+        Silence = 0,      // no talk: the wolf walks
+        BulleMonte = 1,   // the bubble builds up
+        DemandeHeure = 2, // the time is to be asked
+        HeuresVues = 3,   // the minutes passed: the hours are checked
+        Repondu = 4,      // answered rightly, for good: the wolf walks here no more
+    };
 
     void Form_KeyDown(int keyCode) override;
     void ImgLapin_MouseMove();

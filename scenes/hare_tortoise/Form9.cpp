@@ -89,15 +89,19 @@ void Form9::MinLapin_Timer() {
     game().randomize();
     Direction = std::uint8_t(int(game().rnd() * 8) + 1);
     // Keep him near the middle of the road; a later test overrides an earlier one.
-    if (ImgLapin.Left() > 6700) Direction = 2;
-    if (ImgLapin.Left() < 3290) Direction = 1;
-    if (ImgLapin.Top() > 4300) Direction = 4;
-    if (ImgLapin.Top() < 800) Direction = 3;
+    if (ImgLapin.Left() > 6700) Direction = Gauche;
+    if (ImgLapin.Left() < 3290) Direction = Droite;
+    if (ImgLapin.Top() > 4300) Direction = Haut;
+    if (ImgLapin.Top() < 800) Direction = Bas;
     struct Pas {
         int dx, dy;
     };
+    // By Direction; 0 is never drawn.
     static constexpr Pas kPas[9] = {
         {0, 0}, {500, 0}, {-500, 0}, {0, 500}, {0, -500}, {250, 250}, {-250, 250}, {250, -250}, {-250, -250}};
+    static_assert(kPas[Droite].dx > 0 && kPas[Gauche].dx < 0 && kPas[Bas].dy > 0 && kPas[Haut].dy < 0);
+    static_assert(kPas[BasDroite].dx > 0 && kPas[BasDroite].dy > 0 && kPas[HautGauche].dx < 0 &&
+                  kPas[HautGauche].dy < 0);
     const Pas p = kPas[Direction];
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
 }
@@ -117,33 +121,33 @@ void Form9::ImgLapin_Click() {
 }
 
 void Form9::MinTemps_Timer() {
-    if (EtatDecompte == 0) {
+    if (EtatDecompte == Compte) {
         if (Temps == 0) {
-            EtatDecompte = 2; // time is up; the escape starts at the next tick
+            EtatDecompte = Ecoule; // time is up; the escape starts at the next tick
             return;
         }
         Temps -= 1;
         EtiDécompte.setCaption(QString::number(Temps));
     }
-    if (EtatDecompte == 2) {
-        Poursuite = 2;
+    if (EtatDecompte == Ecoule) {
+        Poursuite = LievreSauve;
         MinLoup.start();
     }
 }
 
 // The three phases are tested in order within one tick.
 void Form9::MinLoup_Timer() {
-    // 0. The wolf runs up to the caught hare and eats him.
-    if (Poursuite == 0) {
+    // The wolf runs up to the caught hare and eats him.
+    if (Poursuite == VersLeLievre) {
         ImgLoup.setTop(ImgLoup.Top() - 300);
         if (ImgLoup.Top() < ImgLapin.Top()) {
             ImgLapin.hide();
             Pause(2);
-            Poursuite = 1;
+            Poursuite = VersLaPaille;
         }
     }
-    // 1. He runs on, off the top, to the straw house.
-    if (Poursuite == 1) {
+    // He runs on, off the top, to the straw house.
+    if (Poursuite == VersLaPaille) {
         ImgLoup.setTop(ImgLoup.Top() - 300);
         if (ImgLoup.Top() < -1000) {
             MinLoup.stop();
@@ -153,8 +157,8 @@ void Form9::MinLoup_Timer() {
             hide();
         }
     }
-    // 2. The hare escapes up the road; off the top, the race is lost.
-    if (Poursuite == 2) {
+    // The hare escapes up the road; off the top, the race is lost.
+    if (Poursuite == LievreSauve) {
         ImgLapin.setTop(ImgLapin.Top() - 600);
         MinArbre.stop();
         MinLapin.stop();
@@ -164,7 +168,7 @@ void Form9::MinLoup_Timer() {
                 QStringLiteral("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
             MinLoup.stop();
             MinTemps.stop();
-            EtatDecompte = 0;
+            EtatDecompte = Compte;
             remettreEnPlace();
         }
     }
@@ -172,7 +176,7 @@ void Form9::MinLoup_Timer() {
 
 // The race set up again; the trees stay where they stopped.
 void Form9::remettreEnPlace() {
-    Poursuite = 0;
+    Poursuite = VersLeLievre;
     EtiReglements.show();
     EtiTexte.show();
     EtiIci.show();

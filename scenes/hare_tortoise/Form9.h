@@ -42,12 +42,34 @@ public:
 
     // Scene variables.
     Var<std::uint8_t> Temps{game()};        // seconds left, shown in EtiDécompte
-    Var<std::uint8_t> EtatDecompte{game()}; // the countdown: 0 counting, 2 time is up
-    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, 1 to 8
+    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
+    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, below
     Var<std::uint8_t> Attrape{game()};      // 1 once the hare's energy is drained
-    // The end of the race: 0 the wolf runs up to the caught hare, 1 he runs off
-    // the top, 2 the hare escapes.
-    Var<std::uint8_t> Poursuite{game()};
+    Var<std::uint8_t> Poursuite{game()};    // the end of the race, below
+
+    // The countdown's states, in EtatDecompte.
+    enum : std::uint8_t {
+        Compte = 0, // counting down, one second a tick
+        Ecoule = 2, // time is up: the hare escapes from the next tick on
+    };
+    // The hare's move this tick, in Direction: 500 twips straight or 250 each
+    // way on a diagonal.
+    enum : std::uint8_t {
+        Droite = 1,
+        Gauche = 2,
+        Bas = 3,
+        Haut = 4,
+        BasDroite = 5,
+        BasGauche = 6,
+        HautDroite = 7,
+        HautGauche = 8,
+    };
+    // The end of the race, in Poursuite, played by MinLoup_Timer.
+    enum : std::uint8_t {
+        VersLeLievre = 0, // the wolf runs up to the caught hare and eats him
+        VersLaPaille = 1, // he runs on, off the top, to the straw house
+        LievreSauve = 2,  // the hare escapes up the road; off the top, the race is lost
+    };
 
     void Form_Load() override;
     void EtiIci_Click();

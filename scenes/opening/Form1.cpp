@@ -54,7 +54,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_KeyDown(int keyCode) {
-    if (EtapeTortue != 0) return; // the tortoise is talking
+    if (EtapeTortue != Muette) return; // the tortoise is talking
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() >= 10320) {
             Form2& entree = game().form2();
@@ -104,7 +104,7 @@ void Form1::EtiTortue_Click() {
     // 2. With the hat she takes him for the hare; a running bubble goes on counting.
     if (presDeLaTortue() && gaucheAvecChapeau()) MinBulles.start();
     // 3. A second click closes the bubble opened without the hat.
-    if (TortueParle == 1 && EtapeTortue == 0 && FmeBulle4.Visible() && FmeBulle.Visible()) {
+    if (TortueParle == 1 && EtapeTortue == Muette && FmeBulle4.Visible() && FmeBulle.Visible()) {
         Bulle.close();
         TortueParle = 0;
     }
@@ -113,61 +113,61 @@ void Form1::EtiTortue_Click() {
 void Form1::MinBulles_Timer() {
     if (!Bulle.grow(CompteBulles, MinBulles)) return;
     if (gaucheAvecChapeau() && !arbreDebout()) {
-        EtapeTortue = 5; // the race talk
+        EtapeTortue = Enfin; // the race talk
         MinAni.start();
     } else if (arbreDebout()) {
         EtiTexte.show(); // still its first caption
     } else {
-        EtapeTortue = 1; // asks about the hare
+        EtapeTortue = VuLeLievre; // asks about the hare
         MinAni.start();
     }
 }
 
 void Form1::MinAni_Timer() {
     switch (EtapeTortue) {
-    case 8: // off to the race
+    case ALaCourse: // off to the race
         hide();
         game().form13().show();
         ImgTortue.hide();
         EtiTortue.setEnabled(false);
         MinAni.stop();
-        EtapeTortue = 0;
+        EtapeTortue = Muette;
         break;
-    case 7:
+    case FinBulle:
         Bulle.close();
-        EtapeTortue = 8;
+        EtapeTortue = ALaCourse;
         break;
-    case 6:
+    case Allons:
         EtiTexte.setCaption(QStringLiteral("Allons-y immédiatement."));
-        EtapeTortue = 7;
+        EtapeTortue = FinBulle;
         break;
-    case 5:
+    case Enfin:
         EtiTexte.setCaption(QStringLiteral("Bon, enfin! Vous êtes là vous..."));
         EtiTexte.show();
         MinAni.setInterval(3000);
-        EtapeTortue = 6;
+        EtapeTortue = Allons;
         break;
-    case 4: // the bubble closes; the timer keeps running idle
+    case SeTait: // the bubble closes; the timer keeps running idle
         Bulle.close();
         TortueParle = 0;
-        EtapeTortue = 0;
+        EtapeTortue = Muette;
         break;
-    case 3:
+    case OuEstIl:
         EtiTexte.setCaption(QStringLiteral("Où peut-il être?"));
-        EtapeTortue = 4;
+        EtapeTortue = SeTait;
         break;
-    case 2:
+    case DoitCourser:
         EtiTexte.setCaption(QStringLiteral("Parce que je dois courser avec lui..."));
-        EtapeTortue = 3;
+        EtapeTortue = OuEstIl;
         break;
-    case 1:
+    case VuLeLievre:
         EtiTexte.setCaption(QStringLiteral("Est-ce que vous avez vu le lièvre?"));
         EtiTexte.show();
         MinAni.setInterval(3000);
-        EtapeTortue = 2;
+        EtapeTortue = DoitCourser;
         break;
     default:
-        break; // 0: idle
+        break; // Muette: idle
     }
 }
 

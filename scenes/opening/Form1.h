@@ -51,7 +51,21 @@ public:
     // Scene variables.
     Var<std::uint8_t> CompteBulles{game()}; // bubble timer count, 0 to 4
     Var<std::uint8_t> TortueParle{game()};  // 1: the bubble opened without the hat may be closed by a click
-    Var<std::uint8_t> EtapeTortue{game()};  // dialogue state; while not 0 the arrow keys are ignored
+    Var<std::uint8_t> EtapeTortue{game()};  // the tortoise's talk, below
+
+    // The tortoise's talk, in EtapeTortue: what MinAni's next tick does. While
+    // she talks (anything but Muette) the arrow keys are ignored.
+    enum : std::uint8_t {
+        Muette = 0,      // she says nothing
+        VuLeLievre = 1,  // "Est-ce que vous avez vu le lièvre?"
+        DoitCourser = 2, // "Parce que je dois courser avec lui..."
+        OuEstIl = 3,     // "Où peut-il être?"
+        SeTait = 4,      // the bubble closes; the timer keeps running idle
+        Enfin = 5,       // the race talk: "Bon, enfin! Vous êtes là vous..."
+        Allons = 6,      // "Allons-y immédiatement."
+        FinBulle = 7,    // the bubble closes
+        ALaCourse = 8,   // off to the race
+    };
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

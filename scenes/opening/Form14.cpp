@@ -14,7 +14,7 @@ Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'
         wheel->setRange(0, 10);
         wheel->setCursor(pointing);
     }
-    EtiPoignee.setTransparent(true);
+    EtiPoignée.setTransparent(true);
     for (Label* number : {&Eti3, &Eti2, &Eti1}) {
         number->setCaption(QStringLiteral("0"));
         number->setBackColor(0x00FFFFFFu);
@@ -36,7 +36,7 @@ void Form14::Dfv3_Change() {
     Eti3.setCaption(QString::number(Dfv3.Value()));
 }
 
-void Form14::EtiPoignee_Click() {
+void Form14::EtiPoignée_Click() {
     const double a = leadingNumber(Eti1.Caption());
     const double b = leadingNumber(Eti2.Caption());
     const double c = leadingNumber(Eti3.Caption());

@@ -26,7 +26,7 @@ public:
     VScrollBar Dfv3{*this, "Dfv3", 2820, 2955, 285, 2910, [this] { Dfv3_Change(); }};
     VScrollBar Dfv2{*this, "Dfv2", 1710, 2955, 285, 2910, [this] { Dfv2_Change(); }};
     VScrollBar Dfv1{*this, "Dfv1", 660, 2955, 285, 2910, [this] { Dfv1_Change(); }};
-    Label EtiPoignee{*this, "EtiPoignée", 2970, 1200, 390, 420, {.Click = [this] { EtiPoignee_Click(); }}};
+    Label EtiPoignée{*this, "EtiPoignée", 2970, 1200, 390, 420, {.Click = [this] { EtiPoignée_Click(); }}};
     Label Eti3{*this, "Eti3", 2655, 2100, 600, 570};
     Label Eti2{*this, "Eti2", 1545, 2100, 600, 570};
     Label Eti1{*this, "Eti1", 480, 2100, 600, 570};
@@ -35,7 +35,7 @@ public:
     void Dfv1_Change();
     void Dfv2_Change();
     void Dfv3_Change();
-    void EtiPoignee_Click();
+    void EtiPoignée_Click();
     // The close box only puts the door away; the wheels stay where they were.
     void closeRequested() override;
 };

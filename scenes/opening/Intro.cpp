@@ -50,28 +50,28 @@ void Intro::MinTexte_Timer() {
     game().doEvents();
     ++EtapeTexte;
     switch (EtapeTexte) {
-    case 1:
+    case EcrireLigne1:
         nouvelleLigne(QStringLiteral("Vous êtes un loup..."));
-        EtapeTexte = 2;
+        EtapeTexte = Ligne1;
         MinGrosseur.start();
         break;
-    case 3:
+    case EcrireLigne2:
         nouvelleLigne(QStringLiteral("Vous avez faim..."));
-        EtapeTexte = 4;
+        EtapeTexte = Ligne2;
         MinGrosseur.start();
         break;
-    case 5:
+    case EcrireLigne3:
         nouvelleLigne(QStringLiteral("Vous êtes prêt à n'importe quoi..."));
-        EtapeTexte = 6;
+        EtapeTexte = Ligne3;
         break;
-    case 7:
+    case EcrireLigne4:
         nouvelleLigne(QStringLiteral("Alors, préparez vous à jouer à..."));
-        EtapeTexte = 8;
+        EtapeTexte = Ligne4;
         break;
-    case 9:
+    case EcrireTitre:
         nouvelleLigne(QStringLiteral("VORAXIADE"));
         MinTexte.stop();
-        EtapeTexte = 10;
+        EtapeTexte = Titre;
         break;
     default:
         break;
@@ -79,12 +79,12 @@ void Intro::MinTexte_Timer() {
 }
 
 void Intro::MinGrosseur_Timer() {
-    if (EtapeTexte == 2 || EtapeTexte == 4 || EtapeTexte == 6 || EtapeTexte == 8) {
+    if (EtapeTexte == Ligne1 || EtapeTexte == Ligne2 || EtapeTexte == Ligne3 || EtapeTexte == Ligne4) {
         ++TaillePolice;
         EtiTexte.setFontSize(TaillePolice);
         if (TaillePolice > 65) MinGrosseur.stop();
     }
-    if (EtapeTexte == 10) {
+    if (EtapeTexte == Titre) {
         if (TaillePolice > 55) {
             // The title holds for two seconds, then the wolf's house.
             Pause(2);
@@ -100,35 +100,35 @@ void Intro::MinGrosseur_Timer() {
 
 void Intro::MinLoup_Timer() {
     // A phase entered during a tick also acts in that tick.
-    if (EtapeLoup == 0) { // walking right
+    if (EtapeLoup == VaADroite) { // walking right
         if (ImgLoup.Left() >= 15000) {
             ImgLoup.setPicture(ImgLoupgauche.picture());
             ImgLoup.setTop(500);
-            EtapeLoup = 1;
+            EtapeLoup = VaAGauche;
         } else {
             ImgLoup.setLeft(ImgLoup.Left() + 300);
         }
     }
-    if (EtapeLoup == 1) { // walking back left
+    if (EtapeLoup == VaAGauche) { // walking back left
         if (ImgLoup.Left() > -2000) {
             ImgLoup.setLeft(ImgLoup.Left() - 300);
         } else {
             ImgLoup.setPicture(ImgLoupb.picture());
             ImgLoup.setTop(-300);
             ImgLoup.setLeft(5000);
-            EtapeLoup = 2;
+            EtapeLoup = Descend;
         }
     }
-    if (EtapeLoup == 2) { // the small wolf drops through the band
+    if (EtapeLoup == Descend) { // the small wolf drops through the band
         if (ImgLoup.Top() >= 5200) {
             ImgLoup.setPicture(ImgLouph.picture());
             ImgLoup.setLeft(8000);
-            EtapeLoup = 3;
+            EtapeLoup = Remonte;
         } else {
             ImgLoup.setTop(ImgLoup.Top() + 150);
         }
     }
-    if (EtapeLoup == 3) { // and climbs back out
+    if (EtapeLoup == Remonte) { // and climbs back out
         if (ImgLoup.Top() > -1000)
             ImgLoup.setTop(ImgLoup.Top() - 150);
         else

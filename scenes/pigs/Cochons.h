@@ -11,10 +11,21 @@
 
 namespace vx::cochons {
 
+// The door walk's phases, the same numbers in the straw and the wood house;
+// each house names them again among its own phases.
+enum : std::uint8_t {
+    Moquerie = 5,      // the taunt over the house
+    PorteOuverte = 6,  // the door may be knocked at
+    AttentePorte = 7,  // waiting for a click on the door
+    MarcheADroite = 8, // walking right to the door
+    MarcheAGauche = 9, // walking left to the door
+    ALaPorte = 10,     // at the door: the house's rules, until its game starts
+};
+
 // The wolf at the door: he faces it, the door takes no more clicks, and the
-// rules come half a second later (phase 10, the house's own).
+// rules come half a second later (ALaPorte, played by the house itself).
 template <class Maison> void arriverALaPorte(Maison& m) {
-    m.Phase = 10;
+    m.Phase = ALaPorte;
     m.ImgLoup.setPicture(m.ImgLoupgauche.picture());
     m.EtiPorte.setEnabled(false);
     m.MinAni.setInterval(500);
@@ -22,8 +33,8 @@ template <class Maison> void arriverALaPorte(Maison& m) {
 
 // A click on the door: the wolf walks to it from wherever he stands.
 template <class Maison> void frapperALaPorte(Maison& m) {
-    if (m.ImgLoup.Left() > 6660) m.Phase = 9;
-    if (m.ImgLoup.Left() < 6661) m.Phase = 8;
+    if (m.ImgLoup.Left() > 6660) m.Phase = MarcheAGauche;
+    if (m.ImgLoup.Left() < 6661) m.Phase = MarcheADroite;
 }
 
 // At the door, the house's rules, with the object slot and the map put away.
@@ -37,30 +48,31 @@ template <class Maison> void montrerLesRegles(Maison& m) {
     m.ImgObjet.hide();
 }
 
-// One tick of the house's sequence in phases 5 to 9; false in any other phase,
-// which the house plays itself. One block a tick, as everywhere in the houses.
+// One tick of the house's sequence from Moquerie to MarcheAGauche; false in any
+// other phase, which the house plays itself. One block a tick, as everywhere in
+// the houses.
 template <class Maison> bool versLaPorte(Maison& m) {
-    switch (int(m.Phase)) {
-    case 5: // the taunt over the house
+    switch (m.Phase) {
+    case Moquerie: // the taunt over the house
         m.EtiTexte.show();
         m.Lgn6.show();
         m.MinAni.setInterval(2000);
-        m.Phase = 6;
+        m.Phase = PorteOuverte;
         return true;
-    case 6: // the door may be knocked at
+    case PorteOuverte: // the door may be knocked at
         m.EtiTexte.hide();
         m.Lgn6.hide();
         m.EtiPorte.setEnabled(true);
         m.MinAni.setInterval(50);
-        m.Phase = 7;
+        m.Phase = AttentePorte;
         return true;
-    case 7: // waiting for a click on the door
+    case AttentePorte: // waiting for a click on the door
         return true;
-    case 8: // walking right to the door
+    case MarcheADroite: // walking right to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupdroit, 100);
         if (m.ImgLoup.Left() > 6650) arriverALaPorte(m);
         return true;
-    case 9: // walking left to the door
+    case MarcheAGauche: // walking left to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupgauche, -100);
         if (m.ImgLoup.Left() < 6660) arriverALaPorte(m);
         return true;
@@ -69,21 +81,29 @@ template <class Maison> bool versLaPorte(Maison& m) {
     }
 }
 
-// The wolf at the right edge: he may go on once the house is down, and if its
-// pig is still there he is asked whether to leave it. Otherwise he is told to
-// eat the pig first.
-inline bool peutPartir(Game& game, bool maisonTombee, const Image& cochon, Var<std::uint8_t>& choix) {
-    if (!maisonTombee) {
+// Whether the wolf may walk: before the house's own game, and again once the
+// house is down (its own MaisonTombee, or any phase after it).
+template <class Maison> bool loupLibre(const Maison& m) {
+    return m.Phase == Moquerie || m.Phase == PorteOuverte || m.Phase == AttentePorte ||
+           m.Phase >= Maison::MaisonTombee;
+}
+
+// The wolf at the right edge: he may go on once the house is down (the house's
+// own MaisonTombee), and if its pig is still there he is asked whether to leave
+// it. Otherwise he is told to eat the pig first.
+template <class Maison> bool peutPartir(Maison& m, const Image& cochon) {
+    Game& game = m.game();
+    if (m.Phase != Maison::MaisonTombee) {
         game.msgBox(
             QStringLiteral("Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
             MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
         return false;
     }
     if (!cochon.Visible()) return true;
-    choix = std::uint8_t(game.msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
-                                                    "détruit la maison.  Voulez-vous passer quand même?"),
+    m.Choix = std::uint8_t(game.msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
+                                                      "détruit la maison.  Voulez-vous passer quand même?"),
         MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
-    return choix == MsgResult::Yes;
+    return m.Choix == MsgResult::Yes;
 }
 
 } // namespace vx::cochons

@@ -127,37 +127,37 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
 void Form10::MinAni_Timer() {
     if (cochons::versLaPorte(*this)) return;
     switch (Phase) {
-    case 0: // the wolf comes in from the left edge
+    case Arrivee: // the wolf comes in from the left edge
         ImgLoup.setLeft(-3000);
         ImgLoup.show();
         Secondes = 40;
-        Phase = 1;
+        Phase = Marche;
         break;
-    case 1: // he walks to 2100, then the tree at the edge slides down
+    case Marche: // he walks to 2100, then the tree at the edge slides down
         if (ImgLoup.Left() >= 1900) {
             ImgArbre.setTop(ImgArbre.Top() + 50);
             MinAni.setInterval(50);
-            if (ImgArbre.Top() > 2150) Phase = 2;
+            if (ImgArbre.Top() > 2150) Phase = Retournement;
         } else {
             ImgLoup.setLeft(ImgLoup.Left() + 300);
         }
         break;
-    case 2: // the pigs turn to the wolf
+    case Retournement: // the pigs turn to the wolf
         ImgCochon1.setPicture(ImgCochon1g.picture());
         ImgCochon2.setPicture(ImgCochon2g.picture());
         ImgCochon3.setPicture(ImgCochon3g.picture());
         MinAni.setInterval(1000);
-        Phase = 3;
+        Phase = Cri;
         break;
-    case 3: // "AHH !!"
+    case Cri: // "AHH !!"
         Lgn3.show();
         Lgn4.show();
         Lgn5.show();
         EtiAH.show();
         MinAni.setInterval(2000);
-        Phase = 4;
+        Phase = Fuite;
         break;
-    case 4: { // the first pig runs up into his house, the other two off to the right
+    case Fuite: { // the first pig runs up into his house, the other two off to the right
         ImgCochon2.setPicture(ImgCochon2d.picture());
         ImgCochon3.setPicture(ImgCochon3d.picture());
         Lgn3.hide();
@@ -173,11 +173,11 @@ void Form10::MinAni_Timer() {
         if (ImgCochon3.Left() > 10900) ImgCochon3.hide();
         if (!ImgCochon1.Visible() && !ImgCochon2.Visible() && !ImgCochon3.Visible()) {
             MinAni.setInterval(1000);
-            Phase = 5;
+            Phase = Moquerie;
         }
         break;
     }
-    case 10: // at the door: the rules, until the game is started
+    case ALaPorte: // at the door: the rules, until the game is started
         cochons::montrerLesRegles(*this);
         EtiBleu.show();
         EtiVert.show();
@@ -187,7 +187,7 @@ void Form10::MinAni_Timer() {
         EtiMaison.show();
         CmdSouffler.show();
         break;
-    case 11:                                            // the breath bar sweeps, then rests a while
+    case Souffle:                                       // the breath bar sweeps, then rests a while
         if (EtiBleu.Width() > 4400) SoufflePret = true; // the last sweep went the whole way
         CmdSouffler.setEnabled(true);
         MinAni.setInterval(12);
@@ -198,10 +198,10 @@ void Form10::MinAni_Timer() {
             CmdSouffler.setEnabled(false);
         }
         break;
-    case 12: // the house falls
+    case Chute: // the house falls
         laMaisonTombe();
         break;
-    default: // 13 and above: the house is down, nothing left to play
+    default: // MaisonTombee: nothing left to play
         break;
     }
 }
@@ -209,12 +209,12 @@ void Form10::MinAni_Timer() {
 void Form10::EtiIci_Click() {
     MinDécompte.start();
     EtiDécompte.setCaption(QString::number(Secondes));
-    Phase = 11;
+    Phase = Souffle;
     EtiReglements.hide();
     EtiTexte2.hide();
     EtiIci.hide();
     MinAni.start();
-    EtatDecompte = 0;
+    EtatDecompte = Compte;
 }
 
 std::pair<int, int> Form10::souffle(int largeurBarre) {
@@ -238,7 +238,7 @@ void Form10::CmdSouffler_MouseDown() {
     }
     // The house gives way. The countdown stops with this very breath: an arrest
     // falling before the next tick would take a life for a house already down.
-    Phase = 12;
+    Phase = Chute;
     MinDécompte.stop();
 }
 
@@ -251,7 +251,7 @@ void Form10::laMaisonTombe() {
         QStringLiteral(
             "Vous avez réussi a détruire la maison en paille.  Vous pouvez maintenant manger le cochon."),
         MsgStyle::Information + MsgStyle::Critical, QStringLiteral("FÉLICITATION"));
-    Phase = 13;
+    Phase = MaisonTombee;
     if (game().form8().ImgMap.Visible()) ImgMap.show();
     EtiObjets.show();
     EtiBoite.show();
@@ -264,15 +264,15 @@ void Form10::laMaisonTombe() {
 }
 
 void Form10::MinDécompte_Timer() {
-    if (EtatDecompte == 0) {
+    if (EtatDecompte == Compte) {
         if (Secondes == 0) {
-            EtatDecompte = 2;
+            EtatDecompte = Ecoule;
             return;
         }
         --Secondes;
         EtiDécompte.setCaption(QString::number(Secondes));
     }
-    if (EtatDecompte == 2) {
+    if (EtatDecompte == Ecoule) {
         // The police came before the house fell: the game waits to be played again.
         game().perdreUneVie(
             QStringLiteral("Vous n'avez pas réussit à détruire la maison en paille.  La Police "
@@ -287,7 +287,7 @@ void Form10::MinDécompte_Timer() {
         EtiBleu.setWidth(kBarreAuRepos);
         EtiMauve.setWidth(kForceMaison);
         CmdSouffler.setEnabled(false);
-        EtatDecompte = 0;
+        EtatDecompte = Compte;
         MinDécompte.stop();
     }
 }
@@ -296,13 +296,13 @@ void Form10::MinDécompte_Timer() {
 
 void Form10::Form_KeyDown(int keyCode) {
     // The wolf is still during the arrival, at the door and during the game.
-    if (!(Phase == 5 || Phase == 6 || Phase == 7 || Phase >= 13)) return;
+    if (!cochons::loupLibre(*this)) return;
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() < 10320) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
             return;
         }
-        if (!cochons::peutPartir(game(), Phase == 13, ImgCochon1, Choix)) return;
+        if (!cochons::peutPartir(*this, ImgCochon1)) return;
         partirVersLaMaisonEnBois();
     } else if (keyCode == Key::Left) {
         // No way back to the left: the race is over.

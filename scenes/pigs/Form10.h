@@ -70,11 +70,34 @@ public:
     Image ImgDynamite{*this, "ImgDynamite", 4590, 3870, 480, 480};
 
     // Scene variables.
-    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence (see MinAni_Timer)
+    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence, below
     Var<bool> SoufflePret{game()};          // a breath is armed: the bar finished a sweep
-    Var<std::uint8_t> EtatDecompte{game()}; // 0 counting, 2 run out: the next tick is the arrest
+    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
     Var<std::uint8_t> Secondes{game()};     // seconds left, shown in EtiDécompte
     Var<std::uint8_t> Choix{game()};        // answer of the scene's last Yes/No box
+
+    // The steps of the scene's sequence, played by MinAni_Timer.
+    enum : std::uint8_t {
+        Arrivee = 0,                          // the wolf comes in from the left edge
+        Marche = 1,                           // he walks in, then the tree at the edge slides down
+        Retournement = 2,                     // the pigs turn to the wolf
+        Cri = 3,                              // "AHH !!"
+        Fuite = 4,                            // the pigs run off, the first into his house
+        Moquerie = cochons::Moquerie,         // the taunt over the house
+        PorteOuverte = cochons::PorteOuverte, // the door may be knocked at
+        AttentePorte = cochons::AttentePorte, // waiting for a click on the door
+        MarcheADroite = cochons::MarcheADroite,
+        MarcheAGauche = cochons::MarcheAGauche,
+        ALaPorte = cochons::ALaPorte, // at the door: the rules, until the game is started
+        Souffle = 11,                 // the breath game
+        Chute = 12,                   // the house falls at the next tick
+        MaisonTombee = 13,            // the house is down: nothing left to play
+    };
+    // The countdown's states, in EtatDecompte.
+    enum : std::uint8_t {
+        Compte = 0, // counting down, one second a tick
+        Ecoule = 2, // run out: the next tick is the arrest
+    };
 
     void Form_KeyDown(int keyCode) override;
     void MinAni_Timer();

@@ -132,7 +132,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
 }
 
 void Form11::Form_Load() {
-    Cible = 1;
+    Cible = Gauche;
     Restant = 40;
     EtiCoup.setCaption(QString::number(Restant));
     Secondes = 20;
@@ -143,31 +143,31 @@ void Form11::Form_Load() {
 void Form11::MinAni_Timer() {
     if (cochons::versLaPorte(*this)) return;
     switch (Phase) {
-    case 0: // the wolf comes in from the left edge
+    case Arrivee: // the wolf comes in from the left edge
         ImgLoup.setLeft(-3000);
         ImgLoup.show();
-        Phase = 1;
+        Phase = Marche;
         break;
-    case 1: // he walks to 2100
+    case Marche: // he walks to 2100
         if (ImgLoup.Left() >= 1900)
-            Phase = 2;
+            Phase = Retournement;
         else
             ImgLoup.setLeft(ImgLoup.Left() + 300);
         break;
-    case 2: // the two pigs turn to the wolf
+    case Retournement: // the two pigs turn to the wolf
         ImgCochon2.setPicture(ImgCochon2g.picture());
         ImgCochon3.setPicture(ImgCochon3g.picture());
         MinAni.setInterval(1000);
-        Phase = 3;
+        Phase = Cri;
         break;
-    case 3: // "AHH !!"
+    case Cri: // "AHH !!"
         Lgn3.show();
         Lgn4.show();
         EtiAH.show();
         MinAni.setInterval(2000);
-        Phase = 4;
+        Phase = Fuite;
         break;
-    case 4: // the second pig runs up into his house, the third off to the right
+    case Fuite: // the second pig runs up into his house, the third off to the right
         ImgCochon2.setPicture(ImgCochon2d.picture());
         ImgCochon3.setPicture(ImgCochon3d.picture());
         Lgn3.hide();
@@ -180,10 +180,10 @@ void Form11::MinAni_Timer() {
         if (ImgCochon3.Left() > 10900) ImgCochon3.hide();
         if (!ImgCochon2.Visible() && !ImgCochon3.Visible()) {
             MinAni.setInterval(1000);
-            Phase = 5;
+            Phase = Moquerie;
         }
         break;
-    case 10: // at the door: the rules and the game's boards, until the game is started
+    case ALaPorte: // at the door: the rules and the game's boards, until the game is started
         cochons::montrerLesRegles(*this);
         Cdr2.show();
         EtiDécompte.show();
@@ -196,7 +196,7 @@ void Form11::MinAni_Timer() {
         ImgDroite.show();
         ImgGauche.show();
         break;
-    default: // 11 the game, 12 the house is down: the keys and the countdown do the rest
+    default: // Fleches, MaisonTombee: the keys and the countdown do the rest
         break;
     }
 }
@@ -204,22 +204,22 @@ void Form11::MinAni_Timer() {
 // --- the arrow game ----------------------------------------------------------
 
 void Form11::demanderUneDirection() {
-    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1);
-    (Cible == 1 ? EtiGauche : Cible == 2 ? EtiBas : EtiDroite).setBackColor(kVert);
+    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1); // Gauche, Bas or Droite
+    (Cible == Gauche ? EtiGauche : Cible == Bas ? EtiBas : EtiDroite).setBackColor(kVert);
 }
 
 void Form11::EtiIci_Click() {
-    EtatDecompte = 0;
+    EtatDecompte = Compte;
     demanderUneDirection(); // the other boxes stay dark red
     MinDécompte.start();
-    Phase = 11;
+    Phase = Fleches;
     EtiReglements.hide();
     EtiTexte2.hide();
     EtiIci.hide();
 }
 
 void Form11::Form_KeyDown(int keyCode) {
-    if (Phase == 11) {
+    if (Phase == Fleches) {
         if (EtiReglements.Visible()) return; // the rules are read first
         const bool demandee = (keyCode == Key::Left && EtiGauche.BackColor() == kVert) ||
                               (keyCode == Key::Down && EtiBas.BackColor() == kVert) ||
@@ -256,7 +256,7 @@ void Form11::Tadam2() {
     for (Control* tableau : std::initializer_list<Control*>{
              &EtiBas, &EtiGauche, &EtiDroite, &Cdr1, &EtiDécompte, &Cdr2, &ImgBas, &ImgGauche, &ImgDroite})
         tableau->hide();
-    Phase = 12;
+    Phase = MaisonTombee;
     ImgCochon2.setEnabled(true);
     if (game().form8().ImgMap.Visible()) ImgMap.show();
     EtiObjets.show();
@@ -273,29 +273,28 @@ void Form11::Tadam() {
         }
     }
     if (!EtiF5.Visible()) return;
-    game().msgBox(
+    // The box, then one life less, then the game set up again: nothing is drawn in between.
+    game().perdreUneVie(
         QStringLiteral("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
                        "n'avez pas pu vous sauver."),
-        MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+        QStringLiteral("Vous êtes mort..."));
     recommencerLeJeu();
-    game().setVie(game().Module1.Vie - 1);
 }
 
 void Form11::MinDécompte_Timer() {
-    if (EtatDecompte == 0) {
+    if (EtatDecompte == Compte) {
         if (Secondes == 0) {
-            EtatDecompte = 2;
+            EtatDecompte = Ecoule;
             return;
         }
         --Secondes;
         EtiDécompte.setCaption(QString::number(Secondes));
     }
-    if (EtatDecompte == 2) {
-        game().msgBox(
+    if (EtatDecompte == Ecoule) {
+        game().perdreUneVie(
             QStringLiteral("Vous n'avez pas réussit à détruire la maison en bois.  La Police vous a arrêté."),
-            MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+            QStringLiteral("Vous êtes mort..."));
         recommencerLeJeu();
-        game().setVie(game().Module1.Vie - 1);
     }
 }
 
@@ -305,7 +304,7 @@ void Form11::recommencerLeJeu() {
     MinDécompte.stop();
     Secondes = 20;
     EtiDécompte.setCaption(QString::number(Secondes));
-    EtatDecompte = 0;
+    EtatDecompte = Compte;
     Restant = 40;
     EtiCoup.setCaption(QString::number(Restant));
     EtiReglements.show();
@@ -319,13 +318,13 @@ void Form11::recommencerLeJeu() {
 // --- walking -----------------------------------------------------------------
 
 void Form11::marcher(int keyCode) {
-    if (!(Phase == 5 || Phase == 6 || Phase == 7 || Phase >= 12)) return;
+    if (!cochons::loupLibre(*this)) return;
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() < 10320) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
             return;
         }
-        if (!cochons::peutPartir(game(), Phase == 12, ImgCochon2, Choix)) return;
+        if (!cochons::peutPartir(*this, ImgCochon2)) return;
         Form12& briques = game().form12();
         MinAni.stop();
         briques.MinAni.start();

@@ -70,12 +70,40 @@ public:
     Image ImgLoupgauche{*this, "ImgLoupgauche", 9090, 1770, 1635, 2190};
 
     // Scene variables.
-    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence (see MinAni_Timer)
-    Var<std::uint8_t> Cible{game()};        // the direction asked: 1 left, 2 down, 3 right
+    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence, below
+    Var<std::uint8_t> Cible{game()};        // the direction asked, below
     Var<std::uint8_t> Restant{game()};      // right keys still needed
-    Var<std::uint8_t> EtatDecompte{game()}; // 0 counting, 2 run out: the next tick is the arrest
+    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
     Var<std::uint8_t> Secondes{game()};     // seconds left, shown in EtiDécompte
     Var<std::uint8_t> Choix{game()};        // answer of the scene's last Yes/No box
+
+    // The steps of the scene's sequence, played by MinAni_Timer and the keys.
+    enum : std::uint8_t {
+        Arrivee = 0,                          // the wolf comes in from the left edge
+        Marche = 1,                           // he walks in
+        Retournement = 2,                     // the two pigs turn to the wolf
+        Cri = 3,                              // "AHH !!"
+        Fuite = 4,                            // the pigs run off, the second into his house
+        Moquerie = cochons::Moquerie,         // the taunt over the house
+        PorteOuverte = cochons::PorteOuverte, // the door may be knocked at
+        AttentePorte = cochons::AttentePorte, // waiting for a click on the door
+        MarcheADroite = cochons::MarcheADroite,
+        MarcheAGauche = cochons::MarcheAGauche,
+        ALaPorte = cochons::ALaPorte, // at the door: the rules and the boards, until the game is started
+        Fleches = 11,                 // the arrow game: the keys play it
+        MaisonTombee = 12,            // the house is down: nothing left to play
+    };
+    // The direction asked, in Cible.
+    enum : std::uint8_t {
+        Gauche = 1,
+        Bas = 2,
+        Droite = 3,
+    };
+    // The countdown's states, in EtatDecompte.
+    enum : std::uint8_t {
+        Compte = 0, // counting down, one second a tick
+        Ecoule = 2, // run out: the next tick is the arrest
+    };
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

@@ -58,29 +58,29 @@ Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques")
 
 void Form12::MinAni_Timer() {
     switch (Phase) {
-    case 0: // the wolf comes in from the left edge
+    case Arrivee: // the wolf comes in from the left edge
         ImgLoup.setLeft(-3000);
         ImgLoup.show();
-        Phase = 1;
+        Phase = Marche;
         break;
-    case 1: // he walks to 2100
+    case Marche: // he walks to 2100
         if (ImgLoup.Left() >= 1900)
-            Phase = 2;
+            Phase = Retournement;
         else
             ImgLoup.setLeft(ImgLoup.Left() + 300);
         break;
-    case 2: // the third pig turns to the wolf
+    case Retournement: // the third pig turns to the wolf
         ImgCochon3.setPicture(ImgCochon3g.picture());
         MinAni.setInterval(1000);
-        Phase = 3;
+        Phase = Cri;
         break;
-    case 3: // "AHH !!"
+    case Cri: // "AHH !!"
         Lgn3.show();
         EtiAH.show();
         MinAni.setInterval(2000);
-        Phase = 4;
+        Phase = Fuite;
         break;
-    case 4: // he runs up into his brick house
+    case Fuite: // he runs up into his brick house
         ImgCochon3.setPicture(ImgCochon3d.picture());
         Lgn3.hide();
         EtiAH.hide();
@@ -89,35 +89,35 @@ void Form12::MinAni_Timer() {
         if (ImgCochon3.Top() < 3800) ImgCochon3.hide();
         if (!ImgCochon3.Visible()) {
             MinAni.setInterval(1000);
-            Phase = 5;
+            Phase = Moquerie;
         }
         break;
-    case 5: // the taunt
+    case Moquerie: // the taunt
         EtiTexte.show();
         Lgn6.show();
         MinAni.setInterval(2000);
-        Phase = 6;
+        Phase = PorteOuverte;
         break;
-    case 6: // the door may be tried
+    case PorteOuverte: // the door may be tried
         EtiTexte.hide();
         Lgn6.hide();
         EtiPorte.setEnabled(true);
         MinAni.setInterval(100);
-        Phase = 7;
+        Phase = AttenteDynamite;
         break;
-    case 8: // the fuse burns: the wolf runs off to the right
+    case Meche: // the fuse burns: the wolf runs off to the right
         stepWolf(ImgLoup, ImgLoupdroit, 300);
         if (ImgLoup.Left() > 12000) {
             MinAni.setInterval(2000);
-            Phase = 9;
+            Phase = Explosion;
         }
         break;
-    case 9: // two seconds later, the blast
+    case Explosion: // two seconds later, the blast
         ImgDynAllu.hide();
         ImgDynBoom.show();
         Boom();
         break;
-    default: // 7 waiting for the dynamite; 10 and 11 after the blast
+    default: // AttenteDynamite; MaisonTombee and CochonMange after the blast
         break;
     }
 }
@@ -147,7 +147,7 @@ void Form12::ImgDynamite_Click() {
     ImgDynAllu.show();
     game().msgBox(QStringLiteral("Vous venez d'allumer la dynamite."), MsgStyle::OkOnly,
         QStringLiteral("FÉLICITATION!"));
-    Phase = 8;
+    Phase = Meche;
 }
 
 void Form12::Pause(float secondes) {
@@ -179,29 +179,30 @@ void Form12::Boom() {
     entree.show();
     ImgMaison.hide();
     ImgDynBoom.hide();
-    Phase = 10;
+    Phase = MaisonTombee;
 }
 
 void Form12::ImgCochon3_Click() {
     ImgCochon3.hide();
-    Phase = 11;
+    Phase = CochonMange;
 }
 
 // --- walking -----------------------------------------------------------------
 
 void Form12::Form_KeyDown(int keyCode) {
-    if (!(Phase == 5 || Phase == 6 || Phase == 7 || Phase >= 10)) return;
+    if (!(Phase == Moquerie || Phase == PorteOuverte || Phase == AttenteDynamite || Phase >= MaisonTombee))
+        return;
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() < 10320) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
             return;
         }
-        if (Phase != 11 && ImgMaison.Visible()) {
+        if (Phase != CochonMange && ImgMaison.Visible()) {
             game().msgBox(
                 QStringLiteral("Vous n'avez pas encore manger le troisième cochon. Vous ne pouvez pas "
                                "passer."),
                 MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
-        } else if (Phase != 11) {
+        } else if (Phase != CochonMange) {
             Choix = std::uint8_t(
                 game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
                                              "détruit la maison.  Voulez-vous passer quand même?"),

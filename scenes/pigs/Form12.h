@@ -42,7 +42,7 @@ public:
     Image ImgMaison{*this, "ImgMaison", 3075, 150, 4755, 5070};
 
     // Scene variables.
-    Var<std::uint8_t> Phase{game()}; // step of the scene's sequence (see MinAni_Timer)
+    Var<std::uint8_t> Phase{game()}; // step of the scene's sequence, below
     Var<std::uint8_t> Choix{game()}; // answer of the scene's last Yes/No box
     Var<std::int16_t> PosX{game()};  // where Boom draws its dot, in twips
     Var<std::int16_t> PosY{game()};
@@ -50,6 +50,22 @@ public:
 
     // The explosion's dots: how many, their sizes and where they may fall.
     static constexpr int kEclats = 400;
+
+    // The steps of the scene's sequence, played by MinAni_Timer and the clicks.
+    enum : std::uint8_t {
+        Arrivee = 0,         // the wolf comes in from the left edge
+        Marche = 1,          // he walks in
+        Retournement = 2,    // the third pig turns to the wolf
+        Cri = 3,             // "AHH !!"
+        Fuite = 4,           // he runs up into his brick house
+        Moquerie = 5,        // the taunt over the house
+        PorteOuverte = 6,    // the door may be tried
+        AttenteDynamite = 7, // waiting for the dynamite, laid and lit at the door
+        Meche = 8,           // the fuse burns: the wolf runs off to the right
+        Explosion = 9,       // two seconds later, the blast
+        MaisonTombee = 10,   // the house is down, the third pig where it stood
+        CochonMange = 11,    // the third pig eaten: the way home is open
+    };
 
     void Form_KeyDown(int keyCode) override;
     void MinAni_Timer();
