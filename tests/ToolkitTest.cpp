@@ -1,5 +1,6 @@
 // The toolkit model: the rules every scene relies on, checked on a test window.
 #include "GameFixture.h"
+#include "core/Furniture.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Text.h"
 #include "toolkit/Var.h"
@@ -233,6 +234,74 @@ TEST_F(Toolkit, TicksThatDoSomethingNeverSleep) {
     compte = 255;
     ++compte;
     EXPECT_EQ(int(compte), 0);
+}
+
+// A tick may destroy timers, its own included (a window that goes): the pass
+// goes on with every other due timer, once each, and a timer made afterwards
+// takes a place in the order that no other holds.
+TEST_F(Toolkit, TimersMayGoDuringAPass) {
+    Stack s(game());
+    Var<std::uint8_t> ticks{game()};
+    std::unique_ptr<Timer> second, self;
+    int thirdTicks = 0;
+    Timer first{s, "first", 100, true, [&] {
+                    ++ticks;
+                    second.reset();
+                }};
+    second = std::make_unique<Timer>(s, "second", 100, true, [&] { ++ticks; });
+    self = std::make_unique<Timer>(s, "self", 100, true, [&] {
+        ++ticks;
+        self.reset();
+    });
+    Timer third{s, "third", 100, true, [&] {
+                    ++ticks;
+                    ++thirdTicks;
+                }};
+    d.advance(100);
+    EXPECT_EQ(int(ticks), 3); // first, self and third; second went before its turn
+    EXPECT_EQ(thirdTicks, 1);
+    EXPECT_EQ(self, nullptr);
+    Timer later{s, "later", 100, true, [&] { ++ticks; }};
+    for (const Timer* t : {&first, &third})
+        EXPECT_LT(t->order, later.order) << t->name().toStdString();
+    d.advance(100);
+    EXPECT_EQ(thirdTicks, 2);
+}
+
+// A control that goes leaves its window: the window no longer lists it, and
+// a press held on it ends on nothing.
+TEST_F(Toolkit, AControlLeavesItsWindowAsItGoes) {
+    Stack s(game());
+    s.show();
+    auto extra = std::make_unique<Label>(s, "extra", 0, 2600, 3000, 400);
+    int clicks = 0;
+    extra->Click = [&] { ++clicks; };
+    const Control* gone = extra.get();
+    game().mousePress(s, 100, 2700);
+    extra.reset();
+    EXPECT_EQ(std::count(s.controls().begin(), s.controls().end(), gone), 0);
+    EXPECT_EQ(s.hitTest(100, 2700), nullptr);
+    game().mouseRelease(s, 100, 2700);
+    EXPECT_EQ(clicks, 0);
+}
+
+// The pulsing arrow loads its frames as it is made: declared before them in a
+// table, it stops the program naming the window, rather than load pictures
+// into controls not made yet.
+TEST_F(Toolkit, APulsingArrowDeclaredBeforeItsFramesFailsLoudly) {
+    struct Backwards : Form {
+        explicit Backwards(Game& g) : Form(g, "Backwards", QStringLiteral("À l'envers"), 3000, 3000) {}
+        PulsingArrow Fleche{*this, ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
+            QStringLiteral(":/assets/form2/fleche%1.svg")};
+        Image ImgFleche1{*this, "ImgFleche1", 0, 0, 100, 100};
+        Image ImgFleche2{*this, "ImgFleche2", 0, 0, 100, 100};
+        Image ImgFleche3{*this, "ImgFleche3", 0, 0, 100, 100};
+        Image ImgFleche4{*this, "ImgFleche4", 0, 0, 100, 100};
+        Image ImgFleche5{*this, "ImgFleche5", 0, 0, 100, 100};
+        Image ImgFleche{*this, "ImgFleche", 0, 0, 100, 100};
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Backwards{game()}, "Backwards: the pulsing arrow is declared before its pictures");
 }
 
 // Game timers do not tick while a box is open, and reading it costs no time.
