@@ -66,6 +66,7 @@
 // An error prints one line on stderr and exits with status 2.
 #include "frontend/painter/Painter.h"
 #include "testing/Driver.h"
+#include "scenes/opening/Form14.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
 
