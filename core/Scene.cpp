@@ -181,8 +181,9 @@ PulsingArrow::PulsingArrow(Form& window, Image& arrow, std::array<Image*, 5> fra
     // not even converted to its base (an image is a control and nothing else).
     const std::vector<Control*>& made = window.controls();
     const auto isMade = [&made](const Image* image) {
-        return std::any_of(made.begin(), made.end(),
-            [image](const Control* c) { return static_cast<const void*>(c) == static_cast<const void*>(image); });
+        return std::any_of(made.begin(), made.end(), [image](const Control* c) {
+            return static_cast<const void*>(c) == static_cast<const void*>(image);
+        });
     };
     if (!isMade(&arrow) || !std::all_of(frames.begin(), frames.end(), isMade))
         qFatal("%s: the pulsing arrow is declared before its pictures", qPrintable(window.name()));

@@ -291,7 +291,8 @@ TEST_F(Toolkit, AControlLeavesItsWindowAsItGoes) {
 TEST_F(Toolkit, APulsingArrowDeclaredBeforeItsFramesFailsLoudly) {
     struct Backwards : Form {
         explicit Backwards(Game& g) : Form(g, "Backwards", QStringLiteral("À l'envers"), 3000, 3000) {}
-        PulsingArrow Fleche{*this, ImgFleche, {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
+        PulsingArrow Fleche{*this, ImgFleche,
+            {&ImgFleche1, &ImgFleche2, &ImgFleche3, &ImgFleche4, &ImgFleche5},
             QStringLiteral(":/assets/form2/fleche%1.svg")};
         Image ImgFleche1{*this, "ImgFleche1", 0, 0, 100, 100};
         Image ImgFleche2{*this, "ImgFleche2", 0, 0, 100, 100};

@@ -19,7 +19,9 @@ WindowList withTestScene(WindowSlot slot = Slot) {
 
 TEST(WindowList, ASceneAddedByTheRecipeIsPartOfTheGame) {
     Driver d(withTestScene(), 1);
-    d.host().onUnexpectedBox = [](const BoxRecord& b) { ADD_FAILURE() << "unexpected box: " << b.text.toStdString(); };
+    d.host().onUnexpectedBox = [](const BoxRecord& b) {
+        ADD_FAILURE() << "unexpected box: " << b.text.toStdString();
+    };
     d.startAtHouse();
     Game& game = d.game();
     // The house's ten lives reach its badge with every other one.

@@ -70,11 +70,11 @@ private:
     std::int64_t busyFrom_ = 0;
     std::int64_t busyUntil_ = 0;
     int sleeping_ = 0;
-    int nextOrder_ = 0;              // a timer's place in the order is never given twice
-    int currentOrder_ = -1;          // the place of the timer whose tick runs now, or -1
-    std::int64_t passNow_ = 0;       // when the pass that runs it began
-    int passDepth_ = 0;              // passes running, nested in ticks that yield
-    bool holes_ = false;             // timers gone during a pass, to take out after it
+    int nextOrder_ = 0;        // a timer's place in the order is never given twice
+    int currentOrder_ = -1;    // the place of the timer whose tick runs now, or -1
+    std::int64_t passNow_ = 0; // when the pass that runs it began
+    int passDepth_ = 0;        // passes running, nested in ticks that yield
+    bool holes_ = false;       // timers gone during a pass, to take out after it
 };
 
 } // namespace vx

@@ -59,14 +59,13 @@
 //                          changed, as the game's window does, and compared with
 //                          the whole window drawn afresh; the first difference
 //                          is printed and the tool exits with status 1
-// FORM is a window of the list (core/WindowList.h): Intro, Form1 … Form14, Boite. Texts are printed on one line each: a
-// line break in them shows as \n.
-// At the end come the --print-active line, then "ended" if the game has ended
-// (and nothing is rendered: its windows are gone), then the picture.
-// An error prints one line on stderr and exits with status 2.
+// FORM is a window of the list (core/WindowList.h): Intro, Form1 … Form14, Boite. Texts are printed on one
+// line each: a line break in them shows as \n. At the end come the --print-active line, then "ended" if the
+// game has ended (and nothing is rendered: its windows are gone), then the picture. An error prints one line
+// on stderr and exits with status 2.
 #include "frontend/painter/Painter.h"
-#include "testing/Driver.h"
 #include "scenes/opening/Form14.h"
+#include "testing/Driver.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
 
