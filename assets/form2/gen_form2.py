@@ -279,15 +279,17 @@ def write_tree(path=None, clear_for_sign=True):
     # its shadow on the road: the crown's, broad and thrown to the right, then the dark core under the trunk
     o.append('<ellipse cx="118" cy="252" rx="54" ry="15" fill="url(#roadShade)"/>')
     o.append('<ellipse cx="102" cy="264" rx="66" ry="7.5" fill="url(#gshadow)"/>')
-    # east of the trunk the great boughs hang right down onto the road: a wall of leaves closing the way
-    o.append('<path d="M104,176 C124,168 146,174 162,190 C166,206 166,232 160,252 L150,252 C154,232 152,210 144,196 C132,186 118,184 108,188 Z" '
+    # east of the trunk the great boughs hang right down onto the road: a wall of leaves closing the
+    # way, a rounded mass kept inside the picture (its right edge is no straight cut)
+    o.append('<path d="M104,176 C120,169 136,172 146,186 C151,202 151,230 147,250 L139,250 C141,232 140,210 136,197 C128,187 118,184 108,188 Z" '
              'fill="url(#trunkD)" stroke="#2e1a0c" stroke-width="1.2" stroke-linejoin="round"/>')
-    o.append('<ellipse cx="142" cy="262" rx="30" ry="6" fill="url(#gshadow)"/>')
-    o.append('<ellipse cx="140" cy="222" rx="24" ry="36" fill="url(#lfB)"/>')
-    for (x, y, r, g) in ((150, 246, 15, 'lfF'), (127, 251, 13, 'lfB'), (152, 224, 15, 'lfB'), (136, 232, 15, 'lfD'),
-                         (124, 208, 15, 'lfD'), (151, 200, 16, 'lfD'), (136, 184, 18, 'lfM'), (114, 190, 15, 'lfD')):
+    o.append('<ellipse cx="140" cy="262" rx="26" ry="6" fill="url(#gshadow)"/>')
+    o.append('<ellipse cx="136" cy="224" rx="19" ry="32" fill="url(#lfB)"/>')
+    for (x, y, r, g) in ((143, 249, 10, 'lfF'), (126, 251, 12, 'lfB'), (148, 234, 11, 'lfB'), (133, 236, 14, 'lfD'),
+                         (122, 210, 14, 'lfD'), (145, 208, 12, 'lfD'), (134, 189, 16, 'lfM'), (114, 191, 14, 'lfD'),
+                         (151, 221, 9, 'lfD')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
-    o.append('<path d="M122,240 C126,232 132,228 138,226 M146,214 C150,208 156,206 160,206" fill="none" stroke="#1a2e10" stroke-width="1" stroke-opacity="0.45" stroke-linecap="round"/>')
+    o.append('<path d="M120,240 C124,232 130,228 136,226 M140,216 C144,212 148,210 152,210" fill="none" stroke="#1a2e10" stroke-width="1" stroke-opacity="0.45" stroke-linecap="round"/>')
     # the road heaved up and cracked where the roots broke through it
     o.append('<path d="M8,268 C14,260 30,252 50,246 C76,239 114,239 138,245 C152,249 162,256 166,264 '
              'C150,268.6 124,269.6 92,269.6 C58,269.6 28,269.2 8,268 Z" fill="url(#heave)" stroke="#6e4622" stroke-width="1" stroke-linejoin="round"/>')
@@ -337,7 +339,7 @@ def write_tree(path=None, clear_for_sign=True):
     # crown: big and heavy, hanging lowest on the east side; clear of the sign (x < 34 below y 80)
     def hole(x, y, r):
         low = 205 if x > 120 else (176 if x > 96 else 156)
-        return (clear_for_sign and x - r < 33 and y + r > 80) or y + r > low or x + r > 167.5 or y - r < 1 or x - r < 1
+        return (clear_for_sign and x - r < 33 and y + r > 80) or y + r > low or x + r > 163 or y - r < 1 or x - r < 1
     o.append(crown(rng, 96, 90, 72, 84, 19, ('lfL', 'lfM', 'lfD'), '#24502a', flecks=0, hole=hole, sw=1.1))
     for (x, y, r, g) in ((42, 48, 29, 'lfM'), (56, 30, 26, 'lfL'), (86, 24, 23, 'lfL'), (120, 28, 23, 'lfM'), (72, 62, 27, 'lfL')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
