@@ -135,7 +135,7 @@ TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
     EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), blue); // as wide as asked
     const QColor glow = img.pixelColor(centre + QPoint(9, 0));
     EXPECT_NE(glow, blue);
-    EXPECT_GT(glow.blue(), back.blue()); // the window seen through the spark's glow
+    EXPECT_GT(glow.blue(), back.blue());                     // the window seen through the spark's glow
     EXPECT_EQ(img.pixelColor(centre + QPoint(13, 0)), back); // the glow fades out
     canvas.look(f);
     EXPECT_EQ(canvas.image(), img);
@@ -191,7 +191,8 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
     const int x = toPx(f.Eti.absLeft()), y = toPx(f.Eti.absTop()), h = toPx(f.Eti.Height());
     QImage img = renderForm(f);
     EXPECT_EQ(img.pixelColor(x, y + h / 2), ink);
-    EXPECT_EQ(img.pixelColor(toPx(f.Rect.absLeft()), toPx(f.Rect.absTop()) + 15), ink); // not the black border
+    EXPECT_EQ(
+        img.pixelColor(toPx(f.Rect.absLeft()), toPx(f.Rect.absTop()) + 15), ink); // not the black border
     EXPECT_GT(img.pixelColor(x + 10, y + 3).lightness(), img.pixelColor(x + 10, y + h - 4).lightness());
     EXPECT_NEAR(img.pixelColor(x + 10, y + h / 2).hue(), QColor(0xFF, 0x80, 0x00).hue(), 4);
     f.Eti.setBackColor(0x00FFFFFFu);
@@ -199,10 +200,11 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
     img = renderForm(f);
     EXPECT_EQ(img.pixelColor(x, y + h / 2), ink);
     const QColor brass = img.pixelColor(x + 2, y + h / 2);
-    EXPECT_GT(brass.red(), brass.blue() + 60); // a brass rim
+    EXPECT_GT(brass.red(), brass.blue() + 60);                                                // a brass rim
     EXPECT_EQ(img.pixelColor(x + toPx(f.Eti.Width()) / 2, y + h / 2), QColor(255, 255, 255)); // white enamel
     // The options are cream discs in the same ink.
-    const QColor disc = img.pixelColor(toPx(f.Opt2.absLeft()) + 7, toPx(f.Opt2.absTop()) + toPx(f.Opt2.Height()) / 2 + 3);
+    const QColor disc =
+        img.pixelColor(toPx(f.Opt2.absLeft()) + 7, toPx(f.Opt2.absTop()) + toPx(f.Opt2.Height()) / 2 + 3);
     EXPECT_GT(disc.red(), disc.blue());
     EXPECT_GT(disc.lightness(), 200);
 }

@@ -167,19 +167,20 @@ TEST_F(ShotTool, StopsInsideTheExplosionAfterTheNthDot) {
     int before = -1;
     for (const int dot : {5, 150}) {
         const QString png = dir.filePath(QStringLiteral("boom%1.png").arg(dot));
-        const Outcome o = run({QStringLiteral("--script"), toTheFuse, QStringLiteral("--stop-at-dot"),
-            QString::number(dot), QStringLiteral("--print-active"), QStringLiteral("--out"), png,
-            QStringLiteral("--click"), QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"),
-            QStringLiteral("6000")});
+        const Outcome o =
+            run({QStringLiteral("--script"), toTheFuse, QStringLiteral("--stop-at-dot"), QString::number(dot),
+                QStringLiteral("--print-active"), QStringLiteral("--out"), png, QStringLiteral("--click"),
+                QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"), QStringLiteral("6000")});
         EXPECT_EQ(o.status, 0) << o.errors.toStdString();
-        EXPECT_EQ(o.lines, (QStringList{QStringLiteral("Maison en briques"), png + QStringLiteral(": Form12 733x549")}));
+        EXPECT_EQ(o.lines,
+            (QStringList{QStringLiteral("Maison en briques"), png + QStringLiteral(": Form12 733x549")}));
         const int n = sparks(png);
         EXPECT_GT(n, before) << dot; // more sparks, further into the shower
         before = n;
     }
-    const Outcome on = run({QStringLiteral("--script"), toTheFuse, QStringLiteral("--print-active"),
-        QStringLiteral("--click"), QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"),
-        QStringLiteral("6000")});
+    const Outcome on = run(
+        {QStringLiteral("--script"), toTheFuse, QStringLiteral("--print-active"), QStringLiteral("--click"),
+            QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"), QStringLiteral("6000")});
     EXPECT_EQ(on.status, 0) << on.errors.toStdString();
     EXPECT_EQ(on.lines, QStringList{QStringLiteral("L'entrée de la forêt")});
 }

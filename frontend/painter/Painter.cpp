@@ -113,7 +113,8 @@ void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.setBrush(brass);
     p.drawRoundedRect(o, 3.5, 3.5);
     const QRectF e = o.adjusted(2.5, 2.5, -2.5, -2.5);
-    QRadialGradient enamel(e.left() + e.width() * 0.4, e.top() + e.height() * 0.35, std::max(e.width(), e.height()) * 0.75);
+    QRadialGradient enamel(
+        e.left() + e.width() * 0.4, e.top() + e.height() * 0.35, std::max(e.width(), e.height()) * 0.75);
     enamel.setColorAt(0, face);
     enamel.setColorAt(0.6, face);
     enamel.setColorAt(1, QColor(0xec, 0xe2, 0xc8));
@@ -312,7 +313,9 @@ void raisedFrame(QPainter& p, const Frame& f, const QRectF& r) {
     const qreal w = f.Caption().isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
     const QRectF cap(r.left() + 6, r.top(), w, capH);
     p.save();
-    if (w > 0) p.setClipRegion(QRegion(r.toAlignedRect()).subtracted(QRegion(cap.toAlignedRect())), Qt::IntersectClip);
+    if (w > 0)
+        p.setClipRegion(
+            QRegion(r.toAlignedRect()).subtracted(QRegion(cap.toAlignedRect())), Qt::IntersectClip);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(base.darker(170), 1));
     p.drawRoundedRect(box, 2, 2);
@@ -372,7 +375,8 @@ void paintOption(QPainter& p, const OptionButton& o) {
     p.setRenderHint(QPainter::Antialiasing, true);
     // In the game's ink: a cream disc lit from the upper left, a warm dark outline.
     const QRectF ring = disc.adjusted(0.7, 0.7, -0.7, -0.7);
-    QRadialGradient cream(ring.left() + ring.width() * 0.38, ring.top() + ring.height() * 0.32, ring.width() * 0.7);
+    QRadialGradient cream(
+        ring.left() + ring.width() * 0.38, ring.top() + ring.height() * 0.32, ring.width() * 0.7);
     cream.setColorAt(0, QColor(0xff, 0xfd, 0xf6));
     cream.setColorAt(0.6, QColor(0xf1, 0xec, 0xe0));
     cream.setColorAt(1, QColor(0xd8, 0xcc, 0xb0));
@@ -656,7 +660,8 @@ QRect paintedBounds(const Control& c) {
         const auto px = [](int t) { return t / double(kTwipsPerPixel); };
         const QPointF offset =
             l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
-        const int width = std::max(1, l.BorderWidth()) * (l.haloed() ? 3 : 1); // its halo's round caps included
+        const int width =
+            std::max(1, l.BorderWidth()) * (l.haloed() ? 3 : 1); // its halo's round caps included
         const qreal half = width / 2.0 + 1;
         return QRectF(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset)
             .normalized()
