@@ -606,14 +606,14 @@ def arrows():
 # ----------------------------------------------------------------------------------------------
 # the dynamite at the door: the box's stick, its fuse sparking, then bursting
 STICK = '''<g transform="rotate(-8 15 22.6)" stroke-linejoin="round" stroke-linecap="round">
- <rect x="4.4" y="18.6" width="22.2" height="8" rx="1.6" fill="url(#stick)" stroke="#5a0e0e" stroke-width="1.1"/>
- <rect x="13" y="18.6" width="5.2" height="8" fill="url(#band)" stroke="#5a0e0e" stroke-width="0.8"/>
- <path d="M6,19.9 L12,19.9 M19.4,19.9 L25,19.9" fill="none" stroke="#ffd0bc" stroke-width="0.9" stroke-opacity="0.6"/>
- <ellipse cx="26.4" cy="22.6" rx="1.4" ry="3.9" fill="#d9b888" stroke="#5a0e0e" stroke-width="0.8"/>
+ <rect x="4.4" y="18.6" width="18.2" height="8" rx="1.6" fill="url(#stick)" stroke="#5a0e0e" stroke-width="1.1"/>
+ <rect x="11.2" y="18.6" width="5.2" height="8" fill="url(#band)" stroke="#5a0e0e" stroke-width="0.8"/>
+ <path d="M6,19.9 L10.4,19.9 M17.6,19.9 L21.2,19.9" fill="none" stroke="#ffd0bc" stroke-width="0.9" stroke-opacity="0.6"/>
+ <ellipse cx="22.4" cy="22.6" rx="1.4" ry="3.9" fill="#d9b888" stroke="#5a0e0e" stroke-width="0.8"/>
 </g>'''
 # lying on the ground: a dark contact shadow along the stick, a softer one spreading right
-GROUND = ('<ellipse cx="17.4" cy="26.6" rx="14" ry="3.6" fill="url(#shadow)"/>\n'
-          '<ellipse cx="15.6" cy="25.8" rx="11.4" ry="1.6" fill="#1e2a10" fill-opacity="0.35"/>')
+GROUND = ('<ellipse cx="15.4" cy="26.6" rx="12.4" ry="3.6" fill="url(#shadow)"/>\n'
+          '<ellipse cx="13.6" cy="25.8" rx="9.6" ry="1.6" fill="#1e2a10" fill-opacity="0.35"/>')
 DYN_DEFS = '''<defs>
  <linearGradient id="stick" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#f07a5c"/><stop offset="0.3" stop-color="#d8322a"/><stop offset="0.75" stop-color="#a51c1c"/><stop offset="1" stop-color="#6e1010"/></linearGradient>
@@ -637,19 +637,19 @@ def star(cx, cy, r1, r2, n, rot=0.0):
 
 def dynamite():
     lit = [header(32, 32, 'The dynamite lying at the door, its fuse burning: a shower of sparks at the tip. Made by gen_pigs.py'), DYN_DEFS]
-    lit.append('<g transform="translate(-3,0)">')
+    lit.append('<g transform="translate(-1,0)">')
     lit.append(GROUND)
     lit.append(STICK)
-    lit.append('<path d="M26.5,21 C28.4,19.6 27.2,16.6 27.8,14.8" fill="none" stroke="#2b2420" stroke-width="2.4" stroke-linecap="round"/>')
-    lit.append('<path d="M26.5,21 C28.4,19.6 27.2,16.6 27.8,14.8" fill="none" stroke="#6a5a44" stroke-width="1.2" stroke-linecap="round"/>')
-    lit.append('<circle cx="27.6" cy="13.8" r="6" fill="url(#glow)"/>')
-    lit.append('<polygon points="%s" fill="#ffe060" stroke="#ff8a1a" stroke-width="0.6" stroke-linejoin="round"/>' % star(27.6, 13.8, 3.8, 1.5, 6, 0.3))
-    lit.append('<circle cx="27.6" cy="13.8" r="1.2" fill="#ffffff"/>')
+    lit.append('<path d="M22.5,21.5 C24.4,20.1 23.2,17.1 23.8,15.3" fill="none" stroke="#2b2420" stroke-width="2.4" stroke-linecap="round"/>')
+    lit.append('<path d="M22.5,21.5 C24.4,20.1 23.2,17.1 23.8,15.3" fill="none" stroke="#6a5a44" stroke-width="1.2" stroke-linecap="round"/>')
+    lit.append('<circle cx="23.6" cy="14.3" r="6" fill="url(#glow)"/>')
+    lit.append('<polygon points="%s" fill="#ffe060" stroke="#ff8a1a" stroke-width="0.6" stroke-linejoin="round"/>' % star(23.6, 14.3, 3.8, 1.5, 6, 0.3))
+    lit.append('<circle cx="23.6" cy="14.3" r="1.2" fill="#ffffff"/>')
     R = random.Random(5)
     for _ in range(9):
         a = R.uniform(math.pi * 0.9, math.pi * 2.1)
         d = R.uniform(4.2, 5.6)
-        x, y = 27.6 + math.cos(a) * d, 13.8 + math.sin(a) * d
+        x, y = 23.6 + math.cos(a) * d, 14.3 + math.sin(a) * d
         lit.append('<path d="M%s,%s l%s,%s" stroke="#ffd040" stroke-width="0.9" stroke-linecap="round"/>' % (f(x), f(y), f(math.cos(a) * 1.6), f(math.sin(a) * 1.6)))
     lit.append('</g>\n</svg>\n')
     write('form12', 'dynamite_lit.svg', '\n'.join(lit))
