@@ -206,15 +206,24 @@ void paintLabel(QPainter& p, const Label& l) {
     if (l.border() && skinned) {
         textRect = r.adjusted(1, 1, -1, -1); // the skin's outline stands for the border
     } else if (l.border() && l.skin() != Skin::Plain) {
-        // A bare frame in the pictures' ink (a gauge's): a warm dark outline, lit inside along the top.
-        const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kInk, 1));
-        p.drawRoundedRect(o, 2, 2);
+        // A bare frame in the pictures' ink (a gauge's): a bevel over what it
+        // frames (light along the top and left, shade along the bottom and
+        // right) in a warm dark outline.
+        const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
+        const QRectF i = o.adjusted(1.25, 1.25, -1.25, -1.25);
         QColor light(0xff, 0xf8, 0xe1);
-        light.setAlphaF(0.6);
-        p.setPen(QPen(light, 1));
-        p.drawLine(QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1));
+        light.setAlphaF(0.65);
+        QColor shade(0, 0, 0);
+        shade.setAlphaF(0.35);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, 1.5));
+        p.drawLine(i.topLeft(), i.topRight());
+        p.drawLine(i.topLeft(), i.bottomLeft());
+        p.setPen(QPen(shade, 1.5));
+        p.drawLine(i.bottomLeft(), i.bottomRight());
+        p.drawLine(i.topRight(), i.bottomRight());
+        p.setPen(QPen(kInk, 1.5));
+        p.drawRoundedRect(o, 2, 2);
         textRect = r.adjusted(1, 1, -1, -1);
     } else if (l.border()) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
