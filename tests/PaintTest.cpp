@@ -118,3 +118,93 @@ TEST_F(Paint, ShadedLabelIsLitFromAbove) {
     const QColor middle = lit.pixelColor(x, toPx(f.Eti.absTop() + f.Eti.Height() * 55 / 100));
     EXPECT_NEAR(middle.hue(), QColor(0xFF, 0x80, 0x00).hue(), 3); // still orange
 }
+
+// The blast's sparks: each keeps its colour out to the width asked, then glows
+// past it, fading; drawn only where the window changed, the glow is drawn too.
+TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
+    SamplerForm f(game());
+    f.show();
+    f.setGlowingDots(true);
+    PartialCanvas canvas;
+    canvas.look(f);
+    const QPoint centre(370, 75); // on the window's own colour, clear of every control
+    f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000u); // blue, 15 px wide
+    const QImage img = renderForm(f);
+    const QColor back = toQColor(f.BackColor()), blue(0, 0, 255);
+    EXPECT_EQ(img.pixelColor(centre), blue);
+    EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), blue); // as wide as asked
+    const QColor glow = img.pixelColor(centre + QPoint(9, 0));
+    EXPECT_NE(glow, blue);
+    EXPECT_GT(glow.blue(), back.blue());                     // the window seen through the spark's glow
+    EXPECT_EQ(img.pixelColor(centre + QPoint(13, 0)), back); // the glow fades out
+    canvas.look(f);
+    EXPECT_EQ(canvas.image(), img);
+}
+
+// Dark letters and pointer strokes ringed in light stay readable over a dark
+// picture; the halo is drawn within what the window knows to draw again.
+TEST_F(Paint, HaloRingsDarkLettersAndStrokes) {
+    SamplerForm f(game());
+    f.show();
+    f.setBackColor(0x00203040u);
+    f.EtiTransparente.setForeColor(0x00000000u);
+    const QRect text(toPx(f.EtiTransparente.absLeft()), toPx(f.EtiTransparente.absTop()),
+        toPx(f.EtiTransparente.Width()), toPx(f.EtiTransparente.Height()));
+    const auto lightPixels = [&](const QImage& img) {
+        int n = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                n += img.pixelColor(x, y).lightness() > 200;
+        return n;
+    };
+    // Beside the stroke's middle and beside its end, where only its halo reaches.
+    const QPointF a(toPx(f.Lgn.X1()), toPx(f.Lgn.Y1())), b(toPx(f.Lgn.X2()), toPx(f.Lgn.Y2()));
+    const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF across(-along.y(), along.x());
+    const QPoint beside = ((a + b) / 2 + across * 3.5).toPoint(), besideTheEnd = (b + across * 3.6).toPoint();
+    PartialCanvas canvas;
+    const QImage plain = renderForm(f);
+    canvas.look(f);
+    EXPECT_EQ(lightPixels(plain), 0);
+    EXPECT_EQ(plain.pixelColor(beside), toQColor(f.BackColor()));
+    f.EtiTransparente.setHalo(0x00E0ECF1u);
+    f.Lgn.setHalo(0x00E0ECF1u);
+    const QImage haloed = renderForm(f);
+    EXPECT_GT(lightPixels(haloed), 20);
+    EXPECT_GT(haloed.pixelColor(beside).lightness(), 180);
+    EXPECT_GT(haloed.pixelColor(besideTheEnd).lightness(), 120);
+    canvas.look(f);
+    EXPECT_EQ(canvas.image(), haloed);
+}
+
+// Flat controls dressed in the pictures' ink: a raised slab keeps its colour,
+// lit at the top and shaded at the bottom, in a warm dark outline; a plate is
+// its own colour inside a brass rim.
+TEST_F(Paint, SkinsDrawInThePicturesInk) {
+    SamplerForm f(game());
+    f.show();
+    f.Eti.setCaption({});
+    f.Eti.setBackColor(0x000080FFu); // orange
+    f.Eti.setSkin(Skin::Raised);
+    f.Rect.setSkin(Skin::Raised);
+    const QColor ink(0x2b, 0x24, 0x20);
+    const int x = toPx(f.Eti.absLeft()), y = toPx(f.Eti.absTop()), h = toPx(f.Eti.Height());
+    QImage img = renderForm(f);
+    EXPECT_EQ(img.pixelColor(x, y + h / 2), ink);
+    EXPECT_EQ(
+        img.pixelColor(toPx(f.Rect.absLeft()), toPx(f.Rect.absTop()) + 15), ink); // not the black border
+    EXPECT_GT(img.pixelColor(x + 10, y + 3).lightness(), img.pixelColor(x + 10, y + h - 4).lightness());
+    EXPECT_NEAR(img.pixelColor(x + 10, y + h / 2).hue(), QColor(0xFF, 0x80, 0x00).hue(), 4);
+    f.Eti.setBackColor(0x00FFFFFFu);
+    f.Eti.setSkin(Skin::Plate);
+    img = renderForm(f);
+    EXPECT_EQ(img.pixelColor(x, y + h / 2), ink);
+    const QColor brass = img.pixelColor(x + 2, y + h / 2);
+    EXPECT_GT(brass.red(), brass.blue() + 60);                                                // a brass rim
+    EXPECT_EQ(img.pixelColor(x + toPx(f.Eti.Width()) / 2, y + h / 2), QColor(255, 255, 255)); // white enamel
+    // The options are cream discs in the same ink.
+    const QColor disc =
+        img.pixelColor(toPx(f.Opt2.absLeft()) + 7, toPx(f.Opt2.absTop()) + toPx(f.Opt2.Height()) / 2 + 3);
+    EXPECT_GT(disc.red(), disc.blue());
+    EXPECT_GT(disc.lightness(), 200);
+}

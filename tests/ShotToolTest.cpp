@@ -1,6 +1,7 @@
 // The screenshot tool, the scenes' test bench, run as its own program: a script
 // plays the game, the boxes and the windows' controls are printed, the state is
 // set by hand, and a mistake in the commands stops it with status 2.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,6 +127,7 @@ TEST_F(ShotTool, AMistakeInTheCommandsStopsWithStatusTwo) {
             "voraxiade-shot: no such property: Form1.ImgLoup.colour"},
         {{QStringLiteral("--flag"), QStringLiteral("Fromage=1")}, "voraxiade-shot: no such flag: Fromage"},
         {{QStringLiteral("--time"), QStringLiteral("25:00:00")}, "voraxiade-shot: bad time: 25:00:00"},
+        {{QStringLiteral("--stop-at-dot"), QStringLiteral("0")}, "voraxiade-shot: bad value: 0"},
         // In a script an option takes its arguments from its own line only.
         {{QStringLiteral("--script"), lonelyKey},
             "voraxiade-shot: missing argument: CODE[xN] (" + lonelyKey + ":2)"},
@@ -139,3 +141,46 @@ TEST_F(ShotTool, AMistakeInTheCommandsStopsWithStatusTwo) {
 }
 
 } // namespace
+
+// The play can stop inside the explosion, after its Nth spark: the brick house
+// is still the active window, with that many sparks over it; played on without
+// the stop, the blast ends at the forest entrance.
+TEST_F(ShotTool, StopsInsideTheExplosionAfterTheNthDot) {
+    // The whole game's script, up to the click that lights the dynamite.
+    QFile whole(QStringLiteral(VORAXIADE_SOURCE_DIR "/tests/playthrough.script"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString all = QString::fromUtf8(whole.readAll());
+    const qsizetype light = all.indexOf(QLatin1String("--click Form12.ImgDynamite"));
+    ASSERT_GT(light, 0);
+    const QString toTheFuse = file(QStringLiteral("fuse.txt"), all.left(light));
+    // Pixels of the blast's three colours, where the sparks are as they were drawn.
+    const auto sparks = [](const QString& png) {
+        const QImage img(png);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+                n += c == 0x800000 || c == 0xFF0000 || c == 0xFFFF00;
+            }
+        return n;
+    };
+    int before = -1;
+    for (const int dot : {5, 150}) {
+        const QString png = dir.filePath(QStringLiteral("boom%1.png").arg(dot));
+        const Outcome o =
+            run({QStringLiteral("--script"), toTheFuse, QStringLiteral("--stop-at-dot"), QString::number(dot),
+                QStringLiteral("--print-active"), QStringLiteral("--out"), png, QStringLiteral("--click"),
+                QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"), QStringLiteral("6000")});
+        EXPECT_EQ(o.status, 0) << o.errors.toStdString();
+        EXPECT_EQ(o.lines,
+            (QStringList{QStringLiteral("Maison en briques"), png + QStringLiteral(": Form12 733x549")}));
+        const int n = sparks(png);
+        EXPECT_GT(n, before) << dot; // more sparks, further into the shower
+        before = n;
+    }
+    const Outcome on = run(
+        {QStringLiteral("--script"), toTheFuse, QStringLiteral("--print-active"), QStringLiteral("--click"),
+            QStringLiteral("Form12.ImgDynamite"), QStringLiteral("--advance"), QStringLiteral("6000")});
+    EXPECT_EQ(on.status, 0) << on.errors.toStdString();
+    EXPECT_EQ(on.lines, QStringList{QStringLiteral("L'entrée de la forêt")});
+}

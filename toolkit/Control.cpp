@@ -89,6 +89,10 @@ void Control::setCursor(const Cursor& c) {
     if (assign(cursor_, c)) changedUnseen();
 }
 
+void Control::setSkin(Skin s) {
+    if (assign(skin_, s)) changedIfShown();
+}
+
 void Control::setContainer(Frame* f) {
     if (assign(container_, f)) changedIfShown();
 }
@@ -189,6 +193,11 @@ void Label::setOutline(BgrColor c) {
     const bool b = assign(outlineColor_, c);
     if (a || b) changedIfShown();
 }
+void Label::setHalo(BgrColor c) {
+    const bool a = assign(haloed_, true);
+    const bool b = assign(haloColor_, c);
+    if (a || b) changedIfShown();
+}
 void Label::setShaded(bool s) {
     if (assign(shaded_, s)) changedIfShown();
 }
@@ -238,6 +247,12 @@ void Line::setPoints(int x1, int y1, int x2, int y2) {
     x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
     setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
     changedIfShown();
+}
+
+void Line::setHalo(BgrColor c) {
+    const bool a = assign(haloed_, true);
+    const bool b = assign(haloColor_, c);
+    if (a || b) changedIfShown();
 }
 
 void Line::setBorderColor(BgrColor c) {

@@ -41,6 +41,15 @@ struct FontSpec {
 
 enum class Align { Left, Center, Right };
 
+// How a flat control is dressed on a painted scene: as the window system draws
+// it, or in the pictures' own ink, so that a panel or a gauge sits on the
+// storybook scene rather than over it.
+enum class Skin {
+    Plain,  // the window system's look
+    Raised, // its own colour lit from the upper left, a bevel, a warm dark outline
+    Plate,  // an enamel plate of its own colour in a brass rim, a warm dark outline
+};
+
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
 
 // A control's handlers, bound where the control is declared:
@@ -93,6 +102,10 @@ public:
     Frame* container() const { return container_; }
     void setContainer(Frame* f);
 
+    // The look of an opaque label, a frame or a filled rectangle (see Skin).
+    Skin skin() const { return skin_; }
+    void setSkin(Skin s);
+
     // Moves on with every change that may show: a window compares it with the
     // value it last drew to know which controls to draw again.
     std::uint32_t paintVersion() const { return paintVersion_; }
@@ -131,6 +144,7 @@ private:
     bool enabled_ = true;
     Cursor cursor_;
     Frame* container_ = nullptr;
+    Skin skin_ = Skin::Plain;
     std::uint32_t paintVersion_ = 0;
 };
 
@@ -178,6 +192,11 @@ public:
     bool outlined() const { return outlined_; }
     BgrColor OutlineColor() const { return outlineColor_; }
     void setOutline(BgrColor c);
+    // A soft light halo around dark letters, so that they stay readable over
+    // a dark part of the picture (a roof, bricks).
+    bool haloed() const { return haloed_; }
+    BgrColor HaloColor() const { return haloColor_; }
+    void setHalo(BgrColor c);
     // An opaque label may be drawn as a lit strip rather than flat (a gauge's
     // bar and its coloured scale): its own colour, lighter at the top where the
     // light falls and darker at the bottom.
@@ -188,7 +207,9 @@ private:
     QString caption_;
     bool outlined_ = false;
     bool shaded_ = false;
+    bool haloed_ = false;
     BgrColor outlineColor_ = 0;
+    BgrColor haloColor_ = 0;
     bool transparent_ = false;
     BgrColor backColor_ = 0x8000000Fu;
     BgrColor foreColor_ = 0x80000012u;
@@ -241,11 +262,18 @@ public:
     int BorderWidth() const { return widthPx_; }
     BgrColor BorderColor() const { return color_; }
     void setBorderColor(BgrColor c);
+    // A light halo along the stroke (a pointer drawn over a dark picture), as
+    // wide as the stroke again on each side.
+    bool haloed() const { return haloed_; }
+    BgrColor HaloColor() const { return haloColor_; }
+    void setHalo(BgrColor c);
 
 private:
     int x1_, y1_, x2_, y2_;
     int widthPx_;
     BgrColor color_;
+    bool haloed_ = false;
+    BgrColor haloColor_ = 0;
 };
 
 // A frame holds other controls: they are placed relative to it and hidden with it.

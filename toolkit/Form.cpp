@@ -89,6 +89,14 @@ void Form::pset(int x, int y, int widthPx, BgrColor color) {
     runtime_.stateChanged();
 }
 
+void Form::setGlowingDots(bool g) {
+    if (glowingDots_ == g) return;
+    glowingDots_ = g;
+    ++paintVersion_; // every dot looks different: all of the window is drawn again
+    markDirty();
+    runtime_.stateChanged();
+}
+
 void Form::fullRepaintDone() {
     if (dots_.empty()) return;
     dots_.clear();

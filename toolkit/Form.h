@@ -63,6 +63,10 @@ public:
     };
     void pset(int x, int y, int widthPx, BgrColor color);
     const std::vector<Dot>& dots() const { return dots_; }
+    // Dots drawn as sparks: each a hot core in its colour with a soft glowing
+    // edge around it (an explosion), rather than flat discs.
+    bool glowingDots() const { return glowingDots_; }
+    void setGlowingDots(bool g);
 
     // Model input, in window twips. Hit-testing takes the first control in creation
     // order that is shown, enabled and catches the mouse.
@@ -109,6 +113,7 @@ private:
     std::uint32_t paintVersion_ = 0;
     std::vector<Control*> controls_;
     std::vector<Dot> dots_;
+    bool glowingDots_ = false;
     Control* pressed_ = nullptr;
     Control* dragSource_ = nullptr;
     QPoint dragPos_, dragGrab_;

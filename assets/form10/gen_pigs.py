@@ -36,6 +36,98 @@ SHADOW = ('<radialGradient id="shadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0
           'stop-opacity="0.45"/><stop offset="1" stop-color="#1e2a10" stop-opacity="0"/></radialGradient>\n')
 
 
+def footprint():
+    """Where the houses stand (each house's walls cover it while it stands): trampled bare earth,
+    with straw, splinters and brick crumbs strewn on it and a scorch mark at the door, for when a
+    house has been blown down. Its own seed, so that the rest of the path stays as it was."""
+    R = random.Random(333)
+    L, Rt, T, B = 237, 488, 295, 325  # inside every house's walls: x 233..492, down to y 327
+    o = ['<defs>'
+         '<linearGradient id="earth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8f6a3c"/>'
+         '<stop offset="0.5" stop-color="#a47a45"/><stop offset="1" stop-color="#b49a62"/></linearGradient>'
+         '<radialGradient id="scorch" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#1a120a" stop-opacity="0.75"/>'
+         '<stop offset="0.45" stop-color="#2e1e10" stop-opacity="0.45"/><stop offset="1" stop-color="#3a2614" stop-opacity="0"/></radialGradient>'
+         '<radialGradient id="trodden" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#6e4a24" stop-opacity="0.35"/>'
+         '<stop offset="1" stop-color="#6e4a24" stop-opacity="0"/></radialGradient>'
+         '<radialGradient id="crumb" cx="0.35" cy="0.3" r="0.7"><stop offset="0" stop-color="#d8704c"/>'
+         '<stop offset="1" stop-color="#8e2e1c"/></radialGradient></defs>']
+    # a ragged patch: the back edge nibbled by the grass, the front one running into the yard
+    # (whose edge is the curve from 196,336 over 260,324 and 470,324 to 530,336), no lower than
+    # the straw house's walls reach
+    def yard_top(x):
+        lo, hi = 0.0, 1.0
+        for _ in range(40):
+            t = (lo + hi) / 2
+            bx = (1 - t) ** 3 * 196 + 3 * (1 - t) ** 2 * t * 260 + 3 * (1 - t) * t ** 2 * 470 + t ** 3 * 530
+            lo, hi = (t, hi) if bx < x else (lo, t)
+        return (1 - t) ** 3 * 336 + 3 * (1 - t) ** 2 * t * 324 + 3 * (1 - t) * t ** 2 * 324 + t ** 3 * 336
+
+    def straw_bottom(x):  # the straw house's wall foot, 327 at its corners, 331 in the middle
+        return 327 + 4 * (1 - ((x - 357) / 137.0) ** 2)
+    n = 16
+    back = []
+    for i in range(n + 1):
+        x = L + (Rt - L) * i / n
+        back.append((x, T + R.uniform(0, 5) + (5 if i in (0, n) else 0)))
+    front = []
+    for i in range(n, -1, -1):
+        x = L + 4 + (Rt - L - 8) * i / n
+        front.append((x, min(yard_top(x) + 1, straw_bottom(x) - 1.5, B + 2)))
+    d = 'M' + ' L'.join('%s,%s' % (f(x), f(y)) for x, y in back)
+    d += ' C%s,%s %s,%s %s,%s' % (f(Rt + 3), f(T + 14), f(Rt + 1), f(B - 4), f(front[0][0]), f(front[0][1]))
+    d += ' L' + ' L'.join('%s,%s' % (f(x), f(y)) for x, y in front[1:])
+    d += ' C%s,%s %s,%s %s,%s Z' % (f(L - 1), f(B - 4), f(L - 3), f(T + 14), f(back[0][0]), f(back[0][1]))
+    o.append('<path d="%s" fill="url(#earth)"/>' % d)
+    # grass overhanging the back edge
+    for i in range(12):
+        x = L + 8 + (Rt - L - 16) * i / 11.0 + R.uniform(-6, 6)
+        o.append('<use xlink:href="#tuft" transform="translate(%s,%s) scale(%s,%s)" fill="#6aa442"/>' % (
+            f(x), f(T + 4), f(R.uniform(0.35, 0.55)), f(R.uniform(0.3, 0.45))))
+    # the walls' line, pressed into the earth, and trodden darker patches
+    o.append('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="#5e3a1a" stroke-width="1.4" stroke-opacity="0.35"/>' % (
+        f(L + 6), f(T + 8), f(320), f(T + 5), f(410), f(T + 5), f(Rt - 6), f(T + 8)))
+    for (x, y, rx, ry) in ((290, 312, 34, 7), (440, 309, 30, 6), (370, 305, 26, 5)):
+        o.append('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="url(#trodden)"/>' % (x, y, rx, ry))
+    # the scorch mark where the dynamite burst, at the door
+    o.append('<ellipse cx="364" cy="316" rx="46" ry="10" fill="url(#scorch)"/>')
+    for _ in range(9):  # soot streaks thrown outwards
+        a = R.uniform(-0.5, 0.5) + (math.pi if R.random() < 0.5 else 0)
+        x, y = 364 + math.cos(a) * R.uniform(20, 30), 316 + math.sin(a) * R.uniform(2, 5)
+        o.append('<path d="M%s,%s l%s,%s" stroke="#2a1a0c" stroke-width="%s" stroke-opacity="0.35" stroke-linecap="round"/>' % (
+            f(x), f(y), f(math.cos(a) * R.uniform(8, 16)), f(math.sin(a) * R.uniform(1, 3)), f(R.uniform(1.2, 2.2))))
+
+    def spot():
+        while True:
+            x, y = R.uniform(L + 6, Rt - 6), R.uniform(T + 6, B - 3)
+            if abs(x - 364) > 14 or abs(y - 316) > 4:
+                return x, y
+    # straw blown about
+    for _ in range(34):
+        x, y = spot()
+        a = R.uniform(-0.6, 0.6) + (math.pi if R.random() < 0.5 else 0)
+        ln = R.uniform(4, 9)
+        o.append('<path d="M%s,%s l%s,%s" stroke="%s" stroke-width="1" stroke-linecap="round"/>' % (
+            f(x), f(y), f(math.cos(a) * ln), f(math.sin(a) * ln * 0.4), R.choice(['#f2d27a', '#e0b84e', '#c9962e'])))
+    # splinters of plank
+    for _ in range(12):
+        x, y = spot()
+        a = R.uniform(-0.4, 0.4)
+        ln, w = R.uniform(6, 12), R.uniform(1.4, 2.4)
+        c, sn = math.cos(a), math.sin(a)
+        o.append('<path d="M%s,%s L%s,%s L%s,%s L%s,%s Z" fill="#b8763c" stroke="#5e3518" stroke-width="0.7" stroke-linejoin="round"/>' % (
+            f(x), f(y), f(x + c * ln), f(y + sn * ln - w * 0.3), f(x + c * ln * 0.8), f(y + sn * ln * 0.8 + w), f(x - 0.6), f(y + w * 0.8)))
+    # crumbs of brick
+    for _ in range(16):
+        x, y = spot()
+        r = R.uniform(1.2, 2.6)
+        o.append('<path d="M%s,%s l%s,%s l%s,%s l%s,%s Z" fill="url(#crumb)" stroke="#5a1a10" stroke-width="0.6" stroke-linejoin="round"/>' % (
+            f(x - r), f(y), f(r * 1.2), f(-r * 0.9), f(r * 1.1), f(r * 0.5), f(-r * 0.6), f(r * 0.9)))
+    # a few stones of the groundwork, half sunk
+    for x in (250, 476):
+        o.append('<ellipse cx="%d" cy="320" rx="6" ry="3" fill="url(#stone)" stroke="#5a5650" stroke-width="0.8"/>' % x)
+    return o
+
+
 # ----------------------------------------------------------------------------------------------
 # the forest path
 def background():
@@ -132,6 +224,7 @@ def background():
     # the path across the lower half, and the bare yard where the houses stand
     o.append('<path d="M196,336 C260,324 470,324 530,336 L560,352 L170,352 Z" fill="url(#yard)"/>')
     o.append('<path d="M196,336 C260,324 470,324 530,336" fill="none" stroke="#7d5129" stroke-width="1.6" opacity="0.4"/>')
+    o.extend(footprint())
     top = 'M0,348 C180,338 550,338 733,348'
     o.append('<path d="%s L733,478 C550,490 180,490 0,478 Z" fill="url(#road)"/>' % top)
     o.append('<path d="%s" fill="none" stroke="#6d4a26" stroke-width="2.5" opacity="0.55"/>' % top)
@@ -512,16 +605,19 @@ def arrows():
 
 # ----------------------------------------------------------------------------------------------
 # the dynamite at the door: the box's stick, its fuse sparking, then bursting
-STICK = '''<g transform="rotate(42 14.5 18)" stroke-linejoin="round" stroke-linecap="round">
- <rect x="10.2" y="6.6" width="8.6" height="22.8" rx="1.6" fill="url(#stick)" stroke="#5a0e0e" stroke-width="1.1"/>
- <rect x="10.2" y="15" width="8.6" height="5.2" fill="url(#band)" stroke="#5a0e0e" stroke-width="0.8"/>
- <path d="M11.6,8.4 L11.6,14 M11.6,21.4 L11.6,28" fill="none" stroke="#ffd0bc" stroke-width="0.9" stroke-opacity="0.6"/>
- <ellipse cx="14.5" cy="6.8" rx="4.1" ry="1.4" fill="#d9b888" stroke="#5a0e0e" stroke-width="0.8"/>
+STICK = '''<g transform="rotate(-8 15 22.6)" stroke-linejoin="round" stroke-linecap="round">
+ <rect x="4.4" y="18.6" width="18.2" height="8" rx="1.6" fill="url(#stick)" stroke="#5a0e0e" stroke-width="1.1"/>
+ <rect x="11.2" y="18.6" width="5.2" height="8" fill="url(#band)" stroke="#5a0e0e" stroke-width="0.8"/>
+ <path d="M6,19.9 L10.4,19.9 M17.6,19.9 L21.2,19.9" fill="none" stroke="#ffd0bc" stroke-width="0.9" stroke-opacity="0.6"/>
+ <ellipse cx="22.4" cy="22.6" rx="1.4" ry="3.9" fill="#d9b888" stroke="#5a0e0e" stroke-width="0.8"/>
 </g>'''
+# lying on the ground: a dark contact shadow along the stick, a softer one spreading right
+GROUND = ('<ellipse cx="15.4" cy="26.6" rx="12.4" ry="3.6" fill="url(#shadow)"/>\n'
+          '<ellipse cx="13.6" cy="25.8" rx="9.6" ry="1.6" fill="#1e2a10" fill-opacity="0.35"/>')
 DYN_DEFS = '''<defs>
- <linearGradient id="stick" x1="0" y1="0" x2="1" y2="0">
+ <linearGradient id="stick" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#f07a5c"/><stop offset="0.3" stop-color="#d8322a"/><stop offset="0.75" stop-color="#a51c1c"/><stop offset="1" stop-color="#6e1010"/></linearGradient>
- <linearGradient id="band" x1="0" y1="0" x2="1" y2="0">
+ <linearGradient id="band" x1="0" y1="0" x2="0" y2="1">
   <stop offset="0" stop-color="#fbf1d6"/><stop offset="0.4" stop-color="#e9d6a8"/><stop offset="1" stop-color="#a88e5c"/></linearGradient>
  <radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="#fff6b0" stop-opacity="1"/><stop offset="0.35" stop-color="#ffc030" stop-opacity="0.8"/><stop offset="1" stop-color="#ff6a00" stop-opacity="0"/></radialGradient>
@@ -540,35 +636,42 @@ def star(cx, cy, r1, r2, n, rot=0.0):
 
 
 def dynamite():
-    lit = [header(32, 32, 'The dynamite laid at the door, its fuse burning: a shower of sparks at the tip. Made by gen_pigs.py'), DYN_DEFS]
-    lit.append('<ellipse cx="17" cy="20" rx="13" ry="4.2" transform="rotate(-48 17 20)" fill="url(#shadow)"/>')
+    lit = [header(32, 32, 'The dynamite lying at the door, its fuse burning: a shower of sparks at the tip. Made by gen_pigs.py'), DYN_DEFS]
+    lit.append('<g transform="translate(-1,0)">')
+    lit.append(GROUND)
     lit.append(STICK)
-    lit.append('<path d="M22,9.4 C23.2,6 25.6,6.2 25.8,4.6" fill="none" stroke="#2b2420" stroke-width="2.4" stroke-linecap="round"/>')
-    lit.append('<path d="M22,9.4 C23.2,6 25.6,6.2 25.8,4.6" fill="none" stroke="#6a5a44" stroke-width="1.2" stroke-linecap="round"/>')
-    lit.append('<circle cx="26" cy="4.4" r="6" fill="url(#glow)"/>')
-    lit.append('<polygon points="%s" fill="#ffe060" stroke="#ff8a1a" stroke-width="0.6" stroke-linejoin="round"/>' % star(26, 4.4, 4.2, 1.6, 6, 0.3))
-    lit.append('<circle cx="26" cy="4.4" r="1.3" fill="#ffffff"/>')
+    lit.append('<path d="M22.5,21.5 C24.4,20.1 23.2,17.1 23.8,15.3" fill="none" stroke="#2b2420" stroke-width="2.4" stroke-linecap="round"/>')
+    lit.append('<path d="M22.5,21.5 C24.4,20.1 23.2,17.1 23.8,15.3" fill="none" stroke="#6a5a44" stroke-width="1.2" stroke-linecap="round"/>')
+    lit.append('<circle cx="23.6" cy="14.3" r="6" fill="url(#glow)"/>')
+    lit.append('<polygon points="%s" fill="#ffe060" stroke="#ff8a1a" stroke-width="0.6" stroke-linejoin="round"/>' % star(23.6, 14.3, 3.8, 1.5, 6, 0.3))
+    lit.append('<circle cx="23.6" cy="14.3" r="1.2" fill="#ffffff"/>')
     R = random.Random(5)
     for _ in range(9):
-        a = R.uniform(0, 2 * math.pi)
-        d = R.uniform(4.5, 6.5)
-        x, y = 26 + math.cos(a) * d, 4.4 + math.sin(a) * d
+        a = R.uniform(math.pi * 0.9, math.pi * 2.1)
+        d = R.uniform(4.2, 5.6)
+        x, y = 23.6 + math.cos(a) * d, 14.3 + math.sin(a) * d
         lit.append('<path d="M%s,%s l%s,%s" stroke="#ffd040" stroke-width="0.9" stroke-linecap="round"/>' % (f(x), f(y), f(math.cos(a) * 1.6), f(math.sin(a) * 1.6)))
-    lit.append('</svg>\n')
+    lit.append('</g>\n</svg>\n')
     write('form12', 'dynamite_lit.svg', '\n'.join(lit))
 
-    boom = [header(32, 32, 'The dynamite bursting: a ball of fire, sparks flying all over. Made by gen_pigs.py'), DYN_DEFS]
-    boom.append('<circle cx="16" cy="16" r="16" fill="url(#glow)"/>')
-    boom.append('<polygon points="%s" fill="url(#fire)" stroke="#8e1616" stroke-width="0.8" stroke-linejoin="round"/>' % star(16, 16, 14.5, 7, 9, 0.2))
-    boom.append('<polygon points="%s" fill="#fff4a0" stroke-linejoin="round"/>' % star(15.5, 15.5, 7.5, 3.6, 7, 0.5))
-    boom.append('<circle cx="15" cy="15" r="2.6" fill="#ffffff"/>')
+    boom = [header(32, 32, 'The dynamite bursting: a bright flash, white at its heart, rays of fire and sparks '
+                           'flying all over, scraps of its red paper. Made by gen_pigs.py'), DYN_DEFS]
+    boom.append('<defs><radialGradient id="flash" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+                '<stop offset="0.3" stop-color="#fffbe0" stop-opacity="0.95"/><stop offset="0.6" stop-color="#ffd84a" stop-opacity="0.6"/>'
+                '<stop offset="1" stop-color="#ff8a1a" stop-opacity="0"/></radialGradient></defs>')
+    boom.append('<circle cx="16" cy="16" r="16" fill="url(#flash)"/>')
+    boom.append('<polygon points="%s" fill="#ffe060" fill-opacity="0.55"/>' % star(16, 16, 15.6, 5, 12, 0.05))
+    boom.append('<polygon points="%s" fill="url(#fire)" stroke="#ff8a1a" stroke-width="0.6" stroke-linejoin="round"/>' % star(16, 16, 12.5, 6.5, 9, 0.2))
+    boom.append('<polygon points="%s" fill="#fffbe0" stroke-linejoin="round"/>' % star(16, 16, 8, 4.2, 7, 0.5))
+    boom.append('<circle cx="16" cy="16" r="4.6" fill="#ffffff"/>')
+    boom.append('<circle cx="16" cy="16" r="7" fill="#ffffff" fill-opacity="0.45"/>')
     R = random.Random(6)
     for _ in range(16):
         a = R.uniform(0, 2 * math.pi)
-        d = R.uniform(10, 14)
+        d = R.uniform(10, 13)
         x, y = 16 + math.cos(a) * d, 16 + math.sin(a) * d
         boom.append('<path d="M%s,%s l%s,%s" stroke="%s" stroke-width="1.1" stroke-linecap="round"/>'
-                    % (f(x), f(y), f(math.cos(a) * 2.2), f(math.sin(a) * 2.2), R.choice(['#ffe060', '#ff8a1a', '#ffffff'])))
+                    % (f(x), f(y), f(math.cos(a) * 2.2), f(math.sin(a) * 2.2), R.choice(['#ffe060', '#ffb030', '#ffffff'])))
     # scraps of the red paper flying off
     boom.append('<path d="M3,6 l3,-1.4 l0.8,2.2 l-3,1.2 Z" fill="#d8322a" stroke="#5a0e0e" stroke-width="0.5"/>')
     boom.append('<path d="M26,27 l3.2,0.6 l-0.6,2.2 l-3,-0.8 Z" fill="#d8322a" stroke="#5a0e0e" stroke-width="0.5"/>')

@@ -279,15 +279,17 @@ def write_tree(path=None, clear_for_sign=True):
     # its shadow on the road: the crown's, broad and thrown to the right, then the dark core under the trunk
     o.append('<ellipse cx="118" cy="252" rx="54" ry="15" fill="url(#roadShade)"/>')
     o.append('<ellipse cx="102" cy="264" rx="66" ry="7.5" fill="url(#gshadow)"/>')
-    # east of the trunk the great boughs hang right down onto the road: a wall of leaves closing the way
-    o.append('<path d="M104,176 C124,168 146,174 162,190 C166,206 166,232 160,252 L150,252 C154,232 152,210 144,196 C132,186 118,184 108,188 Z" '
+    # east of the trunk the great boughs hang right down onto the road: a wall of leaves closing the
+    # way, a rounded mass kept inside the picture (its right edge is no straight cut)
+    o.append('<path d="M104,176 C120,169 136,172 146,186 C151,202 151,230 147,250 L139,250 C141,232 140,210 136,197 C128,187 118,184 108,188 Z" '
              'fill="url(#trunkD)" stroke="#2e1a0c" stroke-width="1.2" stroke-linejoin="round"/>')
-    o.append('<ellipse cx="142" cy="262" rx="30" ry="6" fill="url(#gshadow)"/>')
-    o.append('<ellipse cx="140" cy="222" rx="24" ry="36" fill="url(#lfB)"/>')
-    for (x, y, r, g) in ((150, 246, 15, 'lfF'), (127, 251, 13, 'lfB'), (152, 224, 15, 'lfB'), (136, 232, 15, 'lfD'),
-                         (124, 208, 15, 'lfD'), (151, 200, 16, 'lfD'), (136, 184, 18, 'lfM'), (114, 190, 15, 'lfD')):
+    o.append('<ellipse cx="140" cy="262" rx="26" ry="6" fill="url(#gshadow)"/>')
+    o.append('<ellipse cx="136" cy="224" rx="19" ry="32" fill="url(#lfB)"/>')
+    for (x, y, r, g) in ((143, 249, 10, 'lfF'), (126, 251, 12, 'lfB'), (148, 234, 11, 'lfB'), (133, 236, 14, 'lfD'),
+                         (122, 210, 14, 'lfD'), (145, 208, 12, 'lfD'), (134, 189, 16, 'lfM'), (114, 191, 14, 'lfD'),
+                         (151, 221, 9, 'lfD')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
-    o.append('<path d="M122,240 C126,232 132,228 138,226 M146,214 C150,208 156,206 160,206" fill="none" stroke="#1a2e10" stroke-width="1" stroke-opacity="0.45" stroke-linecap="round"/>')
+    o.append('<path d="M120,240 C124,232 130,228 136,226 M140,216 C144,212 148,210 152,210" fill="none" stroke="#1a2e10" stroke-width="1" stroke-opacity="0.45" stroke-linecap="round"/>')
     # the road heaved up and cracked where the roots broke through it
     o.append('<path d="M8,268 C14,260 30,252 50,246 C76,239 114,239 138,245 C152,249 162,256 166,264 '
              'C150,268.6 124,269.6 92,269.6 C58,269.6 28,269.2 8,268 Z" fill="url(#heave)" stroke="#6e4622" stroke-width="1" stroke-linejoin="round"/>')
@@ -337,7 +339,7 @@ def write_tree(path=None, clear_for_sign=True):
     # crown: big and heavy, hanging lowest on the east side; clear of the sign (x < 34 below y 80)
     def hole(x, y, r):
         low = 205 if x > 120 else (176 if x > 96 else 156)
-        return (clear_for_sign and x - r < 33 and y + r > 80) or y + r > low or x + r > 167.5 or y - r < 1 or x - r < 1
+        return (clear_for_sign and x - r < 33 and y + r > 80) or y + r > low or x + r > 163 or y - r < 1 or x - r < 1
     o.append(crown(rng, 96, 90, 72, 84, 19, ('lfL', 'lfM', 'lfD'), '#24502a', flecks=0, hole=hole, sw=1.1))
     for (x, y, r, g) in ((42, 48, 29, 'lfM'), (56, 30, 26, 'lfL'), (86, 24, 23, 'lfL'), (120, 28, 23, 'lfM'), (72, 62, 27, 'lfL')):
         o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1.1" stroke-opacity="0.75"/>' % (x, y, r, g))
@@ -409,6 +411,45 @@ def bg_tree(rng, x, y, th, tw, ccx, ccy, crx, cry, n, grads, outline, flecks, da
     o.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#crownShade)"/>' % (f(ccx + 4), f(ccy + cry * 0.8), f(crx * 0.6), f(cry * 0.22)))
     o.append(crown(rng, ccx, ccy, crx, cry, n, grads, outline, flecks=flecks))
     return '\n'.join(o)
+
+
+def fallen_bough():
+    """A great bough torn from the old tree lies across the near lane east of it: with the tree in
+    the far lane, the road east is closed; the road into the forest stays open. Its own seed."""
+    rng = random.Random(733)
+    o = ['<defs><linearGradient id="bough" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c08a58"/>'
+         '<stop offset="0.45" stop-color="#8a5a32"/><stop offset="1" stop-color="#4a2c16"/></linearGradient>'
+         '<radialGradient id="splinter" cx="0.4" cy="0.4" r="0.7"><stop offset="0" stop-color="#f2d4a4"/>'
+         '<stop offset="1" stop-color="#c08a58"/></radialGradient></defs>']
+    o.append('<ellipse cx="672" cy="426" rx="92" ry="10" fill="url(#gshadow)"/>')
+    # twigs rising from the bough, with their leaves, behind the limb
+    twigs = 'M636,398 C628,386 620,378 608,372 M662,396 C664,384 672,376 684,370 M700,397 C706,386 716,380 728,376'
+    o.append('<path d="%s" fill="none" stroke="#3a2212" stroke-width="4" stroke-linecap="round"/>' % twigs)
+    o.append('<path d="%s" fill="none" stroke="#8a5a32" stroke-width="2.2" stroke-linecap="round"/>' % twigs)
+    for (x, y, r, g) in ((604, 368, 10, 'lfD'), (617, 375, 9, 'lfM'), (600, 380, 7, 'lfM'), (612, 362, 7, 'lfL'),
+                         (686, 366, 11, 'lfD'), (674, 373, 9, 'lfM'), (695, 374, 8, 'lfM'), (684, 358, 8, 'lfL'),
+                         (729, 371, 11, 'lfD'), (718, 378, 8, 'lfM'), (733, 384, 8, 'lfM'), (724, 362, 8, 'lfL')):
+        o.append('<circle cx="%d" cy="%d" r="%d" fill="url(#%s)" stroke="#24502a" stroke-width="1" stroke-opacity="0.7"/>' % (x, y, r, g))
+    # the limb, thick where it tore from the trunk (its splintered end towards the tree), thinning east
+    limb = 'M594,392 C632,390 686,395 740,398 L740,418 C690,420 640,424 596,424 Z'
+    o.append('<path d="%s" fill="url(#bough)" stroke="#2e1a0c" stroke-width="1.4" stroke-linejoin="round"/>' % limb)
+    o.append('<path d="M600,396 C640,394.5 690,399 738,401.4" fill="none" stroke="#e0b07a" stroke-width="2" stroke-opacity="0.55" stroke-linecap="round"/>')
+    o.append('<path d="M610,410 C630,409 650,411 668,411 M684,409 C700,410 716,410 732,411 M620,417 C640,417 656,418 676,417" '
+             'fill="none" stroke="#2e1a0c" stroke-width="0.9" stroke-opacity="0.5" stroke-linecap="round"/>')
+    o.append('<ellipse cx="652" cy="404" rx="3.4" ry="2.6" fill="#3a2212" stroke="#24140a" stroke-width="0.6"/>')
+    # the torn end: pale wood and splinters
+    o.append('<path d="M596,392 L589,396 L594,400 L586,405 L593,409 L587,414 L594,419 L590,423 L598,424 C602,414 602,400 596,392 Z" '
+             'fill="url(#splinter)" stroke="#5e3518" stroke-width="1" stroke-linejoin="round"/>')
+    for _ in range(5):
+        x, y = rng.uniform(576, 592), rng.uniform(418, 430)
+        o.append('<path d="M%s,%s l%s,%s" stroke="#d8a674" stroke-width="1.4" stroke-linecap="round"/>' % (
+            f(x), f(y), f(rng.uniform(-6, 6)), f(rng.uniform(-1.5, 1.5))))
+    # a few leaves fallen beside it
+    for _ in range(6):
+        x, y = rng.uniform(606, 726), rng.uniform(426, 436)
+        o.append('<ellipse cx="%s" cy="%s" rx="2.6" ry="1.3" transform="rotate(%d %s %s)" fill="#5e9c3c" stroke="#24502a" stroke-width="0.6"/>' % (
+            f(x), f(y), rng.randint(-40, 40), f(x), f(y)))
+    return o
 
 
 def write_background():
@@ -601,6 +642,7 @@ def write_background():
             y = rng.uniform(interp(list(reversed(ROAD_BOT)), x) + 12, 545)
         if free(x, y) and not (185 < x < 415 and y < 305 and abs(x - 300) < (y - 130) * 0.65):
             o.append('<use xlink:href="#%s" x="%s" y="%s"/>' % (rng.choice(('flowerW', 'flowerY', 'flowerW', 'flowerR')), f(x), f(y)))
+    o.extend(fallen_bough())
     o.append('<rect width="%d" height="%d" fill="url(#vignette)"/>' % (W, H))
     s += '\n'.join(x for x in o if x) + '\n</svg>\n'
     write('background.svg', s)

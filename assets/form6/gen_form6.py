@@ -112,7 +112,9 @@ def write_grandmother():
 </defs>
 '''
     o = []
-    o.append('<ellipse cx="54" cy="147.6" rx="36" ry="4" fill="url(#gsh)"/>')
+    o.append('<ellipse cx="65" cy="147.6" rx="31" ry="4" fill="url(#gsh)"/>')
+    # she stands a little right of the bubble's trail, stooped: her back rounds, her head sinks over her stick
+    o.append('<g transform="translate(14,0)">')
     # far arm (behind the body), a sleeve and a hand on the hip
     o.append(g('<path fill="url(#yelD)" d="M62,62 C72,66 76,80 72,92 C70,97 64,97 63,92 C64,84 62,76 58,70 Z"/>'))
     o.append(g('<ellipse cx="68" cy="94" rx="4.4" ry="3.8" fill="url(#skin)"/>', 1.1))
@@ -147,6 +149,10 @@ def write_grandmother():
     o.append(g('<path fill="url(#frill)" d="M30,86 Q27,90 24,87 Q21,89 20,85 L22,82 C25,84 28,84 31,82 Z"/>', 0.9))
     o.append(g('<ellipse cx="19.4" cy="83" rx="4.6" ry="4" fill="url(#skin)"/>', 1.1))
     o.append(detail('M16.6,82 l3.6,0 M16.8,84.4 l3.4,0', 0.7, 0.6))
+    # the rounded back of a stooped old lady, under the bonnet's fall
+    o.append(g('<path fill="url(#yel)" d="M52,57 C60,54 68,58 70,66 C71,72 68,76 64,77 C62,70 58,62 52,60 Z"/>', 1.2))
+    o.append('<path d="M62,60 C66,62 68,66 68.6,70" fill="none" stroke="#fffbe8" stroke-width="1" stroke-opacity="0.5"/>')
+    o.append('<g transform="translate(2,7) rotate(-10 50 56)">')
     # head: round face turned left, little nose, spectacles, rosy cheek, white curls, then the bonnet
     o.append(g('<path fill="#f4f2ee" d="M50,30 C60,28 66,36 64,46 C62,52 58,56 52,56 L46,52 Z"/>', 1.0))  # hair bun behind
     o.append(g('<path fill="url(#skin)" d="M47,26 C38,25 32,30 30,36 C28,38 25,40 25.6,43 C26.2,45 28,45.4 29.4,46 '
@@ -169,6 +175,7 @@ def write_grandmother():
     # ribbon tied under the chin
     o.append(detail('M47.6,48 C46,52 44,55 42,57', 1.6, 1, '#c99a1a'))
     o.append(bow(42, 57.6, 0.55))
+    o.append('</g></g>')
     s += ''.join(o) + '</svg>\n'
     write('grandmother.svg', s)
 

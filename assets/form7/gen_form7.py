@@ -59,16 +59,29 @@ def detail(d, w=0.8, op=0.6, col=OL):
 
 
 def code_strokes(x, y, scale):
-    """The code as dark painted strokes: digit, colon, digit, colon, digit."""
+    """The code as strokes scratched into the wood of the back panel with a nail and rubbed dark:
+    each digit a little askew and off the line, a dark groove over the pale wood it bared (lit on
+    its lower edge, the light coming from the upper left), the colons two gouged dots."""
     gid = 'code-' + '-'.join(str(d) for d in CODE)
-    o = ['<g id="%s" transform="translate(%s,%s) scale(%s)" fill="none" stroke="#1e1410" stroke-width="3.2" '
-         'stroke-linecap="round" stroke-linejoin="round">' % (gid, f(x), f(y), '%.2f' % scale)]
+    rng = random.Random(385)
+    o = ['<g id="%s" transform="translate(%s,%s) scale(%s)" fill="none" stroke-linecap="round" stroke-linejoin="round">'
+         % (gid, f(x), f(y), '%.2f' % scale)]
     cx = 0
     for i, d in enumerate(CODE):
-        o.append('<path transform="translate(%d,0)" d="%s"/>' % (cx, DIGITS[d]))
+        t = 'translate(%s,%s) rotate(%s 10 17)' % (f(cx + rng.uniform(-0.8, 0.8)), f(rng.uniform(-1.6, 1.6)), f(rng.uniform(-6, 5)))
+        o.append('<g transform="%s">' % t)
+        o.append('<path d="%s" transform="translate(0.9,1)" stroke="#f2cf98" stroke-width="3.4" stroke-opacity="0.7"/>' % DIGITS[d])
+        o.append('<path d="%s" stroke="#4a2a14" stroke-width="3.4" stroke-opacity="0.85"/>' % DIGITS[d])
+        o.append('<path d="%s" transform="translate(-0.4,-0.3)" stroke="#1e1410" stroke-width="1.4" stroke-opacity="0.8"/>' % DIGITS[d])
+        o.append('</g>')
         cx += 20
         if i < len(CODE) - 1:
-            o.append('<circle cx="%d" cy="11" r="1.6" fill="#1e1410"/><circle cx="%d" cy="25" r="1.6" fill="#1e1410"/>' % (cx + 7, cx + 7))
+            for cy in (11, 25):
+                dx, dy = rng.uniform(-0.6, 0.6), rng.uniform(-0.8, 0.8)
+                o.append('<circle cx="%s" cy="%s" r="2" fill="#f2cf98" fill-opacity="0.7"/>'
+                         '<circle cx="%s" cy="%s" r="1.9" fill="#4a2a14" fill-opacity="0.85"/>'
+                         '<circle cx="%s" cy="%s" r="0.9" fill="#1e1410"/>' % (
+                             f(cx + 7.8 + dx), f(cy + 0.9 + dy), f(cx + 7 + dx), f(cy + dy), f(cx + 6.7 + dx), f(cy - 0.3 + dy)))
             cx += 14
     o.append('</g>')
     return '\n'.join(o)

@@ -66,6 +66,90 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
     p.drawLine(i.topRight(), i.bottomRight());
 }
 
+// The warm dark ink of the pictures' outlines.
+const QColor kInk(0x2b, 0x24, 0x20);
+
+// A flat control in the pictures' own ink, as the door's wheels are drawn: its
+// colour lit from above, lighter at the top and in shade at the bottom, a bevel
+// (light along the top and left edges, shade along the bottom and right) and a
+// warm dark outline.
+void raisedSkin(QPainter& p, const QRectF& r, const QColor& base) {
+    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (o.width() <= 0 || o.height() <= 0) return;
+    const qreal radius = std::min({2.5, o.width() / 4, o.height() / 4});
+    QLinearGradient g(o.topLeft(), o.bottomLeft());
+    g.setColorAt(0, base.lighter(135));
+    g.setColorAt(0.45, base);
+    g.setColorAt(1, base.darker(140));
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(o, radius, radius);
+    const QRectF i = o.adjusted(1, 1, -1, -1);
+    if (i.width() < 3 || i.height() < 3) return;
+    QColor light(0xff, 0xf8, 0xe1);
+    light.setAlphaF(0.6);
+    QColor shade(0, 0, 0);
+    shade.setAlphaF(0.3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(light, 1));
+    p.drawLine(QPointF(i.left() + radius / 2, i.top()), QPointF(i.right() - radius / 2, i.top()));
+    p.drawLine(QPointF(i.left(), i.top() + radius / 2), QPointF(i.left(), i.bottom() - radius / 2));
+    p.setPen(QPen(shade, 1));
+    p.drawLine(QPointF(i.left() + radius / 2, i.bottom()), QPointF(i.right() - radius / 2, i.bottom()));
+    p.drawLine(QPointF(i.right(), i.top() + radius / 2), QPointF(i.right(), i.bottom() - radius / 2));
+}
+
+// An enamel plate of its own colour (the door's numbers): a brass rim lit from
+// the upper left in a warm dark outline, the enamel a little creamier towards
+// the rim, a gloss along its top.
+void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
+    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (o.width() < 8 || o.height() < 8) return;
+    QLinearGradient brass(o.topLeft(), o.bottomRight());
+    brass.setColorAt(0, QColor(0xf6, 0xdc, 0x8a));
+    brass.setColorAt(0.5, QColor(0xd2, 0xa0, 0x3c));
+    brass.setColorAt(1, QColor(0x7a, 0x54, 0x14));
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(brass);
+    p.drawRoundedRect(o, 3.5, 3.5);
+    const QRectF e = o.adjusted(2.5, 2.5, -2.5, -2.5);
+    QRadialGradient enamel(
+        e.left() + e.width() * 0.4, e.top() + e.height() * 0.35, std::max(e.width(), e.height()) * 0.75);
+    enamel.setColorAt(0, face);
+    enamel.setColorAt(0.6, face);
+    enamel.setColorAt(1, QColor(0xec, 0xe2, 0xc8));
+    QColor groove(0x7a, 0x54, 0x14);
+    groove.setAlphaF(0.8);
+    p.setPen(QPen(groove, 0.8));
+    p.setBrush(enamel);
+    p.drawRoundedRect(e, 2, 2);
+    QColor gloss(0xff, 0xff, 0xff);
+    gloss.setAlphaF(0.7);
+    p.setPen(QPen(gloss, 1));
+    p.drawLine(QPointF(e.left() + 3, e.top() + 1.5), QPointF(e.right() - 3, e.top() + 1.5));
+    QColor rim(0xff, 0xf4, 0xd0);
+    rim.setAlphaF(0.6);
+    p.setPen(QPen(rim, 1));
+    p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
+}
+
+// A soft light halo under dark letters: a wide faint ring, then a close one.
+void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
+    QColor wide = c;
+    wide.setAlphaF(0.3);
+    p.setPen(wide);
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * M_PI / 8;
+        p.drawText(r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+    }
+    QColor close = c;
+    close.setAlphaF(0.85);
+    p.setPen(close);
+    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        p.drawText(r.translated(d), flags, text);
+}
+
 void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     const QPointF c = r.center();
     const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
@@ -100,7 +184,12 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
 void paintLabel(QPainter& p, const Label& l) {
     const QRectF r = rectOf(l);
     if (r.isEmpty()) return; // a label of no width or height draws nothing
-    if (!l.transparent() && l.shaded()) {
+    const bool skinned = !l.transparent() && l.skin() != Skin::Plain;
+    if (skinned && l.skin() == Skin::Plate) {
+        plateSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned) {
+        raisedSkin(p, r, toQColor(l.BackColor()));
+    } else if (!l.transparent() && l.shaded()) {
         // Lit from above: a sheen along the top, its own colour in the middle,
         // the shade along the bottom.
         const QColor base = toQColor(l.BackColor());
@@ -114,7 +203,29 @@ void paintLabel(QPainter& p, const Label& l) {
         p.fillRect(r, toQColor(l.BackColor()));
     }
     QRectF textRect = r;
-    if (l.border()) {
+    if (l.border() && skinned) {
+        textRect = r.adjusted(1, 1, -1, -1); // the skin's outline stands for the border
+    } else if (l.border() && l.skin() != Skin::Plain) {
+        // A bare frame in the pictures' ink (a gauge's): a bevel over what it
+        // frames (light along the top and left, shade along the bottom and
+        // right) in a warm dark outline.
+        const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
+        const QRectF i = o.adjusted(1.25, 1.25, -1.25, -1.25);
+        QColor light(0xff, 0xf8, 0xe1);
+        light.setAlphaF(0.65);
+        QColor shade(0, 0, 0);
+        shade.setAlphaF(0.35);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(light, 1.5));
+        p.drawLine(i.topLeft(), i.topRight());
+        p.drawLine(i.topLeft(), i.bottomLeft());
+        p.setPen(QPen(shade, 1.5));
+        p.drawLine(i.bottomLeft(), i.bottomRight());
+        p.drawLine(i.topRight(), i.bottomRight());
+        p.setPen(QPen(kInk, 1.5));
+        p.drawRoundedRect(o, 2, 2);
+        textRect = r.adjusted(1, 1, -1, -1);
+    } else if (l.border()) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -124,6 +235,7 @@ void paintLabel(QPainter& p, const Label& l) {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setFont(gameFont(l.font()));
+    if (l.haloed()) haloText(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.HaloColor()));
     if (l.outlined()) {
         // A soft shadow down and right (the light comes from the upper left),
         // then a rim all round, then the letters.
@@ -144,6 +256,10 @@ void paintLabel(QPainter& p, const Label& l) {
 void paintShape(QPainter& p, const Shape& s) {
     QRectF r = rectOf(s);
     if (r.isEmpty()) return;
+    if (s.skin() != Skin::Plain && s.filled() && s.shape() == Shape::Kind::Rectangle) {
+        raisedSkin(p, r, toQColor(s.FillColor())); // its outline stands for the border
+        return;
+    }
     const int bw = s.bordered() ? std::max(1, s.BorderWidth()) : 0;
     // The border lies inside the shape's bounds.
     r = r.adjusted(bw / 2.0, bw / 2.0, -bw / 2.0, -bw / 2.0);
@@ -175,17 +291,61 @@ void paintShape(QPainter& p, const Shape& s) {
 }
 
 void paintLine(QPainter& p, const Line& l) {
-    QPen pen(toQColor(l.BorderColor()), std::max(1, l.BorderWidth()));
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
     const auto px = [](int t) { return t / double(kTwipsPerPixel); };
     const QPointF offset =
         l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
-    p.drawLine(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset);
+    const QPointF a = QPointF(px(l.X1()), px(l.Y1())) + offset, b = QPointF(px(l.X2()), px(l.Y2())) + offset;
+    const int width = std::max(1, l.BorderWidth());
+    if (l.haloed()) {
+        QColor halo = toQColor(l.HaloColor());
+        halo.setAlphaF(0.85);
+        QPen glow(halo, width * 3);
+        glow.setCapStyle(Qt::RoundCap);
+        p.setPen(glow);
+        p.drawLine(a, b);
+    }
+    QPen pen(toQColor(l.BorderColor()), width);
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
+
+// A frame in the pictures' own ink: a raised panel, its groove cut in its own
+// colour (shade below, light above), the caption over a break in the groove.
+void raisedFrame(QPainter& p, const Frame& f, const QRectF& r) {
+    const QColor base = toQColor(f.BackColor());
+    raisedSkin(p, r, base);
+    if (!f.border()) return;
+    const QFont font = gameFont(f.font());
+    const qreal capH = QFontMetricsF(font).height();
+    const QRectF box = r.adjusted(3.5, capH / 2, -4.5, -4.5);
+    const qreal w = f.Caption().isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
+    const QRectF cap(r.left() + 6, r.top(), w, capH);
+    p.save();
+    if (w > 0)
+        p.setClipRegion(
+            QRegion(r.toAlignedRect()).subtracted(QRegion(cap.toAlignedRect())), Qt::IntersectClip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(base.darker(170), 1));
+    p.drawRoundedRect(box, 2, 2);
+    QColor lit = base.lighter(150);
+    lit.setAlphaF(0.8);
+    p.setPen(QPen(lit, 1));
+    p.drawRoundedRect(box.translated(1, 1), 2, 2);
+    p.restore();
+    if (w > 0) {
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0));
+        p.drawText(cap, Qt::AlignCenter, f.Caption());
+    }
 }
 
 void paintFrame(QPainter& p, const Frame& f) {
     const QRectF r = rectOf(f);
+    if (f.skin() != Skin::Plain) {
+        raisedFrame(p, f, r);
+        return;
+    }
     p.fillRect(r, toQColor(f.BackColor()));
     if (!f.border()) return;
     const QFont font = gameFont(f.font());
@@ -222,13 +382,20 @@ void paintOption(QPainter& p, const OptionButton& o) {
     const qreal d = 13;
     const QRectF disc(r.left() + 1, r.center().y() - d / 2, d, d);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(128, 128, 128), 1));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    // In the game's ink: a cream disc lit from the upper left, a warm dark outline.
+    const QRectF ring = disc.adjusted(0.7, 0.7, -0.7, -0.7);
+    QRadialGradient cream(
+        ring.left() + ring.width() * 0.38, ring.top() + ring.height() * 0.32, ring.width() * 0.7);
+    cream.setColorAt(0, QColor(0xff, 0xfd, 0xf6));
+    cream.setColorAt(0.6, QColor(0xf1, 0xec, 0xe0));
+    cream.setColorAt(1, QColor(0xd8, 0xcc, 0xb0));
+    p.setPen(QPen(o.Enabled() ? kInk : QColor(128, 128, 128), 1.4));
+    p.setBrush(cream);
+    p.drawEllipse(ring);
     if (o.Value()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0));
-        p.drawEllipse(disc.center(), 2.5, 2.5);
+        p.setBrush(kInk);
+        p.drawEllipse(disc.center(), 3, 3);
     }
     p.setFont(gameFont(o.font()));
     p.setPen(o.Enabled() ? toQColor(o.ForeColor()) : QColor(128, 128, 128));
@@ -306,6 +473,31 @@ QRectF dotRect(const Form::Dot& d) {
     return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
+// What a dot touches: a spark's glow reaches a fifth of its width past its edge.
+QRectF dotBounds(const Form& form, const Form::Dot& d) {
+    const QRectF r = dotRect(d);
+    if (!form.glowingDots() || d.widthPx <= 1) return r;
+    const qreal g = r.width() * 0.2 + 1;
+    return r.adjusted(-g, -g, g, g);
+}
+
+// A spark: its own colour out to its width (the colour at its centre is the
+// one it was drawn in), then a glow fading to nothing.
+void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& c) {
+    const qreal edge = r.width() / glow.width();
+    QColor soft = c;
+    soft.setAlphaF(0.55);
+    QColor none = c;
+    none.setAlphaF(0);
+    QRadialGradient g(r.center(), glow.width() / 2);
+    g.setColorAt(0, c);
+    g.setColorAt(edge * 0.85, c);
+    g.setColorAt(edge, soft);
+    g.setColorAt(1, none);
+    p.setBrush(g);
+    p.drawEllipse(glow);
+}
+
 QRectF outlineRect(const Form& form) {
     const Control* src = form.dragSource();
     if (!src) return {};
@@ -378,9 +570,14 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
     p.setPen(Qt::NoPen);
     for (const Form::Dot& d : form.dots()) {
         const QRectF r = dotRect(d);
-        if (!over(r.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
+        const QRectF bounds = dotBounds(form, d);
+        if (!over(bounds.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
         if (d.widthPx <= 1) {
             p.fillRect(r, toQColor(d.color));
+            continue;
+        }
+        if (bounds != r) {
+            paintSpark(p, r, bounds, toQColor(d.color));
             continue;
         }
         p.setBrush(toQColor(d.color));
@@ -472,7 +669,9 @@ QRect paintedBounds(const Control& c) {
         const auto px = [](int t) { return t / double(kTwipsPerPixel); };
         const QPointF offset =
             l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
-        const qreal half = std::max(1, l.BorderWidth()) / 2.0 + 1;
+        const int width =
+            std::max(1, l.BorderWidth()) * (l.haloed() ? 3 : 1); // its halo's round caps included
+        const qreal half = width / 2.0 + 1;
         return QRectF(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset)
             .normalized()
             .adjusted(-half, -half, half, half)
@@ -532,7 +731,7 @@ QRegion RepaintTracker::take(const Form& form) {
     std::vector<QRect> dots;
     dots.reserve(form.dots().size());
     for (const Form::Dot& d : form.dots())
-        dots.push_back(dotRect(d).toAlignedRect().adjusted(-1, -1, 1, 1));
+        dots.push_back(dotBounds(form, d).toAlignedRect().adjusted(-1, -1, 1, 1));
     if (!everything) {
         const bool added =
             dots.size() >= dots_.size() && std::equal(dots_.begin(), dots_.end(), dots.begin());

@@ -53,8 +53,10 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
 
     EtiFond.setTransparent(true);
     EtiFond.setBorder(true);
+    EtiFond.setSkin(Skin::Raised); // the gauge framed in the pictures' ink
     EtiBande.setBackColor(kVertVif);
     EtiBande.setBorder(true);
+    EtiBande.setSkin(Skin::Raised);
     for (Label* z : {&EtiJaune2, &EtiJaune})
         z->setBackColor(kJaune);
     for (Label* z : {&EtiOrange1, &EtiOrange2, &EtiOrange3})
@@ -68,6 +70,7 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
 
     Shape1.setFill(kVertFonce);
     Shape1.setBordered(false);
+    Shape1.setSkin(Skin::Raised); // the starting block, raised as the door's wheels
 }
 
 void Form13::Form_Load() {

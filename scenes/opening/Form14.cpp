@@ -21,6 +21,7 @@ Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'
         number->setBorder(true);
         number->setAlignment(Align::Center);
         number->setFont({QStringLiteral("Arial"), 20.25, false});
+        number->setSkin(Skin::Plate); // enamel number plates in brass rims, on the door's wood
     }
     Shape1.setFill(0x00000000u);
     Shape1.setShaded(true); // a black iron handle, lit as everything in the game

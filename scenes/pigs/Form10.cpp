@@ -103,8 +103,10 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
         store->hide();
     }
 
-    for (Line* trait : {&Lgn4, &Lgn3, &Lgn5, &Lgn6})
+    for (Line* trait : {&Lgn4, &Lgn3, &Lgn5, &Lgn6}) {
+        trait->setHalo(assets::kCreme); // a pointer, not a crack in the picture
         trait->hide();
+    }
     EtiAH.setCaption(QStringLiteral("AHH !!"));
     EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
     EtiTexte.setAlignment(Align::Center);
@@ -112,6 +114,7 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
         cri->setTransparent(true);
         cri->setForeColor(kNoir);
         cri->setFont({QStringLiteral("Arial"), 23.25, true});
+        cri->setHalo(assets::kCreme); // readable over the dark roof and the bricks
         cri->hide();
     }
 

@@ -28,6 +28,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
     for (Frame* cadre : {&Cdr2, &Cdr1}) {
         cadre->setBackColor(kOrange);
         cadre->setFont({QStringLiteral("Impact"), 12, false});
+        cadre->setSkin(Skin::Raised); // a panel in the pictures' ink, as the door's wheels
         cadre->hide();
     }
     EtiCoup.setContainer(&Cdr2);
@@ -43,6 +44,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
         faute->setBorder(true);
         faute->setAlignment(Align::Center);
         faute->setFont({QStringLiteral("Arial"), 18, false});
+        faute->setSkin(Skin::Raised);
         faute->hide();
     }
 
@@ -93,6 +95,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
     for (Label* boite : {&EtiDroite, &EtiBas, &EtiGauche}) {
         boite->setBackColor(kRougeFonce);
         boite->setBorder(true);
+        boite->setSkin(Skin::Raised); // keys to press, raised as the door's knobs
         boite->hide();
     }
 
@@ -103,10 +106,13 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
         cri->setTransparent(true);
         cri->setForeColor(kNoir);
         cri->setFont({QStringLiteral("Arial"), 23.25, true});
+        cri->setHalo(assets::kCreme); // readable over the dark roof and the bricks
         cri->hide();
     }
-    for (Line* trait : {&Lgn3, &Lgn4, &Lgn6})
+    for (Line* trait : {&Lgn3, &Lgn4, &Lgn6}) {
+        trait->setHalo(assets::kCreme); // a pointer, not a crack in the picture
         trait->hide();
+    }
 
     EtiPorte.setTransparent(true);
     EtiPorte.setEnabled(false);

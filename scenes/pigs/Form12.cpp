@@ -28,10 +28,14 @@ Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques")
         cri->setTransparent(true);
         cri->setForeColor(0x00000000u);
         cri->setFont({QStringLiteral("BernhardFashion BT"), 23.25, true});
+        cri->setHalo(assets::kCreme); // thin letters over the bricks' mortar
         cri->hide();
     }
-    Lgn3.hide();
-    Lgn6.hide();
+    for (Line* trait : {&Lgn3, &Lgn6}) {
+        trait->setHalo(assets::kCreme); // a pointer, not a crack in the bricks
+        trait->hide();
+    }
+    setGlowingDots(true); // the blast's shower of sparks glows
 
     ImgCochon3d.load(assets::kCochon3Right);
     ImgCochon3d.hide();

@@ -2,6 +2,8 @@
 // houses, and the three pigs, each facing right and left.
 #pragma once
 
+#include "toolkit/Types.h"
+
 #include <QString>
 
 namespace vx::assets {
@@ -12,4 +14,8 @@ inline const QString kCochon2Right = QStringLiteral(":/assets/form10/cochon2_rig
 inline const QString kCochon2Left = QStringLiteral(":/assets/form10/cochon2_left.svg");
 inline const QString kCochon3Right = QStringLiteral(":/assets/form10/cochon3_right.svg");
 inline const QString kCochon3Left = QStringLiteral(":/assets/form10/cochon3_left.svg");
+
+// The pigs' taunts and their pointers are ringed in the pictures' cream
+// (#f1ece0), so that they read over the dark roofs and the bricks.
+constexpr BgrColor kCreme = 0x00E0ECF1u;
 } // namespace vx::assets

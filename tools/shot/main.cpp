@@ -54,6 +54,11 @@
 //   --scale S              device pixel ratio (default 1)
 //   --crop X,Y,W,H         keep only that part (pixels at scale 1)
 //   --out FILE.png         render there; without it nothing is rendered
+//   --stop-at-dot N        stop the play as soon as a window shows its Nth dot
+//                          (the explosion's sparks, one by one): the commands
+//                          left are skipped, and the end (--print-active, the
+//                          picture) comes at once, inside the shower; so the
+//                          rendering options go before the play that gets there
 //   --check-repaints       from now on, wherever the windows would be painted,
 //                          each shown window is drawn again only where it
 //                          changed, as the game's window does, and compared with
@@ -74,6 +79,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -168,12 +174,42 @@ private:
     QString out_, window_;
     QRect crop_;
     std::unique_ptr<SamplerForm> sampler_;
+    // The game's windows would be painted: the checks and stops asked for.
+    void onTurn();
+    // --stop-at-dot
+    int stopAtDot_ = 0;
+    void stopIfDotsShown();
     // --check-repaints
+    bool checkingRepaints_ = false;
     void checkRepaints();
     std::map<const Form*, PartialCanvas> canvases_;
     long turns_ = 0, repaintsChecked_ = 0;
     QString repaintFault_;
 };
+
+void Bench::onTurn() {
+    if (checkingRepaints_) checkRepaints();
+    if (stopAtDot_ > 0) stopIfDotsShown();
+}
+
+// Inside a shower of dots the game is in the middle of one of its handlers:
+// the play cannot go on from there, so the tool ends here, once the end is done.
+void Bench::stopIfDotsShown() {
+    if (d.game().ended()) return;
+    for (const Form* f : d.game().forms()) {
+        if (!f->Visible() || f->dots().size() < std::size_t(stopAtDot_)) continue;
+        int status = 0;
+        try {
+            status = finish();
+        } catch (const Usage& u) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "voraxiade-shot: %s: %s\n", qUtf8Printable(u.what), qUtf8Printable(u.arg));
+            status = 2;
+        }
+        std::fflush(stdout);
+        std::exit(status);
+    }
+}
 
 void Bench::checkRepaints() {
     ++turns_;
@@ -503,7 +539,12 @@ bool Bench::rendering(const QString& cmd, Args& a) {
     } else if (cmd == QLatin1String("--out")) {
         out_ = a.take("FILE.png");
     } else if (cmd == QLatin1String("--check-repaints")) {
-        d.host().onTurn = [this] { checkRepaints(); };
+        checkingRepaints_ = true;
+        d.host().onTurn = [this] { onTurn(); };
+    } else if (cmd == QLatin1String("--stop-at-dot")) {
+        stopAtDot_ = a.takeInt("N");
+        if (stopAtDot_ < 1) throw Usage{QStringLiteral("bad value"), QString::number(stopAtDot_)};
+        d.host().onTurn = [this] { onTurn(); };
     } else {
         return false;
     }
@@ -511,7 +552,7 @@ bool Bench::rendering(const QString& cmd, Args& a) {
 }
 
 int Bench::finish() {
-    if (d.host().onTurn) {
+    if (checkingRepaints_) {
         if (!repaintFault_.isEmpty()) {
             std::fflush(stdout);
             std::fprintf(stderr, "voraxiade-shot: %s\n", qUtf8Printable(repaintFault_));
