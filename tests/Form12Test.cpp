@@ -259,7 +259,18 @@ TEST_F(Form12Test, LeavingWithThePigStandingAsksFirst) {
 // Before the explosion the right edge is closed; the left edge goes back to the
 // wood house and freezes the arrival until the wolf comes back through it.
 TEST_F(Form12Test, EdgesBeforeTheExplosion) {
-    arriveAtBrickHouse();
+    // The wood house played to its end, its pig eaten, and on to the bricks.
+    arriveAtWoodHouse();
+    woodRules();
+    d.click(bois().EtiIci);
+    d.host().answer(MsgResult::Ok);
+    pressAsked(40);
+    ASSERT_EQ(bois().Phase, Form11::MaisonTombee);
+    d.key(Key::Left, 18);
+    d.click(bois().ImgCochon2);
+    ASSERT_FALSE(bois().ImgCochon2.Visible());
+    d.key(Key::Right, 56);
+    ASSERT_EQ(game().activeForm(), &f());
     d.advance(7000); // the taunt
     ASSERT_EQ(f().Phase, 6);
     d.key(Key::Right, 82);
@@ -272,9 +283,6 @@ TEST_F(Form12Test, EdgesBeforeTheExplosion) {
     EXPECT_EQ(game().activeForm(), &f());
     d.key(Key::Left, 122);
     ASSERT_EQ(f().ImgLoup.Left(), -1800);
-    bois().ImgLoup.setLeft(10400); // where the wolf left the wood house
-    bois().Phase = 12;             // its house down, its pig eaten
-    bois().ImgCochon2.hide();
     d.key(Key::Left);
     EXPECT_EQ(game().activeForm(), &bois());
     EXPECT_FALSE(f().MinAni.Enabled());
