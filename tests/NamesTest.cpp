@@ -1,12 +1,11 @@
 // Rules of the scenes' sources about names: a state is written with its names,
 // never its bare numbers, and a control is spelt as its window's table spells it,
 // accents included, while every name the code invents has none.
+#include "SourceTree.h"
 #include "core/Story.h"
 #include "scenes/pigs/Form10.h"
 #include "scenes/pigs/Form11.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -14,18 +13,7 @@
 namespace {
 
 QStringList sceneSources() {
-    QStringList files;
-    QDirIterator it(QStringLiteral(VORAXIADE_SOURCE_DIR "/scenes"),
-        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    files.sort();
-    return files;
-}
-
-QString readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return vx::sources::files({QStringLiteral("scenes")}, {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
 }
 
 // The code alone: comments, strings and characters blanked out.
@@ -48,7 +36,7 @@ TEST(Names, StatesAreWrittenByName) {
     const QStringList files = sceneSources();
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files) {
-        const QString code = codeOnly(readAll(file));
+        const QString code = codeOnly(vx::sources::read(file));
         for (auto m = bare.globalMatch(code); m.hasNext();)
             ADD_FAILURE() << file.toStdString() << ": " << m.next().captured(0).toStdString();
     }
@@ -76,7 +64,7 @@ TEST(Names, OnlyTheTablesNamesCarryAccents) {
     const QStringList files = sceneSources();
     QSet<QString> controls;
     for (const QString& file : files) {
-        for (auto m = declared.globalMatch(readAll(file)); m.hasNext();) {
+        for (auto m = declared.globalMatch(vx::sources::read(file)); m.hasNext();) {
             const auto d = m.next();
             EXPECT_EQ(d.captured(1).toStdString(), d.captured(2).toStdString()) << file.toStdString();
             controls << d.captured(2);
@@ -84,7 +72,7 @@ TEST(Names, OnlyTheTablesNamesCarryAccents) {
     }
     ASSERT_TRUE(controls.contains(QStringLiteral("EtiDécompte")));
     for (const QString& file : files) {
-        const QString code = codeOnly(readAll(file));
+        const QString code = codeOnly(vx::sources::read(file));
         for (auto m = accented.globalMatch(code); m.hasNext();) {
             const QString name = m.next().captured(0);
             const QString control = name.section(QLatin1Char('_'), 0, 0);

@@ -1,30 +1,13 @@
 // Rules of the game's sources that no compiler checks: every picture the code
 // names exists, and a window's variables say when they change.
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include "SourceTree.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList sourceFiles(const QStringList& folders, const QStringList& patterns) {
-    QStringList files;
-    for (const QString& folder : folders) {
-        QDirIterator it(QStringLiteral(VORAXIADE_SOURCE_DIR "/") + folder, patterns, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
-    return files;
-}
-
-QString readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
+using vx::sources::files;
+using vx::sources::read;
 } // namespace
 
 // Every picture path written in the game's code names a picture of the
@@ -33,8 +16,8 @@ TEST(Sources, EveryPictureTheCodeNamesExists) {
     static const QRegularExpression path(QStringLiteral("\":(/assets/[^\"]+\\.svg)\""));
     int named = 0;
     for (const QString& file :
-        sourceFiles({"core", "objectbox", "scenes", "toolkit", "frontend"}, {"*.cpp", "*.h"})) {
-        const QString text = readAll(file);
+        files({"core", "objectbox", "scenes", "toolkit", "frontend"}, {"*.cpp", "*.h"})) {
+        const QString text = read(file);
         for (auto m = path.globalMatch(text); m.hasNext();) {
             const QString p = QLatin1Char(':') + m.next().captured(1);
             ++named;
@@ -59,10 +42,10 @@ TEST(Sources, SceneVariablesAreVars) {
         QStringLiteral("^\\s+(?:std::)?(?:u?int(?:8|16|32|64)_t|int|bool|short|long|double|float|char|std::"
                        "array<[^>]*>)\\s+\\w+\\s*(?:=[^=]|\\{|;)"),
         QRegularExpression::MultilineOption);
-    const QStringList headers = sourceFiles({"scenes", "objectbox"}, {"*.h"});
+    const QStringList headers = files({"scenes", "objectbox"}, {"*.h"});
     ASSERT_FALSE(headers.isEmpty());
     for (const QString& file : headers) {
-        const QString text = readAll(file);
+        const QString text = read(file);
         for (auto m = plain.globalMatch(text); m.hasNext();)
             ADD_FAILURE() << file.toStdString() << ": " << m.next().captured(0).trimmed().toStdString();
     }
@@ -95,10 +78,10 @@ const QList<QPair<QString, QStringList>>& layerRoots() {
 // The faults of one file's quoted includes, given its path from the top of
 // the tree: a "../" include, or a root its library does not link.
 QStringList includeFaults(const QString& path, const QString& text) {
-    static const QRegularExpression quoted(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-        QRegularExpression::MultilineOption);
-    static const QStringList allRoots = {"toolkit", "core", "objectbox", "scenes", "frontend/painter", "frontend/qt",
-        "frontend/headless", "testing"};
+    static const QRegularExpression quoted(
+        QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""), QRegularExpression::MultilineOption);
+    static const QStringList allRoots = {"toolkit", "core", "objectbox", "scenes", "frontend/painter",
+        "frontend/qt", "frontend/headless", "testing"};
     const QStringList* allowed = nullptr;
     for (const auto& [folder, roots] : layerRoots())
         if (path.startsWith(folder + QLatin1Char('/'))) allowed = &roots;
@@ -124,14 +107,14 @@ QStringList includeFaults(const QString& path, const QString& text) {
 // relative one, which the compiler would resolve from the file's own folder.
 TEST(Layers, EveryIncludeKeepsToItsLayer) {
     const QString top = QStringLiteral(VORAXIADE_SOURCE_DIR "/");
-    const QStringList files = sourceFiles({"toolkit", "core", "objectbox", "scenes", "frontend", "testing", "app",
-                                              "tools", "tests", "bench"},
+    const QStringList all = files(
+        {"toolkit", "core", "objectbox", "scenes", "frontend", "testing", "app", "tools", "tests", "bench"},
         {"*.cpp", "*.h"});
-    ASSERT_GT(files.size(), 50);
-    for (const QString& file : files) {
+    ASSERT_GT(all.size(), 50);
+    for (const QString& file : all) {
         const QString path = file.mid(top.size());
         if (path.startsWith(QLatin1String("tests/layers/"))) continue; // the probes below
-        for (const QString& fault : includeFaults(path, readAll(file)))
+        for (const QString& fault : includeFaults(path, read(file)))
             ADD_FAILURE() << fault.toStdString();
     }
 }
@@ -166,6 +149,7 @@ TEST(Layers, EverySpellingOfAReachAgainstTheGrainIsCaught) {
     };
     for (const auto& c : cases) {
         const QString text = QStringLiteral("#include \"%1\"\n").arg(QLatin1String(c.include));
-        EXPECT_EQ(!includeFaults(QLatin1String(c.path), text).isEmpty(), c.fault) << c.path << " " << c.include;
+        EXPECT_EQ(!includeFaults(QLatin1String(c.path), text).isEmpty(), c.fault)
+            << c.path << " " << c.include;
     }
 }
