@@ -381,7 +381,7 @@ void QtFrontEnd::showInMode(FormWidget& w) {
     const bool frameless = w.form().borderStyle() == BorderStyle::None;
     if (fullScreen_ && fillsScreen(w.form())) {
         // Where it stood as a window, to stand there again afterwards.
-        if (w.isVisible() && !w.isFullScreen() && !w.coversScreen) w.windowedPlace = w.pos();
+        if (w.isVisible() && !w.isFullScreen() && !w.coversScreen) w.windowedPlace = w.geometry().topLeft();
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (frameless) {
@@ -400,7 +400,10 @@ void QtFrontEnd::showInMode(FormWidget& w) {
         w.setFixedSize(w.windowedSize);
         // Back where it stood, title bar included: a window that came while
         // the game was full screen would otherwise keep the screen's corner.
-        w.move(w.windowedPlace);
+        // The place kept is the scene's own, inside the frame: leaving full
+        // screen, the window has no frame yet, and a frame's place given now
+        // would be taken for the scene's, a title bar higher at every trip.
+        w.setGeometry(QRect(w.windowedPlace, w.windowedSize));
         w.coversScreen = false;
     }
     w.show();
@@ -423,7 +426,7 @@ void QtFrontEnd::windowShown(Form& f) {
             w->move(r.topLeft());
         }
         w->windowedSize = w->size();
-        w->windowedPlace = w->pos();
+        w->windowedPlace = w->geometry().topLeft();
         // The object box and the door stay above the scene they were opened
         // from, a full-screen one included.
         if (!fillsScreen(f)) {

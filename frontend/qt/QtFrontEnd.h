@@ -38,8 +38,9 @@ public:
     QRectF sceneRect() const;
     // A point of the widget in the scene's own pixels.
     QPointF toScene(QPointF widgetPoint) const;
-    // Its size and place as a window, for coming back from full screen; and
-    // whether it covers the screen by itself (a frameless window).
+    // Its size and place as a window (the scene's own, inside its frame), for
+    // coming back from full screen; and whether it covers the screen by itself
+    // (a frameless window).
     QSize windowedSize;
     QPoint windowedPlace;
     bool coversScreen = false;
