@@ -280,9 +280,10 @@ void FormWidget::input(std::function<void()> handle) {
 
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The model decides: a scene's close box ends the game, the box and the door
-    // just go away. During a wait the request waits too.
+    // just go away. During a wait the model holds the request and carries it out
+    // as the wait ends, before the game goes on.
     e->ignore();
-    input([this] { fe_.runtime().closeRequested(form_); });
+    fe_.runtime().closeRequested(form_);
 }
 
 void FormWidget::changeEvent(QEvent* e) {
@@ -504,8 +505,11 @@ void QtFrontEnd::yieldOnce() {
 
 void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // Nothing of the game is handled during the wait, but the windows still
-    // repaint when uncovered, so no desktop takes the game for hung. Input waits
-    // in Qt's queue; a close box or a window brought forward waits in ours.
+    // repaint when uncovered, so no desktop takes the game for hung. Input is
+    // taken from the window system as it comes and kept in order in our queue
+    // (a key, a click, a window brought forward), and a close box goes to the
+    // runtime, which holds it: left in the window system's queue, a close box
+    // would come after the next timer, and a box that timer opens drops it.
     if (nowUs() >= t) return;
     flushAll();
     const bool outer = !waiting_;
@@ -515,7 +519,7 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
         wake.start(int((left + 999) / 1000));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (!outer) return;
     waiting_ = false;
