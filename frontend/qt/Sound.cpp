@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <cmath>
+#include <condition_variable>
 #include <dlfcn.h>
+#include <mutex>
 #include <numbers>
 
 namespace vx {
@@ -79,66 +81,85 @@ Beeper::Play Beeper::soundServer() {
     };
 }
 
-Beeper::Beeper(Play play, std::function<void()> systemBeep)
-    : play_(std::move(play)), systemBeep_(std::move(systemBeep)) {
-    if (!systemBeep_) systemBeep_ = [] { QApplication::beep(); };
+struct Beeper::Worker {
+    Play play;
+    std::function<void()> systemBeep;
+    QObject* home = nullptr; // null once the beeper has gone
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    int pending = 0;
+    bool playing = false;
+    bool stop = false;
+};
+
+Beeper::Beeper(Play play, std::function<void()> systemBeep) : worker_(std::make_shared<Worker>()) {
+    worker_->play = std::move(play);
+    worker_->systemBeep = systemBeep ? std::move(systemBeep) : [] { QApplication::beep(); };
+    worker_->home = &home_;
 }
 
 Beeper::~Beeper() {
+    bool playing = false;
     {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+        std::lock_guard lock(worker_->mutex);
+        worker_->stop = true;    // no beep starts any more
+        worker_->home = nullptr; // and no system beep is sent here
+        playing = worker_->playing;
     }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join(); // at most the end of the beep playing
+    worker_->wake.notify_all();
+    if (!thread_.joinable()) return;
+    // A worker waiting for a beep ends at once. One inside the sound server is
+    // not waited for (a server that does not answer holds it for half a
+    // minute): it keeps what it uses and ends with the program.
+    if (playing)
+        thread_.detach();
+    else
+        thread_.join();
 }
 
 void Beeper::beep() {
-    if (serverMissing_) {
-        systemBeep_();
-        return;
-    }
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(worker_->mutex);
         // A burst of beeps is heard as two at most, never as a queue that goes
         // on sounding after the game has moved on.
-        if (pending_ >= 1 && playing_) return;
-        if (pending_ >= 2) return;
-        ++pending_;
+        if (worker_->pending >= 1 && worker_->playing) return;
+        if (worker_->pending >= 2) return;
+        ++worker_->pending;
         // The thread comes with the first beep: nothing of it at start-up.
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        if (!thread_.joinable()) thread_ = std::thread(run, worker_);
     }
-    wake_.notify_one();
+    worker_->wake.notify_one();
 }
 
 void Beeper::waitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return pending_ == 0 && !playing_; });
+    std::unique_lock lock(worker_->mutex);
+    worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->playing; });
 }
 
-void Beeper::run() {
+void Beeper::run(std::shared_ptr<Worker> w) {
     const std::vector<std::int16_t> samples = tone();
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(w->mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || pending_ > 0; });
-        if (stop_) break;
-        --pending_;
-        playing_ = true;
+        w->wake.wait(lock, [&] { return w->stop || w->pending > 0; });
+        if (w->stop) break;
+        --w->pending;
+        w->playing = true;
         lock.unlock();
-        const bool heard = play_(samples, kRate);
-        if (!heard) {
-            // No sound server: this beep and every later one are the system's.
-            serverMissing_ = true;
-            QMetaObject::invokeMethod(&home_, systemBeep_, Qt::QueuedConnection);
-        }
+        const bool heard = w->play(samples, kRate);
         lock.lock();
-        playing_ = false;
-        if (!heard) pending_ = 0;
-        idle_.notify_all();
+        if (!heard) {
+            // No sound server took it: this beep is the system's. The next
+            // one asks the server again (it may have come back), and beeps
+            // asked for meanwhile are not played late.
+            if (w->home) QMetaObject::invokeMethod(w->home, w->systemBeep, Qt::QueuedConnection);
+            w->pending = 0;
+        }
+        w->playing = false;
+        w->idle.notify_all();
     }
-    pending_ = 0;
-    playing_ = false;
-    idle_.notify_all();
+    w->pending = 0;
+    w->playing = false;
+    w->idle.notify_all();
 }
 
 } // namespace vx
