@@ -130,5 +130,8 @@ int main(int argc, char** argv) {
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
     frontEnd.start();
+    // The sound stream is opened on the beep's worker once the first window
+    // is up, so that even the first beep is heard at once.
+    frontEnd.prepareSound();
     return QApplication::exec();
 }

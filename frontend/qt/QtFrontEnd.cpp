@@ -598,6 +598,11 @@ void QtFrontEnd::beep() {
     beeper_->beep();
 }
 
+void QtFrontEnd::prepareSound() {
+    if (!beeper_) beeper_ = std::make_unique<Beeper>();
+    beeper_->prepare();
+}
+
 void QtFrontEnd::setBeeper(std::unique_ptr<Beeper> beeper) {
     beeper_ = std::move(beeper);
 }

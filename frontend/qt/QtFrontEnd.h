@@ -124,6 +124,9 @@ public:
     bool muted() const { return muted_; }
     // The beep's player, made at the first beep; tests give their own.
     void setBeeper(std::unique_ptr<Beeper> beeper);
+    // Makes the beep's player now and has it open its sound stream on its
+    // worker, so that the first beep is heard at once too.
+    void prepareSound();
     // The size a window of that client size takes on a screen with that much
     // room: its own, or scaled down to fit, keeping its proportions.
     static QSize windowedSize(QSize client, QSize room);

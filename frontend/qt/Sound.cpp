@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <mutex>
 #include <numbers>
+#include <utility>
 
 namespace vx {
 
@@ -21,8 +22,13 @@ struct PaSampleFormat {
 };
 constexpr int kPaSampleS16le = 3;
 constexpr int kPaStreamPlayback = 1;
+struct PaBufferAttr { // pa_buffer_attr: maxlength, tlength, prebuf, minreq, fragsize
+    std::uint32_t maxlength, tlength, prebuf, minreq, fragsize;
+};
+constexpr std::uint32_t kPaDefault = std::uint32_t(-1);
 using PaSimpleNew = void* (*)(const char* server, const char* name, int dir, const char* dev,
-    const char* streamName, const PaSampleFormat* format, const void* map, const void* attr, int* error);
+    const char* streamName, const PaSampleFormat* format, const void* map, const PaBufferAttr* attr,
+    int* error);
 using PaSimpleWrite = int (*)(void* s, const void* data, std::size_t bytes, int* error);
 using PaSimpleDrain = int (*)(void* s, int* error);
 using PaSimpleFree = void (*)(void* s);
@@ -46,6 +52,11 @@ struct PulseSimple {
     bool loaded() const { return open && write && drain && close; }
 };
 
+const PulseSimple& pulse() {
+    static const PulseSimple pa;
+    return pa;
+}
+
 } // namespace
 
 std::vector<std::int16_t> Beeper::tone(int rate) {
@@ -66,17 +77,41 @@ std::vector<std::int16_t> Beeper::tone(int rate) {
 }
 
 Beeper::Play Beeper::soundServer() {
-    return [](const std::vector<std::int16_t>& samples, int rate) {
-        static const PulseSimple pa; // opened on the worker, at the first beep
+    // One stream, opened at the first beep and kept: a stream made for each
+    // beep starts only at the sound server's next turn, which on an idle
+    // server comes up to a second or two later. Its buffer is small (20 ms): a
+    // stream asks the device for no more delay than its buffer holds, and the
+    // server's default of two seconds is heard as a beep a second late.
+    struct Stream {
+        void* handle = nullptr;
+        int rate = 0;
+        void close() {
+            if (handle) pulse().close(handle);
+            handle = nullptr;
+        }
+        ~Stream() { close(); }
+    };
+    auto stream = std::make_shared<Stream>();
+    return [stream](const std::vector<std::int16_t>& samples, int rate) {
+        const PulseSimple& pa = pulse(); // opened on the worker, when first asked for
         if (!pa.loaded()) return false;
-        const PaSampleFormat format{kPaSampleS16le, std::uint32_t(rate), 1};
+        if (stream->handle && stream->rate != rate) stream->close();
+        if (!stream->handle) {
+            const PaSampleFormat format{kPaSampleS16le, std::uint32_t(rate), 1};
+            const auto bytes = std::uint32_t(rate / 50 * sizeof(std::int16_t));
+            const PaBufferAttr buffer{kPaDefault, bytes, kPaDefault, kPaDefault, kPaDefault};
+            int error = 0;
+            stream->handle = pa.open(
+                nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &format, nullptr, &buffer, &error);
+            stream->rate = rate;
+            if (!stream->handle) return false;
+        }
+        if (samples.empty()) return true; // made ready, nothing to play yet
         int error = 0;
-        void* stream = pa.open(
-            nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &format, nullptr, nullptr, &error);
-        if (!stream) return false;
-        const bool ok = pa.write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) == 0;
-        if (ok) pa.drain(stream, &error);
-        pa.close(stream);
+        const bool ok =
+            pa.write(stream->handle, samples.data(), samples.size() * sizeof(std::int16_t), &error) == 0 &&
+            pa.drain(stream->handle, &error) == 0;
+        if (!ok) stream->close(); // the server went away: the next beep opens a new stream
         return ok;
     };
 }
@@ -88,6 +123,7 @@ struct Beeper::Worker {
     std::mutex mutex;
     std::condition_variable wake, idle;
     int pending = 0;
+    bool prepare = false; // the stream is to be opened ahead of the first beep
     bool playing = false;
     bool stop = false;
 };
@@ -131,6 +167,16 @@ void Beeper::beep() {
     worker_->wake.notify_one();
 }
 
+void Beeper::prepare() {
+    {
+        std::lock_guard lock(worker_->mutex);
+        if (thread_.joinable()) return; // a beep came first
+        worker_->prepare = true;
+        thread_ = std::thread(run, worker_);
+    }
+    worker_->wake.notify_one();
+}
+
 void Beeper::waitIdle() {
     std::unique_lock lock(worker_->mutex);
     worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->playing; });
@@ -140,8 +186,19 @@ void Beeper::run(std::shared_ptr<Worker> w) {
     const std::vector<std::int16_t> samples = tone();
     std::unique_lock lock(w->mutex);
     for (;;) {
-        w->wake.wait(lock, [&] { return w->stop || w->pending > 0; });
+        w->wake.wait(lock, [&] { return w->stop || w->prepare || w->pending > 0; });
         if (w->stop) break;
+        if (std::exchange(w->prepare, false)) {
+            // The stream is opened now, so that the first beep is heard as
+            // soon as the later ones; a server missing now is no beep missed.
+            w->playing = true;
+            lock.unlock();
+            w->play({}, kRate);
+            lock.lock();
+            w->playing = false;
+            w->idle.notify_all();
+            continue;
+        }
         --w->pending;
         w->playing = true;
         lock.unlock();

@@ -17,13 +17,15 @@ namespace vx {
 class Beeper {
 public:
     // Plays mono 16-bit samples at the given rate and returns once they are
-    // heard; false when no sound server can take them. Runs on the worker.
+    // heard; false when no sound server can take them. Runs on the worker. No
+    // samples: only make ready to play (open the stream).
     using Play = std::function<bool(const std::vector<std::int16_t>& samples, int rate)>;
 
     static constexpr int kRate = 44100;
     // The beep itself: a soft bell-like tone, faded in and out so it never clicks.
     static std::vector<std::int16_t> tone(int rate = kRate);
-    // The sound server's simple playback library, looked for when first used.
+    // The sound server's simple playback library, looked for when first used:
+    // one stream with a small buffer, opened at the first beep and kept.
     static Play soundServer();
 
     // systemBeep runs on the thread that made the beeper.
@@ -35,6 +37,10 @@ public:
     Beeper& operator=(const Beeper&) = delete;
 
     void beep();
+    // Opens the sound server's stream on the worker now, ahead of the first
+    // beep: a new stream is heard only from the server's next turn, which on
+    // an idle server comes a second or two later.
+    void prepare();
     // Returns once every beep asked for has been played or handed back.
     void waitIdle();
 
