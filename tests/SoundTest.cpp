@@ -114,6 +114,40 @@ TEST(Sound, TheGameEndsAtOnceWhileTheSoundServerHangs) {
     stuck->cv.notify_all();
 }
 
+// The stream is made ready on the worker before the first beep, without a
+// sound; a server missing then costs no system beep, and the first beep still
+// asks the server.
+TEST(Sound, TheStreamIsReadyBeforeTheFirstBeep) {
+    for (const bool serverThere : {true, false}) {
+        Heard heard;
+        std::mutex m;
+        std::vector<std::size_t> calls; // the samples asked for, call by call
+        Beeper beeper(
+            [&](const std::vector<std::int16_t>& samples, int) {
+                std::lock_guard lock(m);
+                calls.push_back(samples.size());
+                return serverThere;
+            },
+            [&] { ++heard.systemBeeps; });
+        beeper.prepare();
+        beeper.waitIdle();
+        settle();
+        {
+            std::lock_guard lock(m);
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0], 0u) << "made ready with nothing to play";
+        }
+        EXPECT_EQ(heard.systemBeeps, 0);
+        beeper.beep();
+        beeper.waitIdle();
+        settle();
+        std::lock_guard lock(m);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[1], Beeper::tone().size());
+        EXPECT_EQ(heard.systemBeeps, serverThere ? 0 : 1);
+    }
+}
+
 // Ten beeps while the first still sounds are heard as two, never as a queue
 // that goes on after the game has moved on.
 TEST(Sound, ABurstIsHeardAsTwoBeepsAtMost) {
