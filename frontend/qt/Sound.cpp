@@ -179,7 +179,7 @@ void Beeper::prepare() {
 
 void Beeper::waitIdle() {
     std::unique_lock lock(worker_->mutex);
-    worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->playing; });
+    worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->prepare && !worker_->playing; });
 }
 
 void Beeper::run(std::shared_ptr<Worker> w) {

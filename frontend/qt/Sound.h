@@ -41,7 +41,8 @@ public:
     // beep: a new stream is heard only from the server's next turn, which on
     // an idle server comes a second or two later.
     void prepare();
-    // Returns once every beep asked for has been played or handed back.
+    // Returns once every beep asked for has been played or handed back, and
+    // the stream made ready if asked for.
     void waitIdle();
 
 private:
