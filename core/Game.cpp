@@ -10,7 +10,7 @@ namespace vx {
 
 Game::Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed)
     : Runtime(clock, dialogs, windows, randomSeed) {
-    setIconAsset(assets::kWolfHead);
+    setIconAsset(assets::kAppIcon);
 }
 
 Game::~Game() {

@@ -341,3 +341,20 @@ TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
     EXPECT_EQ(int(meadow.EtapeLapin), 1) << "the talk went on after the close box";
     EXPECT_EQ(boxes, 0) << "the hare asked his question";
 }
+
+// Every window shows the application's icon as the desktop's menu shows it: the
+// wolf's head on a round of forest green, not the bare head.
+TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
+    startAtHouse();
+    const QImage icon = widget(game.form1()).windowIcon().pixmap(48, 48).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    const auto forestGreen = [&](QPoint p) {
+        const QColor c = icon.pixelColor(p);
+        return c.alpha() == 255 && c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+    };
+    // The round's top, its left and its bottom, beyond the head; its corner stays clear.
+    for (QPoint p : {QPoint(24, 3), QPoint(3, 24), QPoint(24, 44)})
+        EXPECT_TRUE(forestGreen(p)) << p.x() << "," << p.y() << ": " << icon.pixelColor(p).name(QColor::HexArgb).toStdString();
+    EXPECT_EQ(icon.pixelColor(1, 1).alpha(), 0);
+}

@@ -341,8 +341,12 @@ TEST_F(Toolkit, CloseDuringAPauseIsCarriedOutAsTheWaitEnds) {
         EXPECT_EQ(drv.nowMs() - start, 2000) << "the wait ran its whole time";
         EXPECT_EQ(handlerWentOn, c.handlerGoesOn) << (c.scene ? "scene" : "small window");
         EXPECT_EQ(drv.game().ended(), c.ended);
-        if (!c.ended) EXPECT_FALSE(closed.Visible());
-        if (c.handlerGoesOn) EXPECT_FALSE(shownWhenWaitEnded);
+        if (!c.ended) {
+            EXPECT_FALSE(closed.Visible());
+        }
+        if (c.handlerGoesOn) {
+            EXPECT_FALSE(shownWhenWaitEnded);
+        }
         drv.advance(500);
         EXPECT_EQ(ticksAfterEnd, 0);
     }

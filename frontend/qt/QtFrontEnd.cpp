@@ -337,16 +337,25 @@ std::uint64_t QtFrontEnd::entropy() {
 }
 
 QIcon QtFrontEnd::icon() {
+    // The desktop theme's icon of the application, as its menu shows it; the
+    // same picture from inside the program where none is installed.
+    if (icon_.isNull()) {
+        const QString id = QGuiApplication::desktopFileName();
+        if (!id.isEmpty() && QIcon::hasThemeIcon(id)) icon_ = QIcon::fromTheme(id);
+    }
     if (icon_.isNull() && !runtime_->iconAsset().isEmpty()) {
-        const Picture head = runtime_->assets().load(runtime_->iconAsset());
-        const QSize size = head.sizePx();
-        QPixmap pm(size * 2);
-        pm.fill(Qt::transparent);
-        pm.setDevicePixelRatio(2);
-        QPainter p(&pm);
-        p.drawImage(QRectF(QPointF(), QSizeF(size)), head.asset()->pixels(size * 2));
-        p.end();
-        icon_ = QIcon(pm);
+        // Drawn at the sizes a title bar, a task bar and a window switcher ask for.
+        const Picture picture = runtime_->assets().load(runtime_->iconAsset());
+        for (const int side : {16, 24, 32, 48, 64, 128}) {
+            const QSize size = picture.sizePx().scaled(side, side, Qt::KeepAspectRatio);
+            QPixmap pm(side, side);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.drawImage(QPoint((side - size.width()) / 2, (side - size.height()) / 2),
+                picture.asset()->pixels(size));
+            p.end();
+            icon_.addPixmap(pm);
+        }
     }
     return icon_;
 }
