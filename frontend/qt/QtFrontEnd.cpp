@@ -416,7 +416,35 @@ void QtFrontEnd::showInMode(FormWidget& w) {
         w.setGeometry(QRect(w.windowedPlace, w.windowedSize));
         w.coversScreen = false;
     }
+    if (!fillsScreen(w.form())) scaleWithTheScene(w);
     w.show();
+}
+
+qreal QtFrontEnd::sceneScale() const {
+    if (!fullScreen_) return 1.0;
+    // A scene full screen is scaled to fit its screen; all scenes have one size.
+    for (const auto& [form, w] : widgets_) {
+        if (!fillsScreen(*form) || form->borderStyle() == BorderStyle::None || !w->isVisible()) continue;
+        const QScreen* s = w->screen();
+        if (!s) break;
+        const QSizeF client(form->clientSizePx());
+        const QSizeF room(s->geometry().size());
+        return std::min(room.width() / client.width(), room.height() / client.height());
+    }
+    return 1.0;
+}
+
+void QtFrontEnd::scaleWithTheScene(FormWidget& w) {
+    // The object box and the door over a full-screen scene take its scale, so
+    // they stand over it as they do over the scene in its window; they keep
+    // their centre as they grow or shrink back.
+    const QSize size = (QSizeF(w.windowedSize) * sceneScale()).toSize().expandedTo(QSize(1, 1));
+    if (w.size() == size) return;
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(w.geometry().center());
+    w.setFixedSize(size);
+    // The place inside the frame, as for a scene back from full screen.
+    if (w.isVisible()) w.setGeometry(r);
 }
 
 void QtFrontEnd::windowShown(Form& f) {
@@ -625,6 +653,8 @@ void QtFrontEnd::toggleFullScreen() {
     FormWidget* keys = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     for (auto& [form, w] : widgets_)
         if (w->isVisible() && fillsScreen(*form)) showInMode(*w);
+    for (auto& [form, w] : widgets_)
+        if (w->isVisible() && !fillsScreen(*form)) showInMode(*w);
     // The window with the keys keeps them, above the scene if it is the box.
     if (keys && keys->isVisible()) {
         keys->raise();

@@ -145,6 +145,9 @@ private:
     // the object box and the door always as small windows above the scene.
     void showInMode(FormWidget& w);
     bool fillsScreen(const Form& f) const;
+    // The scale of a scene as drawn now: 1 in its window, its screen's in full screen.
+    qreal sceneScale() const;
+    void scaleWithTheScene(FormWidget& w);
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;
