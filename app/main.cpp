@@ -3,39 +3,125 @@
 #include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-// Without a display Qt stops the program with a note about reinstalling it,
-// which sends a player down the wrong road. Say what is missing instead.
-QtMessageHandler qtHandler = nullptr;
+// --- the command line --------------------------------------------------------
 
-void sansAffichage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        auto shown = [](const char* name) {
-            const QByteArray v = qgetenv(name);
-            return v.isEmpty() ? QByteArray("unset") : QByteArray("\"") + v + '"';
-        };
+const char* const kUsage =
+    "Usage: voraxiade [OPTION]\n"
+    "Voraxiade, a point-and-click adventure in French: you are the big bad wolf.\n"
+    "The game needs no option; F11 or Alt+Return plays it full screen.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Qt's own options (-platform, -style, ...) are understood as well.\n";
+
+// The game's own options, read before any window system is asked for: --help
+// and --version answer even without a display. Returns the exit status, or -1
+// to go on.
+int ownOptions(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("voraxiade %s\n", VORAXIADE_VERSION);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// What is left once Qt has taken its own options is not the game's: it is
+// named, and the game does not start.
+int leftOverOptions(const QStringList& args) {
+    if (args.size() <= 1) return -1;
+    std::fprintf(stderr, "voraxiade: unknown option: %s\nTry 'voraxiade --help' for more information.\n",
+        qPrintable(args.at(1)));
+    return 2;
+}
+
+// --- a window system that does not open --------------------------------------
+
+// Without a window system Qt stops the program with a note about reinstalling
+// it, which sends a player down the wrong road. Its platform plugin says first
+// what went wrong; that is kept, and said plainly at the end: no display at
+// all, a plugin that is not installed, or which plugin failed and why.
+QtMessageHandler qtHandler = nullptr;
+QStringList platformNotes; // what Qt said while opening its window system, in order
+
+QByteArray shown(const char* name) {
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? QByteArray("unset") : QByteArray("\"") + v + '"';
+}
+
+[[noreturn]] void cannotStart(const QString& fatal) {
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression notLoaded(QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^.\\n]*)"));
+    const QString notes = platformNotes.join(QLatin1Char('\n'));
+    const bool noDisplay = notes.contains(QLatin1String("could not connect to display")) ||
+                           notes.contains(QLatin1String("Failed to create wl_display")) ||
+                           (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                               qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+    const QRegularExpressionMatch missing = notFound.match(notes);
+    if (missing.hasMatch()) {
+        // The plugin asked for is not installed, whatever the display.
+        const QString installed = available.match(fatal).captured(1).trimmed();
+        std::fprintf(stderr,
+            "voraxiade: Qt's platform plugin \"%s\" is not installed (QT_QPA_PLATFORM is %s)%s%s. Install it, "
+            "or choose an installed one with QT_QPA_PLATFORM.\n",
+            qPrintable(missing.captured(1)), shown("QT_QPA_PLATFORM").constData(),
+            installed.isEmpty() ? "" : "; installed: ", qPrintable(installed));
+    } else if (noDisplay) {
         std::fprintf(stderr,
             "voraxiade: no graphical display was found (DISPLAY is %s, WAYLAND_DISPLAY is %s, "
             "QT_QPA_PLATFORM is %s). Start the game from a desktop session.\n",
             shown("DISPLAY").constData(), shown("WAYLAND_DISPLAY").constData(),
             shown("QT_QPA_PLATFORM").constData());
-        std::fflush(stderr);
-        std::_Exit(1);
+    } else {
+        // Found, but it failed: what it said before giving up is the reason.
+        QStringList why;
+        for (const QString& n : platformNotes)
+            if (!notLoaded.match(n).hasMatch()) why << n;
+        if (!fatal.contains(QLatin1String("platform plugin"))) why << fatal;
+        QString plugin = notLoaded.match(notes).captured(1);
+        if (plugin.isEmpty()) plugin = qEnvironmentVariable("QT_QPA_PLATFORM");
+        std::fprintf(stderr, "voraxiade: Qt's platform plugin \"%s\" could not be started%s%s\n",
+            qPrintable(plugin.isEmpty() ? QStringLiteral("(the default)") : plugin), why.isEmpty() ? "." : ": ",
+            qPrintable(why.join(QStringLiteral("; "))));
     }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Installed while Qt opens its window system only: whatever stops it then is
+// that, and what it says meanwhile is about it.
+void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) cannotStart(message);
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
+        platformNotes << message;
     if (qtHandler) qtHandler(type, context, message);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qtHandler = qInstallMessageHandler(sansAffichage);
+    if (const int status = ownOptions(argc, argv); status >= 0) return status;
+    qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
+    if (const int status = leftOverOptions(QApplication::arguments()); status >= 0) return status;
     QApplication::setApplicationName(QStringLiteral("Voraxiade"));
+    QApplication::setApplicationVersion(QStringLiteral(VORAXIADE_VERSION));
     // The desktop entry's name: Wayland desktops find the game's icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORAXIADE_APP_ID));
     // The game ends itself (the closing box, or game over); a scene's close box
@@ -44,5 +130,8 @@ int main(int argc, char** argv) {
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
     frontEnd.start();
+    // The sound stream is opened on the beep's worker once the first window
+    // is up, so that even the first beep is heard at once.
+    frontEnd.prepareSound();
     return QApplication::exec();
 }

@@ -13,6 +13,9 @@ inline const QString kWolfLeft = QStringLiteral(":/assets/common/wolf_left.svg")
 inline const QString kWolfHatRight = QStringLiteral(":/assets/common/wolf_hat_right.svg");
 inline const QString kWolfHatLeft = QStringLiteral(":/assets/common/wolf_hat_left.svg");
 inline const QString kWolfHead = QStringLiteral(":/assets/common/wolf_head.svg");
+// The application's icon (the wolf's head on a round of forest green), as the
+// desktop's menu shows it: the windows' icon.
+inline const QString kAppIcon = QStringLiteral(":/assets/common/app_icon.svg");
 inline const QString kWolfTopUp = QStringLiteral(":/assets/common/wolf_top_up.svg");
 inline const QString kWolfTopDown = QStringLiteral(":/assets/common/wolf_top_down.svg");
 inline const QString kWolfTopLeft = QStringLiteral(":/assets/common/wolf_top_left.svg");

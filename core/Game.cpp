@@ -11,7 +11,7 @@ namespace vx {
 Game::Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, WindowList list, std::uint64_t randomSeed)
     : Runtime(clock, dialogs, windows, randomSeed), list_(std::move(list)), windows_(list_.size()),
       unloaded_(list_.size(), false) {
-    setIconAsset(assets::kWolfHead);
+    setIconAsset(assets::kAppIcon);
     for (std::size_t n = 0; n < list_.size(); ++n)
         if (list_[n].number != int(n))
             qFatal("The list of windows has %s as window %d in place %d", qPrintable(list_[n].name),

@@ -2,9 +2,40 @@
 # directory makes voraxiade_<version>_<arch>.deb from the install rules below.
 
 set(VORAXIADE_HOMEPAGE "https://github.com/voraxiade/voraxiade")
-set(VORAXIADE_SCREENSHOT_URL
-  "https://raw.githubusercontent.com/voraxiade/voraxiade/main/docs/screenshots/form1.png")
-set(VORAXIADE_MAINTAINER "Voraxiade maintainers <maintainers@users.noreply.c-seed-130fa316.example>")
+set(VORAXIADE_SCREENSHOT_URL "https://raw.githubusercontent.com/voraxiade/voraxiade/main/docs/screenshots")
+set(VORAXIADE_CONTACT "maintainers@users.noreply.c-seed-130fa316.example")
+set(VORAXIADE_MAINTAINER "Voraxiade maintainers <${VORAXIADE_CONTACT}>")
+
+# The screenshots software centres show, the first the default, each with its
+# caption and its size read from its own PNG header, so a picture drawn again
+# at another size never leaves a wrong size behind.
+set(screenshots
+  "form1|La maison du loup et la tortue"
+  "form3|Le puzzle de la pancarte"
+  "form4|La forêt, un labyrinthe"
+  "form6|La chambre de mère-grand et ses questions"
+  "form9|La course contre le lièvre"
+  "form10|La maison de paille du premier petit cochon")
+set(VORAXIADE_SCREENSHOTS "")
+set(kind "default")
+foreach(entry IN LISTS screenshots)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 caption)
+  # A PNG's width and height: two big-endian 32-bit numbers at byte 16.
+  file(READ ${CMAKE_CURRENT_SOURCE_DIR}/docs/screenshots/${name}.png size OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING ${size} 0 8 width)
+  string(SUBSTRING ${size} 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  string(APPEND VORAXIADE_SCREENSHOTS
+    "    <screenshot type=\"${kind}\">\n"
+    "      <caption>${caption}</caption>\n"
+    "      <image type=\"source\" width=\"${width}\" height=\"${height}\">${VORAXIADE_SCREENSHOT_URL}/${name}.png</image>\n"
+    "    </screenshot>\n")
+  set(kind "extra")
+endforeach()
+string(STRIP "${VORAXIADE_SCREENSHOTS}" VORAXIADE_SCREENSHOTS)
 
 set(pkg ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(out ${CMAKE_CURRENT_BINARY_DIR}/packaging)

@@ -7,6 +7,7 @@
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
+#include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 
@@ -56,6 +57,14 @@ protected:
         FormWidget* w = fe.widgetFor(f);
         if (!w) throw std::runtime_error("no widget");
         return *w;
+    }
+    static void click(QWidget& w, QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+        QApplication::sendEvent(&w, &release);
     }
     static void key(QWidget& w, int qtKey, bool autoRepeat = false) {
         QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), autoRepeat);
@@ -281,4 +290,71 @@ TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
     EXPECT_TRUE((before | after).contains(regions.painted.boundingRect()));
     const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, renderForm(house).convertToFormat(QImage::Format_RGB32));
+}
+
+// The meadow's close box pressed while the hare talks (his words stay three
+// seconds) ends the game as the wait ends: the talk goes no further, and his
+// question is never asked.
+TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
+    startAtHouse();
+    Form8& meadow = game.form8();
+    game.dispatch([&] {
+        game.form1().hide();
+        meadow.ImgLoup.setLeft(3700); // close enough to talk
+        meadow.show();
+    });
+    settle();
+    FormWidget& w = widget(meadow);
+    fe.hold();
+    click(w, QPoint(toPx(meadow.ImgLapin.Left()) + 20, toPx(meadow.ImgLapin.Top()) + 50));
+    ASSERT_TRUE(meadow.MinAni.Enabled()) << "the click did not reach the hare";
+    // Runs whenever the event loop turns, the wait's included: a box opened is
+    // counted and closed; in a wait, the close box is pressed once, then the
+    // wait's time is up.
+    int boxes = 0;
+    bool closed = false;
+    QTimer during;
+    during.setInterval(0);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+            return;
+        }
+        if (!fe.waiting()) return;
+        if (!closed) {
+            closed = true;
+            w.close();
+        }
+        fe.heldUs += 3'000'000;
+    });
+    during.start();
+    // The talk on the game's clock: the bubble grows, a tick each 0.4 s.
+    for (int i = 0; i < 40 && !game.ended(); ++i) {
+        fe.heldUs += 100'000;
+        game.runTimers();
+    }
+    settle();
+    during.stop();
+    EXPECT_TRUE(closed) << "the talk never paused";
+    EXPECT_TRUE(game.ended());
+    EXPECT_EQ(int(meadow.EtapeLapin), 1) << "the talk went on after the close box";
+    EXPECT_EQ(boxes, 0) << "the hare asked his question";
+}
+
+// Every window shows the application's icon as the desktop's menu shows it: the
+// wolf's head on a round of forest green, not the bare head.
+TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
+    startAtHouse();
+    const QImage icon = widget(game.form1()).windowIcon().pixmap(48, 48).toImage().convertToFormat(
+        QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    const auto forestGreen = [&](QPoint p) {
+        const QColor c = icon.pixelColor(p);
+        return c.alpha() == 255 && c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+    };
+    // The round's top, its left and its bottom, beyond the head; its corner stays clear.
+    for (QPoint p : {QPoint(24, 3), QPoint(3, 24), QPoint(24, 44)})
+        EXPECT_TRUE(forestGreen(p)) << p.x() << "," << p.y() << ": " << icon.pixelColor(p).name(QColor::HexArgb).toStdString();
+    EXPECT_EQ(icon.pixelColor(1, 1).alpha(), 0);
 }

@@ -1,6 +1,7 @@
 // The beep heard through the sound server, on its worker: the system beep when
-// there is no server, a burst heard as two beeps at most, Ctrl+M silencing both,
-// and a tone that neither clicks nor clips.
+// the server takes no beep, the server asked again at the next, the game's end
+// never held up by a server that does not answer, a burst heard as two beeps at
+// most, Ctrl+M silencing both, and a tone that neither clicks nor clips.
 #include "frontend/qt/Sound.h"
 #include "core/Game.h"
 #include "frontend/qt/QtFrontEnd.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <latch>
 
@@ -38,18 +42,110 @@ void settle() {
 
 } // namespace
 
-// No sound server: the first beep is the system's, on the game's thread, and
-// so is every later one, without asking the worker again.
-TEST(Sound, WithoutASoundServerTheSystemBeeps) {
+// A beep no sound server takes is the system's, on the game's thread; the next
+// beep asks the server again, and is heard once the server is back.
+TEST(Sound, AFailedStreamIsTriedAgainAtTheNextBeep) {
     Heard heard;
-    auto beeper = beeperFor(heard, false);
-    beeper->beep();
-    beeper->waitIdle();
-    settle();
+    std::atomic<bool> serverThere{false};
+    std::atomic<int> asked{0};
+    Beeper beeper(
+        [&](const std::vector<std::int16_t>&, int) {
+            ++asked;
+            if (!serverThere) return false;
+            ++heard.played;
+            return true;
+        },
+        [&] { ++heard.systemBeeps; });
+    const auto beepAndSettle = [&] {
+        beeper.beep();
+        beeper.waitIdle();
+        settle();
+    };
+    beepAndSettle();
     EXPECT_EQ(heard.systemBeeps, 1);
-    beeper->beep();
-    EXPECT_EQ(heard.systemBeeps, 2); // at once: the server is known to be missing
-    EXPECT_EQ(heard.played, 0);
+    beepAndSettle();
+    EXPECT_EQ(asked, 2) << "the server was not asked again";
+    EXPECT_EQ(heard.systemBeeps, 2);
+    serverThere = true; // the sound server came back
+    beepAndSettle();
+    EXPECT_EQ(heard.played, 1);
+    EXPECT_EQ(heard.systemBeeps, 2);
+}
+
+// The game ends at once while a beep is stuck in a sound server that never
+// answers: the front end goes without waiting for the beep's thread, which
+// keeps what it uses and ends with the program.
+TEST(Sound, TheGameEndsAtOnceWhileTheSoundServerHangs) {
+    struct Stuck {
+        std::mutex m;
+        std::condition_variable cv;
+        bool entered = false, released = false, returned = false;
+    };
+    auto stuck = std::make_shared<Stuck>();
+    auto fe = std::make_unique<QtFrontEnd>([](QtFrontEnd& f) { return std::make_unique<Game>(f, f, f, 1); });
+    fe->setBeeper(std::make_unique<Beeper>(
+        [stuck](const std::vector<std::int16_t>&, int) {
+            std::unique_lock lock(stuck->m);
+            stuck->entered = true;
+            stuck->cv.notify_all();
+            // Never answers while the test runs; let go after 10 s at most, so
+            // that a front end waiting for it fails the test instead of hanging it.
+            stuck->cv.wait_for(lock, std::chrono::seconds(10), [&] { return stuck->released; });
+            stuck->returned = true;
+            return false;
+        },
+        [] {}));
+    fe->start();
+    Game& game = static_cast<Game&>(fe->runtime());
+    game.dispatch([&] { game.beep(); });
+    {
+        std::unique_lock lock(stuck->m);
+        stuck->cv.wait(lock, [&] { return stuck->entered; });
+    }
+    FormWidget* w = fe->widgetFor(*game.activeForm());
+    ASSERT_NE(w, nullptr);
+    w->close(); // the introduction's close box: the game ends
+    settle();
+    ASSERT_TRUE(game.ended());
+    fe.reset(); // what the program does as it ends
+    std::lock_guard lock(stuck->m);
+    EXPECT_FALSE(stuck->returned) << "the game waited for the sound server";
+    stuck->released = true;
+    stuck->cv.notify_all();
+}
+
+// The stream is made ready on the worker before the first beep, without a
+// sound; a server missing then costs no system beep, and the first beep still
+// asks the server.
+TEST(Sound, TheStreamIsReadyBeforeTheFirstBeep) {
+    for (const bool serverThere : {true, false}) {
+        Heard heard;
+        std::mutex m;
+        std::vector<std::size_t> calls; // the samples asked for, call by call
+        Beeper beeper(
+            [&](const std::vector<std::int16_t>& samples, int) {
+                std::lock_guard lock(m);
+                calls.push_back(samples.size());
+                return serverThere;
+            },
+            [&] { ++heard.systemBeeps; });
+        beeper.prepare();
+        beeper.waitIdle();
+        settle();
+        {
+            std::lock_guard lock(m);
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0], 0u) << "made ready with nothing to play";
+        }
+        EXPECT_EQ(heard.systemBeeps, 0);
+        beeper.beep();
+        beeper.waitIdle();
+        settle();
+        std::lock_guard lock(m);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[1], Beeper::tone().size());
+        EXPECT_EQ(heard.systemBeeps, serverThere ? 0 : 1);
+    }
 }
 
 // Ten beeps while the first still sounds are heard as two, never as a queue

@@ -366,6 +366,62 @@ TEST_F(Toolkit, PauseEndsAcrossMidnight) {
     EXPECT_LT(game().secondsSinceMidnight(), 5.0); // the day clock wrapped meanwhile
 }
 
+// A close box pressed during a pause's wait is held and carried out as the wait
+// ends, never dropped: a scene's ends the game there, and the handler that
+// paused goes no further; a small window's just closes it, and the handler goes on.
+TEST_F(Toolkit, CloseDuringAPauseIsCarriedOutAsTheWaitEnds) {
+    struct Small : Form { // a window whose close box only closes it, as the object box's
+        explicit Small(Game& g) : Form(g, "Small", QStringLiteral("Petite"), 1500, 1500) {}
+        void closeRequested() override { hide(); }
+    };
+    struct Case {
+        bool scene;          // the scene's close box, or the small window's
+        bool handlerGoesOn;  // the rest of the paused handler runs
+        bool ended;
+    } cases[] = {{true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        Driver drv;
+        Stack s(drv.game());
+        Small small(drv.game());
+        s.show();
+        small.show();
+        Form& closed = c.scene ? static_cast<Form&>(s) : small;
+        Timer t{s, "t", 100, true};
+        int ticksAfterEnd = 0;
+        t.Tick = [&] {
+            if (drv.game().ended()) ++ticksAfterEnd;
+        };
+        bool handlerWentOn = false, closedDuringWait = false, shownWhenWaitEnded = false;
+        drv.host().onTurn = [&] {
+            // A turn with the timers held is the wait itself, not the yield before it.
+            if (!drv.game().scheduler().suspended() || closedDuringWait) return;
+            closedDuringWait = true;
+            drv.game().closeRequested(closed);
+            EXPECT_TRUE(closed.Visible()) << "carried out during the wait";
+        };
+        s.image.Click = [&] {
+            drv.game().pause(2.0f);
+            shownWhenWaitEnded = closed.Visible();
+            handlerWentOn = true;
+        };
+        const auto start = drv.nowMs();
+        drv.click(s.image);
+        drv.host().onTurn = nullptr;
+        EXPECT_TRUE(closedDuringWait);
+        EXPECT_EQ(drv.nowMs() - start, 2000) << "the wait ran its whole time";
+        EXPECT_EQ(handlerWentOn, c.handlerGoesOn) << (c.scene ? "scene" : "small window");
+        EXPECT_EQ(drv.game().ended(), c.ended);
+        if (!c.ended) {
+            EXPECT_FALSE(closed.Visible());
+        }
+        if (c.handlerGoesOn) {
+            EXPECT_FALSE(shownWhenWaitEnded);
+        }
+        drv.advance(500);
+        EXPECT_EQ(ticksAfterEnd, 0);
+    }
+}
+
 // After the closing box no game code runs: not the rest of the handler, not a
 // handler that yielded before it.
 TEST_F(Toolkit, EndingStopsAllGameCode) {

@@ -26,6 +26,7 @@ void Runtime::formCreated(Form& f) {
 void Runtime::formDestroyed(Form& f) {
     std::erase(forms_, &f);
     std::erase(activated_, &f);
+    std::erase(heldCloses_, &f);
     if (active_ == &f) active_ = nullptr;
     windows_.windowDestroyed(f);
 }
@@ -114,7 +115,20 @@ void Runtime::mouseMove(Form& f, int x, int y) {
 }
 
 void Runtime::closeRequested(Form& f) {
+    if (waiting_) {
+        if (std::find(heldCloses_.begin(), heldCloses_.end(), &f) == heldCloses_.end())
+            heldCloses_.push_back(&f);
+        return;
+    }
     dispatch([&] { f.closeRequested(); });
+}
+
+void Runtime::carryOutHeldCloses() {
+    while (!heldCloses_.empty()) {
+        Form* f = heldCloses_.front();
+        heldCloses_.erase(heldCloses_.begin());
+        f->closeRequested(); // a scene's ends the game: the paused handler goes no further
+    }
 }
 
 void Runtime::windowActivatedBySystem(Form& f) {
@@ -171,9 +185,12 @@ void Runtime::pause(float seconds) {
     const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
     doEvents();
     scheduler_.suspend();
+    waiting_ = true;
     windows_.waitUntilUs(end);
+    waiting_ = false;
     scheduler_.resume(false);
     noteOutsideInput();
+    carryOutHeldCloses();
 }
 
 double Runtime::rnd() {

@@ -56,6 +56,9 @@ public:
     void mousePress(Form& f, int x, int y, MouseButton button = MouseButton::Left);
     void mouseRelease(Form& f, int x, int y);
     void mouseMove(Form& f, int x, int y);
+    // A window's close box. During a pause's wait it is held, and carried out
+    // as the wait ends, in the handler that paused: a scene's close box ends the
+    // game there, before anything else of the game runs.
     void closeRequested(Form& f);
     // The window system brought one of the game's windows forward (a title-bar
     // click, Alt+Tab between them): it takes the keys and runs Activate.
@@ -105,6 +108,7 @@ protected:
 
 private:
     template <class F> auto withBoxOpen(F&& open);
+    void carryOutHeldCloses();
 
     Clock& clock_;
     Dialogs& dialogs_;
@@ -120,6 +124,8 @@ private:
     std::uint64_t generation_ = 0;
     bool outsideInput_ = false;
     int dispatchDepth_ = 0;
+    bool waiting_ = false;          // a pause's wait runs
+    std::vector<Form*> heldCloses_; // close boxes pressed during it, in order
     std::int64_t dispatchStartUs_ = 0;
 };
 

@@ -43,7 +43,8 @@ public:
     virtual void windowDestroyed(Form& f) = 0; // its on-screen window goes with it
     virtual void yieldOnce() = 0;              // handle the pending events once
     // Blocks until the clock reaches t (a monotonic time), handling no input and
-    // no timer; windows may still repaint what they show.
+    // no timer; windows may still repaint what they show. A close box pressed
+    // meanwhile goes to Runtime::closeRequested at once: the runtime holds it.
     virtual void waitUntilUs(std::int64_t t) = 0;
     virtual void programEnded() = 0; // after the closing box: quit
 };

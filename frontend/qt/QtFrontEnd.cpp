@@ -280,9 +280,10 @@ void FormWidget::input(std::function<void()> handle) {
 
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The model decides: a scene's close box ends the game, the box and the door
-    // just go away. During a wait the request waits too.
+    // just go away. During a wait the model holds the request and carries it out
+    // as the wait ends, before the game goes on.
     e->ignore();
-    input([this] { fe_.runtime().closeRequested(form_); });
+    fe_.runtime().closeRequested(form_);
 }
 
 void FormWidget::changeEvent(QEvent* e) {
@@ -336,16 +337,25 @@ std::uint64_t QtFrontEnd::entropy() {
 }
 
 QIcon QtFrontEnd::icon() {
+    // The desktop theme's icon of the application, as its menu shows it; the
+    // same picture from inside the program where none is installed.
+    if (icon_.isNull()) {
+        const QString id = QGuiApplication::desktopFileName();
+        if (!id.isEmpty() && QIcon::hasThemeIcon(id)) icon_ = QIcon::fromTheme(id);
+    }
     if (icon_.isNull() && !runtime_->iconAsset().isEmpty()) {
-        const Picture head = runtime_->assets().load(runtime_->iconAsset());
-        const QSize size = head.sizePx();
-        QPixmap pm(size * 2);
-        pm.fill(Qt::transparent);
-        pm.setDevicePixelRatio(2);
-        QPainter p(&pm);
-        p.drawImage(QRectF(QPointF(), QSizeF(size)), head.asset()->pixels(size * 2));
-        p.end();
-        icon_ = QIcon(pm);
+        // Drawn at the sizes a title bar, a task bar and a window switcher ask for.
+        const Picture picture = runtime_->assets().load(runtime_->iconAsset());
+        for (const int side : {16, 24, 32, 48, 64, 128}) {
+            const QSize size = picture.sizePx().scaled(side, side, Qt::KeepAspectRatio);
+            QPixmap pm(side, side);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            p.drawImage(QPoint((side - size.width()) / 2, (side - size.height()) / 2),
+                picture.asset()->pixels(size));
+            p.end();
+            icon_.addPixmap(pm);
+        }
     }
     return icon_;
 }
@@ -381,7 +391,7 @@ void QtFrontEnd::showInMode(FormWidget& w) {
     const bool frameless = w.form().borderStyle() == BorderStyle::None;
     if (fullScreen_ && fillsScreen(w.form())) {
         // Where it stood as a window, to stand there again afterwards.
-        if (w.isVisible() && !w.isFullScreen() && !w.coversScreen) w.windowedPlace = w.pos();
+        if (w.isVisible() && !w.isFullScreen() && !w.coversScreen) w.windowedPlace = w.geometry().topLeft();
         w.setMinimumSize(0, 0);
         w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (frameless) {
@@ -400,10 +410,41 @@ void QtFrontEnd::showInMode(FormWidget& w) {
         w.setFixedSize(w.windowedSize);
         // Back where it stood, title bar included: a window that came while
         // the game was full screen would otherwise keep the screen's corner.
-        w.move(w.windowedPlace);
+        // The place kept is the scene's own, inside the frame: leaving full
+        // screen, the window has no frame yet, and a frame's place given now
+        // would be taken for the scene's, a title bar higher at every trip.
+        w.setGeometry(QRect(w.windowedPlace, w.windowedSize));
         w.coversScreen = false;
     }
+    if (!fillsScreen(w.form())) scaleWithTheScene(w);
     w.show();
+}
+
+qreal QtFrontEnd::sceneScale() const {
+    if (!fullScreen_) return 1.0;
+    // A scene full screen is scaled to fit its screen; all scenes have one size.
+    for (const auto& [form, w] : widgets_) {
+        if (!fillsScreen(*form) || form->borderStyle() == BorderStyle::None || !w->isVisible()) continue;
+        const QScreen* s = w->screen();
+        if (!s) break;
+        const QSizeF client(form->clientSizePx());
+        const QSizeF room(s->geometry().size());
+        return std::min(room.width() / client.width(), room.height() / client.height());
+    }
+    return 1.0;
+}
+
+void QtFrontEnd::scaleWithTheScene(FormWidget& w) {
+    // The object box and the door over a full-screen scene take its scale, so
+    // they stand over it as they do over the scene in its window; they keep
+    // their centre as they grow or shrink back.
+    const QSize size = (QSizeF(w.windowedSize) * sceneScale()).toSize().expandedTo(QSize(1, 1));
+    if (w.size() == size) return;
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(w.geometry().center());
+    w.setFixedSize(size);
+    // The place inside the frame, as for a scene back from full screen.
+    if (w.isVisible()) w.setGeometry(r);
 }
 
 void QtFrontEnd::windowShown(Form& f) {
@@ -423,7 +464,7 @@ void QtFrontEnd::windowShown(Form& f) {
             w->move(r.topLeft());
         }
         w->windowedSize = w->size();
-        w->windowedPlace = w->pos();
+        w->windowedPlace = w->geometry().topLeft();
         // The object box and the door stay above the scene they were opened
         // from, a full-screen one included.
         if (!fillsScreen(f)) {
@@ -501,8 +542,11 @@ void QtFrontEnd::yieldOnce() {
 
 void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // Nothing of the game is handled during the wait, but the windows still
-    // repaint when uncovered, so no desktop takes the game for hung. Input waits
-    // in Qt's queue; a close box or a window brought forward waits in ours.
+    // repaint when uncovered, so no desktop takes the game for hung. Input is
+    // taken from the window system as it comes and kept in order in our queue
+    // (a key, a click, a window brought forward), and a close box goes to the
+    // runtime, which holds it: left in the window system's queue, a close box
+    // would come after the next timer, and a box that timer opens drops it.
     if (nowUs() >= t) return;
     flushAll();
     const bool outer = !waiting_;
@@ -512,7 +556,7 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
         wake.start(int((left + 999) / 1000));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (!outer) return;
     waiting_ = false;
@@ -591,6 +635,11 @@ void QtFrontEnd::beep() {
     beeper_->beep();
 }
 
+void QtFrontEnd::prepareSound() {
+    if (!beeper_) beeper_ = std::make_unique<Beeper>();
+    beeper_->prepare();
+}
+
 void QtFrontEnd::setBeeper(std::unique_ptr<Beeper> beeper) {
     beeper_ = std::move(beeper);
 }
@@ -604,6 +653,8 @@ void QtFrontEnd::toggleFullScreen() {
     FormWidget* keys = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     for (auto& [form, w] : widgets_)
         if (w->isVisible() && fillsScreen(*form)) showInMode(*w);
+    for (auto& [form, w] : widgets_)
+        if (w->isVisible() && !fillsScreen(*form)) showInMode(*w);
     // The window with the keys keeps them, above the scene if it is the box.
     if (keys && keys->isVisible()) {
         keys->raise();

@@ -38,8 +38,9 @@ public:
     QRectF sceneRect() const;
     // A point of the widget in the scene's own pixels.
     QPointF toScene(QPointF widgetPoint) const;
-    // Its size and place as a window, for coming back from full screen; and
-    // whether it covers the screen by itself (a frameless window).
+    // Its size and place as a window (the scene's own, inside its frame), for
+    // coming back from full screen; and whether it covers the screen by itself
+    // (a frameless window).
     QSize windowedSize;
     QPoint windowedPlace;
     bool coversScreen = false;
@@ -123,6 +124,9 @@ public:
     bool muted() const { return muted_; }
     // The beep's player, made at the first beep; tests give their own.
     void setBeeper(std::unique_ptr<Beeper> beeper);
+    // Makes the beep's player now and has it open its sound stream on its
+    // worker, so that the first beep is heard at once too.
+    void prepareSound();
     // The size a window of that client size takes on a screen with that much
     // room: its own, or scaled down to fit, keeping its proportions.
     static QSize windowedSize(QSize client, QSize room);
@@ -141,6 +145,9 @@ private:
     // the object box and the door always as small windows above the scene.
     void showInMode(FormWidget& w);
     bool fillsScreen(const Form& f) const;
+    // The scale of a scene as drawn now: 1 in its window, its screen's in full screen.
+    qreal sceneScale() const;
+    void scaleWithTheScene(FormWidget& w);
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;

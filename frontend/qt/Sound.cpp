@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <cmath>
+#include <condition_variable>
 #include <dlfcn.h>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 namespace vx {
 
@@ -19,8 +22,13 @@ struct PaSampleFormat {
 };
 constexpr int kPaSampleS16le = 3;
 constexpr int kPaStreamPlayback = 1;
+struct PaBufferAttr { // pa_buffer_attr: maxlength, tlength, prebuf, minreq, fragsize
+    std::uint32_t maxlength, tlength, prebuf, minreq, fragsize;
+};
+constexpr std::uint32_t kPaDefault = std::uint32_t(-1);
 using PaSimpleNew = void* (*)(const char* server, const char* name, int dir, const char* dev,
-    const char* streamName, const PaSampleFormat* format, const void* map, const void* attr, int* error);
+    const char* streamName, const PaSampleFormat* format, const void* map, const PaBufferAttr* attr,
+    int* error);
 using PaSimpleWrite = int (*)(void* s, const void* data, std::size_t bytes, int* error);
 using PaSimpleDrain = int (*)(void* s, int* error);
 using PaSimpleFree = void (*)(void* s);
@@ -44,6 +52,11 @@ struct PulseSimple {
     bool loaded() const { return open && write && drain && close; }
 };
 
+const PulseSimple& pulse() {
+    static const PulseSimple pa;
+    return pa;
+}
+
 } // namespace
 
 std::vector<std::int16_t> Beeper::tone(int rate) {
@@ -64,81 +77,146 @@ std::vector<std::int16_t> Beeper::tone(int rate) {
 }
 
 Beeper::Play Beeper::soundServer() {
-    return [](const std::vector<std::int16_t>& samples, int rate) {
-        static const PulseSimple pa; // opened on the worker, at the first beep
+    // One stream, opened at the first beep and kept: a stream made for each
+    // beep starts only at the sound server's next turn, which on an idle
+    // server comes up to a second or two later. Its buffer is small (20 ms): a
+    // stream asks the device for no more delay than its buffer holds, and the
+    // server's default of two seconds is heard as a beep a second late.
+    struct Stream {
+        void* handle = nullptr;
+        int rate = 0;
+        void close() {
+            if (handle) pulse().close(handle);
+            handle = nullptr;
+        }
+        ~Stream() { close(); }
+    };
+    auto stream = std::make_shared<Stream>();
+    return [stream](const std::vector<std::int16_t>& samples, int rate) {
+        const PulseSimple& pa = pulse(); // opened on the worker, when first asked for
         if (!pa.loaded()) return false;
-        const PaSampleFormat format{kPaSampleS16le, std::uint32_t(rate), 1};
+        if (stream->handle && stream->rate != rate) stream->close();
+        if (!stream->handle) {
+            const PaSampleFormat format{kPaSampleS16le, std::uint32_t(rate), 1};
+            const auto bytes = std::uint32_t(rate / 50 * sizeof(std::int16_t));
+            const PaBufferAttr buffer{kPaDefault, bytes, kPaDefault, kPaDefault, kPaDefault};
+            int error = 0;
+            stream->handle = pa.open(
+                nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &format, nullptr, &buffer, &error);
+            stream->rate = rate;
+            if (!stream->handle) return false;
+        }
+        if (samples.empty()) return true; // made ready, nothing to play yet
         int error = 0;
-        void* stream = pa.open(
-            nullptr, "Voraxiade", kPaStreamPlayback, nullptr, "bip", &format, nullptr, nullptr, &error);
-        if (!stream) return false;
-        const bool ok = pa.write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) == 0;
-        if (ok) pa.drain(stream, &error);
-        pa.close(stream);
+        const bool ok =
+            pa.write(stream->handle, samples.data(), samples.size() * sizeof(std::int16_t), &error) == 0 &&
+            pa.drain(stream->handle, &error) == 0;
+        if (!ok) stream->close(); // the server went away: the next beep opens a new stream
         return ok;
     };
 }
 
-Beeper::Beeper(Play play, std::function<void()> systemBeep)
-    : play_(std::move(play)), systemBeep_(std::move(systemBeep)) {
-    if (!systemBeep_) systemBeep_ = [] { QApplication::beep(); };
+struct Beeper::Worker {
+    Play play;
+    std::function<void()> systemBeep;
+    QObject* home = nullptr; // null once the beeper has gone
+    std::mutex mutex;
+    std::condition_variable wake, idle;
+    int pending = 0;
+    bool prepare = false; // the stream is to be opened ahead of the first beep
+    bool playing = false;
+    bool stop = false;
+};
+
+Beeper::Beeper(Play play, std::function<void()> systemBeep) : worker_(std::make_shared<Worker>()) {
+    worker_->play = std::move(play);
+    worker_->systemBeep = systemBeep ? std::move(systemBeep) : [] { QApplication::beep(); };
+    worker_->home = &home_;
 }
 
 Beeper::~Beeper() {
+    bool playing = false;
     {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+        std::lock_guard lock(worker_->mutex);
+        worker_->stop = true;    // no beep starts any more
+        worker_->home = nullptr; // and no system beep is sent here
+        playing = worker_->playing;
     }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join(); // at most the end of the beep playing
+    worker_->wake.notify_all();
+    if (!thread_.joinable()) return;
+    // A worker waiting for a beep ends at once. One inside the sound server is
+    // not waited for (a server that does not answer holds it for half a
+    // minute): it keeps what it uses and ends with the program.
+    if (playing)
+        thread_.detach();
+    else
+        thread_.join();
 }
 
 void Beeper::beep() {
-    if (serverMissing_) {
-        systemBeep_();
-        return;
-    }
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(worker_->mutex);
         // A burst of beeps is heard as two at most, never as a queue that goes
         // on sounding after the game has moved on.
-        if (pending_ >= 1 && playing_) return;
-        if (pending_ >= 2) return;
-        ++pending_;
+        if (worker_->pending >= 1 && worker_->playing) return;
+        if (worker_->pending >= 2) return;
+        ++worker_->pending;
         // The thread comes with the first beep: nothing of it at start-up.
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        if (!thread_.joinable()) thread_ = std::thread(run, worker_);
     }
-    wake_.notify_one();
+    worker_->wake.notify_one();
+}
+
+void Beeper::prepare() {
+    {
+        std::lock_guard lock(worker_->mutex);
+        if (thread_.joinable()) return; // a beep came first
+        worker_->prepare = true;
+        thread_ = std::thread(run, worker_);
+    }
+    worker_->wake.notify_one();
 }
 
 void Beeper::waitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return pending_ == 0 && !playing_; });
+    std::unique_lock lock(worker_->mutex);
+    worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->prepare && !worker_->playing; });
 }
 
-void Beeper::run() {
+void Beeper::run(std::shared_ptr<Worker> w) {
     const std::vector<std::int16_t> samples = tone();
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(w->mutex);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || pending_ > 0; });
-        if (stop_) break;
-        --pending_;
-        playing_ = true;
-        lock.unlock();
-        const bool heard = play_(samples, kRate);
-        if (!heard) {
-            // No sound server: this beep and every later one are the system's.
-            serverMissing_ = true;
-            QMetaObject::invokeMethod(&home_, systemBeep_, Qt::QueuedConnection);
+        w->wake.wait(lock, [&] { return w->stop || w->prepare || w->pending > 0; });
+        if (w->stop) break;
+        if (std::exchange(w->prepare, false)) {
+            // The stream is opened now, so that the first beep is heard as
+            // soon as the later ones; a server missing now is no beep missed.
+            w->playing = true;
+            lock.unlock();
+            w->play({}, kRate);
+            lock.lock();
+            w->playing = false;
+            w->idle.notify_all();
+            continue;
         }
+        --w->pending;
+        w->playing = true;
+        lock.unlock();
+        const bool heard = w->play(samples, kRate);
         lock.lock();
-        playing_ = false;
-        if (!heard) pending_ = 0;
-        idle_.notify_all();
+        if (!heard) {
+            // No sound server took it: this beep is the system's. The next
+            // one asks the server again (it may have come back), and beeps
+            // asked for meanwhile are not played late.
+            if (w->home) QMetaObject::invokeMethod(w->home, w->systemBeep, Qt::QueuedConnection);
+            w->pending = 0;
+        }
+        w->playing = false;
+        w->idle.notify_all();
     }
-    pending_ = 0;
-    playing_ = false;
-    idle_.notify_all();
+    w->pending = 0;
+    w->playing = false;
+    w->idle.notify_all();
 }
 
 } // namespace vx

@@ -1,15 +1,14 @@
 // The game's beep, heard: a short tone played through the desktop's sound
 // server on a worker thread, so a beep never holds up the game. The system beep
 // is silent on most desktops today, and the sign puzzle and the conversations
-// speak through it. Without a sound server the system beep stands in.
+// speak through it. A beep the sound server does not take is the system's; the
+// server is asked again at the next one.
 #pragma once
 
 #include <QObject>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -18,37 +17,40 @@ namespace vx {
 class Beeper {
 public:
     // Plays mono 16-bit samples at the given rate and returns once they are
-    // heard; false when no sound server can take them. Runs on the worker.
+    // heard; false when no sound server can take them. Runs on the worker. No
+    // samples: only make ready to play (open the stream).
     using Play = std::function<bool(const std::vector<std::int16_t>& samples, int rate)>;
 
     static constexpr int kRate = 44100;
     // The beep itself: a soft bell-like tone, faded in and out so it never clicks.
     static std::vector<std::int16_t> tone(int rate = kRate);
-    // The sound server's simple playback library, looked for when first used.
+    // The sound server's simple playback library, looked for when first used:
+    // one stream with a small buffer, opened at the first beep and kept.
     static Play soundServer();
 
     // systemBeep runs on the thread that made the beeper.
     explicit Beeper(Play play = soundServer(), std::function<void()> systemBeep = {});
+    // Returns at once, even while the worker is stuck in a sound server that
+    // does not answer: the worker is left to end with the program.
     ~Beeper();
     Beeper(const Beeper&) = delete;
     Beeper& operator=(const Beeper&) = delete;
 
     void beep();
-    // Returns once every beep asked for has been played or handed back.
+    // Opens the sound server's stream on the worker now, ahead of the first
+    // beep: a new stream is heard only from the server's next turn, which on
+    // an idle server comes a second or two later.
+    void prepare();
+    // Returns once every beep asked for has been played or handed back, and
+    // the stream made ready if asked for.
     void waitIdle();
 
 private:
-    void run();
-    Play play_;
-    std::function<void()> systemBeep_;
-    QObject home_;                           // the thread systemBeep runs on
-    std::atomic<bool> serverMissing_{false}; // then the system beep, at once
-    std::mutex mutex_;
-    std::condition_variable wake_, idle_;
-    int pending_ = 0;
-    bool playing_ = false;
-    bool stop_ = false;
-    std::thread worker_;
+    struct Worker; // what the worker shares with the beeper, and keeps if left behind
+    static void run(std::shared_ptr<Worker> w);
+    std::shared_ptr<Worker> worker_;
+    QObject home_; // the thread systemBeep runs on
+    std::thread thread_;
 };
 
 } // namespace vx

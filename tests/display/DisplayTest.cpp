@@ -176,9 +176,10 @@ TEST_F(FullScreen, WindowLargerThanTheScreenIsFitted) {
 }
 
 // The object box (a small fixed window) stays a window above the full-screen
-// scene it was opened from, and F11 pressed in it leaves it so while the scene
-// behind goes back to its window.
-TEST_F(FullScreen, ObjectBoxStaysAboveAFullScreenScene) {
+// scene it was opened from, scaled as the scene is (720/549 here), its clicks
+// reaching its controls; F11 pressed in it brings both back to their own size,
+// the box keeping its centre.
+TEST_F(FullScreen, ObjectBoxStaysAboveAFullScreenSceneAtItsScale) {
     Probe scene(game, kSceneW, kSceneH);
     Probe box(game, 3000, 3000, BorderStyle::FixedDialog);
     FormWidget& sw = show(scene);
@@ -186,15 +187,27 @@ TEST_F(FullScreen, ObjectBoxStaysAboveAFullScreenScene) {
     FormWidget& bw = show(box);
     EXPECT_TRUE(sw.isFullScreen());
     EXPECT_FALSE(bw.isFullScreen());
-    EXPECT_EQ(bw.size(), QSize(200, 200));
+    EXPECT_EQ(bw.size(), QSize(262, 262)); // 200 × 720/549
+    const QImage drawn = bw.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::red)) << "the box is drawn over all of its window";
+    EXPECT_EQ(drawn.pixelColor(250, 20), QColor(Qt::red));
     ASSERT_NE(bw.windowHandle(), nullptr);
     EXPECT_EQ(bw.windowHandle()->transientParent(), sw.windowHandle());
+    // The box's spot (100..200 px) drawn at 131..262: a click at 196 is its middle.
+    mouse(bw, QEvent::MouseButtonPress, QPointF(196, 196), Qt::LeftButton);
+    mouse(bw, QEvent::MouseButtonRelease, QPointF(196, 196));
+    EXPECT_EQ(box.clicks, 1);
+    const QPoint centre = bw.geometry().center();
 
     key(bw, Qt::Key_F11);
     EXPECT_FALSE(sw.isFullScreen());
     EXPECT_EQ(sw.size(), QSize(732, 549));
     EXPECT_EQ(bw.size(), QSize(200, 200));
+    EXPECT_LE((bw.geometry().center() - centre).manhattanLength(), 1);
     EXPECT_EQ(game.activeForm(), &box);
+
+    key(bw, Qt::Key_F11); // and full screen again, from the box
+    EXPECT_EQ(bw.size(), QSize(262, 262));
 }
 
 // A scene shown while the game is full screen comes full screen; one shown

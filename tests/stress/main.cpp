@@ -1,25 +1,35 @@
 // voraxiade_stress: seeded random sessions of the whole game on the headless
-// driver. Each session starts on the introduction or on a random scene and
-// plays random clicks on every control of every shown window, keys with
-// repeats, drags, answers to every box (hostile texts in the input boxes
-// included), jumps of time and the close boxes of the object box and the door.
+// driver. Each session starts on the introduction, on a random scene, or (with
+// --playthrough) at a point of the recorded play-through: the pigs, the
+// tortoise, the front door, or its very end, the closing message. It plays
+// random clicks on every control of every shown window, keys with repeats,
+// drags, answers to every box (hostile texts in the input boxes included),
+// jumps of time, the object box opened and closed, the door's close box, and
+// shown windows brought forward by the window system.
 // After every step it checks what must always hold:
 // - while the game runs, exactly one game window is active, and it is shown;
-// - the lives only fall once the wolf's house has set them;
+// - the lives only fall once the wolf's house has set them, and every lives
+//   badge shows the lives count;
 // - no timer's handler is entered while it runs;
-// - the game ends only by "JEU TERMINÉ", or by a scene's close box the session
-//   pressed itself.
+// - the game ends only by "JEU TERMINÉ" (the closing message or no more
+//   lives), or by a scene's close box the session pressed itself.
+// Half of the sessions started before the end of the play-through have one
+// life left, so that the lives run out in some. With --playthrough, the run
+// also fails unless some session reached the closing message.
 // Crashes and memory faults are the sanitizers' to report (the suite runs this
 // under ASan and UBSan too).
 //
-//   voraxiade_stress [--sessions N] [--seed S] [--steps N]
+//   voraxiade_stress [--sessions N] [--seed S] [--steps N] [--playthrough FILE]
 // Exit status 0 when every invariant held in every session, 1 otherwise.
 #include "core/Game.h"
 #include "core/Scene.h"
+#include "scenes/opening/Form14.h"
 #include "testing/Driver.h"
 #include "toolkit/Form.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -31,20 +41,120 @@ namespace {
 
 struct Totals {
     long sessions = 0, steps = 0, failures = 0;
+    long closings = 0, gameOvers = 0; // endings by the closing message, by no more lives
     std::set<QString> windowsReached;
+};
+
+// The recorded play-through, the screenshot tool's script, played again with
+// the commands it uses, up to one of the points sessions start from.
+class Playthrough {
+public:
+    bool load(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+        lines_ = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        // Where its sections start: before them, the game as a player left it.
+        for (const char* section : {"# The straw house", "# The race against the tortoise", "# Home: the front door"})
+            for (int i = 0; i < lines_.size(); ++i)
+                if (lines_[i].startsWith(QLatin1String(section))) points_.push_back(i);
+        points_.push_back(int(lines_.size())); // the whole of it: the closing message
+        return points_.size() == 4;
+    }
+    bool empty() const { return lines_.isEmpty(); }
+    int points() const { return int(points_.size()); }
+    const char* pointName(int p) const {
+        static const char* const names[] = {"the pigs", "the tortoise", "the front door", "the end"};
+        return names[p];
+    }
+
+    // Plays the lines before point p; false, with what went wrong, when one
+    // cannot be played (the script and the game no longer agree).
+    bool play(Driver& d, int p, QString& error) const {
+        for (int i = 0; i < points_[std::size_t(p)] && !d.game().ended(); ++i) {
+            const QStringList w = lines_[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.isEmpty() || w[0].startsWith(QLatin1Char('#'))) continue;
+            if (!command(d, w)) {
+                error = QStringLiteral("line %1: %2").arg(i + 1).arg(lines_[i]);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static Control* control(Driver& d, const QString& spec) {
+        static const QRegularExpression re(QStringLiteral("^([^.]+)\\.([^(]+)(?:\\((\\d+)\\))?$"));
+        const QRegularExpressionMatch m = re.match(spec);
+        if (!m.hasMatch()) return nullptr;
+        Form* f = d.form(m.captured(1));
+        return f ? f->find(m.captured(2), m.captured(3).isEmpty() ? -1 : m.captured(3).toInt()) : nullptr;
+    }
+    static bool command(Driver& d, const QStringList& w) {
+        const QString& c = w[0];
+        const auto arg = [&](int i) { return i < w.size() ? w[i] : QString(); };
+        if (c == QLatin1String("--intro")) {
+            d.start();
+        } else if (c == QLatin1String("--advance")) {
+            d.advance(arg(1).toInt());
+        } else if (c == QLatin1String("--time")) {
+            d.clock().setTimeOfDay(QTime::fromString(arg(1), QStringLiteral("HH:mm:ss")));
+        } else if (c == QLatin1String("--key")) {
+            const QStringList k = arg(1).split(QLatin1Char('x'));
+            d.key(k[0].toInt(), k.size() > 1 ? k[1].toInt() : 1);
+        } else if (c == QLatin1String("--answer")) {
+            d.host().answer(arg(1).toInt());
+        } else if (c == QLatin1String("--answer-text")) {
+            d.host().answerInput(arg(1));
+        } else if (c == QLatin1String("--click-at")) {
+            Form* f = d.form(arg(1));
+            if (!f) return false;
+            d.clickAt(*f, arg(2).toInt(), arg(3).toInt());
+        } else if (c == QLatin1String("--click") || c == QLatin1String("--move")) {
+            Control* ctl = control(d, arg(1));
+            if (!ctl) return false;
+            if (c == QLatin1String("--click"))
+                d.click(*ctl);
+            else
+                d.moveTo(*ctl);
+        } else if (c == QLatin1String("--drag")) {
+            Control* from = control(d, arg(1));
+            Control* to = control(d, arg(2));
+            if (!from || !to) return false;
+            d.drag(*from, *to);
+        } else {
+            return false;
+        }
+        return true;
+    }
+    QStringList lines_;
+    std::vector<int> points_; // line numbers
 };
 
 class Session {
 public:
-    Session(std::uint64_t seed, int maxSteps, Totals& totals)
+    Session(std::uint64_t seed, int maxSteps, Totals& totals, const Playthrough& playthrough)
         : driver_(seed), rng_(std::uint32_t(seed * 2654435761u)), maxSteps_(maxSteps), totals_(totals),
-          seed_(seed) {
-        driver_.host().onBox = [this](const BoxRecord& b) { answer(b); };
-    }
+          seed_(seed), playthrough_(playthrough) {}
 
     void run() {
         Game& game = driver_.game();
-        if (rng_() % 3 == 0) {
+        if (!playthrough_.empty() && rng_() % 3 == 0) {
+            // As the player left the game at a point of the play-through, its
+            // boxes answered as recorded.
+            const int point = int(rng_() % std::uint32_t(playthrough_.points()));
+            QString error;
+            if (!playthrough_.play(driver_, point, error)) {
+                fail(0, qPrintable(QStringLiteral("the play-through to %1 could not be played: %2")
+                                       .arg(QLatin1String(playthrough_.pointName(point)), error)));
+                return;
+            }
+            // Half of them as a player down to his last life, so that one more
+            // failure ends the game for want of lives.
+            if (!game.ended() && point + 1 < playthrough_.points() && rng_() % 2 == 0)
+                game.dispatch([&] { game.setVie(1); });
+            lastVie_ = game.ended() ? 0 : game.Module1.Vie;
+            check(0);
+        } else if (rng_() % 3 == 0) {
             driver_.start();
         } else {
             // A random scene, as after its entry: past the introduction, the
@@ -60,6 +170,8 @@ public:
                 game.window(start.number).show();
             });
         }
+        // From here on every box takes a random answer.
+        driver_.host().onBox = [this](const BoxRecord& b) { answer(b); };
         for (int step = 0; step < maxSteps_ && !game.ended(); ++step) {
             guardTimers();
             play(step);
@@ -164,8 +276,13 @@ private:
             driver_.pressAt(f, x, y, rng_() % 2 ? MouseButton::Right : MouseButton::Middle);
             break;
         default:
-            // The box and the door may be closed at any time.
-            if (Form* a = game.activeForm();
+            // The box and the door may be closed at any time, and any shown
+            // window brought forward (a title-bar click, Alt+Tab).
+            if (windows.size() > 1 && rng_() % 2 == 0)
+                game.windowActivatedBySystem(*windows[rng_() % windows.size()]);
+            else if (Control* objets = f.find(QStringLiteral("EtiObjets")); objets && rng_() % 2 == 0)
+                driver_.click(*objets); // the object box, over the scene
+            else if (Form* a = game.activeForm();
                 a && (a->name() == QLatin1String("Boite") || a->name() == QLatin1String("Form14")))
                 game.closeRequested(*a);
             else
@@ -181,8 +298,12 @@ private:
             reentered_ = false;
         }
         if (game.ended()) {
+            if (endingCounted_) return;
+            endingCounted_ = true;
             const auto& boxes = driver_.host().boxes();
             const bool gameOver = !boxes.empty() && boxes.back().title == QStringLiteral("JEU TERMINÉ");
+            if (gameOver && boxes.back().text == kMessageDeFin) ++totals_.closings;
+            if (gameOver && boxes.back().text == kPlusDeVie) ++totals_.gameOvers;
             if (!gameOver && !closedByUs_)
                 fail(step, "the game ended without its closing box or a close box");
             if (!driver_.host().ended()) fail(step, "the game ended but the program did not");
@@ -194,6 +315,12 @@ private:
             const int vie = game.Module1.Vie;
             if (vie > lastVie_) fail(step, "the lives went up");
             lastVie_ = vie;
+            // Every badge made so far shows the count, whichever window lost the life.
+            for (int n : game.sceneNumbers())
+                if (game.exists(n) && game.scene(n).livesLabel().Caption() != QString::number(vie))
+                    fail(step, qPrintable(QStringLiteral("the lives badge of %1 shows %2, not %3")
+                                              .arg(game.scene(n).name(), game.scene(n).livesLabel().Caption())
+                                              .arg(vie)));
         }
     }
 
@@ -204,8 +331,10 @@ private:
     std::uint64_t seed_;
     std::set<const Timer*> wrapped_;
     std::map<const Timer*, int> depth_;
+    const Playthrough& playthrough_;
     bool reentered_ = false;
     bool closedByUs_ = false;
+    bool endingCounted_ = false;
     int lastVie_ = 10;
 };
 
@@ -216,8 +345,16 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     long sessions = 100, steps = 400;
     std::uint64_t seed = 1;
+    Playthrough playthrough;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--playthrough")) {
+            if (!playthrough.load(args[i + 1])) {
+                std::fprintf(stderr, "voraxiade_stress: not a play-through script: %s\n", qPrintable(args[i + 1]));
+                return 2;
+            }
+            continue;
+        }
         bool ok = false;
         const qulonglong v = args[i + 1].toULongLong(&ok);
         if (!ok) {
@@ -237,11 +374,17 @@ int main(int argc, char** argv) {
     }
     Totals totals;
     for (long s = 0; s < sessions; ++s) {
-        Session(seed + std::uint64_t(s), int(steps), totals).run();
+        Session(seed + std::uint64_t(s), int(steps), totals, playthrough).run();
         ++totals.sessions;
     }
     QStringList reached(totals.windowsReached.begin(), totals.windowsReached.end());
-    std::printf("sessions %ld, steps %ld, windows reached %d (%s), invariant failures %ld\n", totals.sessions,
-        totals.steps, int(reached.size()), qPrintable(reached.join(QLatin1Char(' '))), totals.failures);
+    std::printf("sessions %ld, steps %ld, windows reached %d (%s), endings: closing message %ld, no more "
+                "lives %ld; invariant failures %ld\n",
+        totals.sessions, totals.steps, int(reached.size()), qPrintable(reached.join(QLatin1Char(' '))),
+        totals.closings, totals.gameOvers, totals.failures);
+    if (!playthrough.empty() && totals.closings == 0) {
+        std::fprintf(stderr, "no session reached the closing message\n");
+        return 1;
+    }
     return totals.failures == 0 ? 0 : 1;
 }

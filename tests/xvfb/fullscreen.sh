@@ -3,7 +3,8 @@
 # by xdotool as a player would: the introduction at a scale factor of 2 lands on
 # the screen; F11 fills the screen with the scene between black bars; a click on
 # the scaled "Passer l'intro..." reaches it; the house comes full screen too;
-# Alt+Enter brings its window back at its own size.
+# Alt+Enter brings its window back at its own size; round trips leave the
+# window where it stood.
 #   tests/xvfb/fullscreen.sh path/to/voraxiade
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo, xwd or
 # ImageMagick's convert is missing.
@@ -106,3 +107,23 @@ read -r _ hy _ _ < <(xwininfo -id "$house" -frame | awk '/Absolute upper-left Y/
 read -r hx cy _ _ < <(geometry "$house")
 [ "$hx" -gt 0 ] && [ "$hy" -ge 0 ] && [ "$cy" -gt 0 ] || fail "the house came back at the screen's corner: $(geometry "$house")"
 echo "ok: Alt+Enter brings the window back at 732 × 549, at its own place"
+
+# 5. Round trips through full screen leave the window where it stands, to the
+#    pixel: each once put it back a title bar higher, until the title bar was
+#    above the screen and the window could no longer be moved.
+at_place() { # id x y
+  read -r x y _ _ < <(geometry "$1")
+  [ "$x" = "$2" ] && [ "$y" = "$3" ]
+}
+read -r x0 y0 _ _ < <(geometry "$house")
+for trip in 1 2 3; do
+  xdotool windowactivate --sync "$house" 2>/dev/null || true
+  xdotool key F11
+  until_ok has_size "$house" 1280 1024 || fail "round trip $trip: F11 did not fill the screen"
+  xdotool windowactivate --sync "$house" 2>/dev/null || true
+  xdotool key F11
+  until_ok has_size "$house" 732 549 || fail "round trip $trip: F11 did not bring the window back"
+  until_ok at_place "$house" "$x0" "$y0" ||
+    fail "round trip $trip moved the window from $x0,$y0 to $(geometry "$house")"
+done
+echo "ok: three round trips through full screen leave the window at $x0,$y0"
