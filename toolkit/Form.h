@@ -65,7 +65,8 @@ public:
     const std::vector<Dot>& dots() const { return dots_; }
 
     // Model input, in window twips. Hit-testing takes the first control in creation
-    // order that is shown, enabled and catches the mouse.
+    // order that is shown, enabled and catches the mouse (those ranked for the
+    // mouse before all others, the highest rank first).
     Control* hitTest(int x, int y) const;
     // A press of any button raises MouseDown; only the left one clicks, drags,
     // steps a scroll bar or presses a button.

@@ -52,6 +52,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -61,6 +62,9 @@ protected:
 
 private:
     void input(std::function<void()> handle);
+    // A press of a button, the second of a double click included.
+    void press(const QMouseEvent* e);
+    static bool isPress(const QMouseEvent& e);
     // The scene's point under a mouse event, in twips, and whether the game
     // takes it: over the bars around a scaled scene only a held button does.
     bool mouseAt(const QMouseEvent* e, int& x, int& y);
@@ -95,7 +99,9 @@ public:
     std::int64_t nowUs() override;
     QTime timeOfDay() override;
     std::uint64_t entropy() override;
-    // Dialogs
+    // Dialogs. For this long after a box opens (and after each key the player
+    // goes on pressing meanwhile), no key answers it.
+    static constexpr std::int64_t kBoxSettleUs = 400'000;
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override;
@@ -141,6 +147,8 @@ private:
     // the object box and the door always as small windows above the scene.
     void showInMode(FormWidget& w);
     bool fillsScreen(const Form& f) const;
+    // The input box: its size, and its place over the scene it is asked from.
+    static void placeInputBox(QWidget& box, const FormWidget* scene, const QString& title);
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;

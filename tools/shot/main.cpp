@@ -59,6 +59,11 @@
 //                          changed, as the game's window does, and compared with
 //                          the whole window drawn afresh; the first difference
 //                          is printed and the tool exits with status 1
+//   --check-captions       from now on, wherever the windows would be painted,
+//                          the caption of every shown label, button and option
+//                          button must show whole, every letter inside its
+//                          control; those that do not are printed at the end and
+//                          the tool exits with status 1
 // FORM is Intro, Form1 … Form14 or Boite. Texts are printed on one line each: a
 // line break in them shows as \n.
 // At the end come the --print-active line, then "ended" if the game has ended
@@ -76,6 +81,7 @@
 #include <QTime>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace vx;
@@ -169,12 +175,30 @@ private:
     QString out_, window_;
     QRect crop_;
     std::unique_ptr<SamplerForm> sampler_;
-    // --check-repaints
+    // --check-repaints, --check-captions
+    void onTurn();
+    bool checkingRepaints_ = false;
+    bool checkingCaptions_ = false;
+    void checkCaptions();
+    std::set<QString> captionsCut_;
     void checkRepaints();
     std::map<const Form*, PartialCanvas> canvases_;
     long turns_ = 0, repaintsChecked_ = 0;
     QString repaintFault_;
 };
+
+void Bench::onTurn() {
+    if (checkingRepaints_) checkRepaints();
+    if (checkingCaptions_) checkCaptions();
+}
+
+void Bench::checkCaptions() {
+    if (d.game().ended()) return;
+    for (const Form* f : d.game().forms())
+        if (f->Visible())
+            for (const QString& line : cutCaptions(*f, true))
+                captionsCut_.insert(line);
+}
 
 void Bench::checkRepaints() {
     ++turns_;
@@ -504,7 +528,11 @@ bool Bench::rendering(const QString& cmd, Args& a) {
     } else if (cmd == QLatin1String("--out")) {
         out_ = a.take("FILE.png");
     } else if (cmd == QLatin1String("--check-repaints")) {
-        d.host().onTurn = [this] { checkRepaints(); };
+        checkingRepaints_ = true;
+        d.host().onTurn = [this] { onTurn(); };
+    } else if (cmd == QLatin1String("--check-captions")) {
+        checkingCaptions_ = true;
+        d.host().onTurn = [this] { onTurn(); };
     } else {
         return false;
     }
@@ -512,7 +540,16 @@ bool Bench::rendering(const QString& cmd, Args& a) {
 }
 
 int Bench::finish() {
-    if (d.host().onTurn) {
+    if (checkingCaptions_) {
+        if (!captionsCut_.empty()) {
+            std::fflush(stdout);
+            for (const QString& line : captionsCut_)
+                std::fprintf(stderr, "voraxiade-shot: caption cut: %s\n", qUtf8Printable(oneLine(line)));
+            return 1;
+        }
+        say(QStringLiteral("captions checked: every one shows whole"));
+    }
+    if (checkingRepaints_) {
         if (!repaintFault_.isEmpty()) {
             std::fflush(stdout);
             std::fprintf(stderr, "voraxiade-shot: %s\n", qUtf8Printable(repaintFault_));
