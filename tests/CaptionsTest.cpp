@@ -70,8 +70,9 @@ TEST_F(Captions, EveryFixedCaptionShowsWholeAsDrawn) {
 }
 
 // Grandmother's questions and the rhyme, played with every reply shown: each
-// reply shows whole in its option button (some wrap on two lines), and every
-// option stands inside her bubble, corners included.
+// reply shows whole in its option button (some wrap on two lines), no option
+// hides a part of another, and every option stands inside her bubble, corners
+// included.
 TEST_F(Captions, GrandmothersRepliesShowWholeInsideHerBubble) {
     d.startAtHouse();
     game().form1().hide();
@@ -80,7 +81,7 @@ TEST_F(Captions, GrandmothersRepliesShowWholeInsideHerBubble) {
     dehors.ImgLoup.setLeft(-1080);
     dehors.show();
     Form6& f = game().form6();
-    std::set<QString> cut, outside, seen;
+    std::set<QString> cut, outside, seen; // outside: an option out of the bubble, or over another
     d.host().onTurn = [&] {
         if (!f.Visible()) return;
         for (const QString& line : cutCaptions(f, true))
@@ -90,6 +91,10 @@ TEST_F(Captions, GrandmothersRepliesShowWholeInsideHerBubble) {
             if (!o->shownInWindow()) continue;
             seen.insert(o->Caption());
             const QRectF r(o->Left(), o->Top(), o->Width(), o->Height());
+            for (OptionButton* other : {&f.Opt1, &f.Opt2, &f.Opt3})
+                if (other != o && other->shownInWindow() &&
+                    r.intersects(QRectF(other->Left(), other->Top(), other->Width(), other->Height())))
+                    outside.insert(QStringLiteral("%1 over %2").arg(o->name(), other->name()));
             for (const QPointF corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
                 const QPointF u = corner - oval.center();
                 const double a = oval.width() / 2, b = oval.height() / 2;

@@ -72,22 +72,27 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty() || rect.isEmpty()) return {};
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
-    // rectangle (an accent, a descender, a word too long) still lands.
+    // rectangle (an accent, a descender, a word too long) still lands. The
+    // sheet is magnified so that the letters are drawn from their outlines, as
+    // large text is: the glyphs Qt keeps for drawing the windows are left
+    // untouched, and the windows' pixels come out the same as ever.
+    const int zoom = std::clamp(int(std::ceil(72.0 / std::max(1, font.pixelSize()))), 1, 8);
     const qreal margin = QFontMetricsF(font).height() * 2 + 8;
     const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
-    QImage img(sheet.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img((sheet.size() * zoom).toSize() + QSize(2, 2), QImage::Format_Alpha8);
+    img.fill(0);
     {
         QPainter p(&img);
+        p.scale(zoom, zoom);
         p.setFont(font);
         p.setPen(Qt::black);
         p.drawText(rect.translated(-sheet.topLeft()), flags, text);
     }
     int left = img.width(), top = img.height(), right = -1, bottom = -1;
     for (int y = 0; y < img.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const uchar* line = img.constScanLine(y);
         for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(line[x]) < 32) continue; // a faint fringe shows nothing
+            if (line[x] < 128) continue; // less than half covered: a fringe at 1×
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -95,7 +100,9 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
         }
     }
     if (right < 0) return {};
-    return QRectF(left, top, right - left + 1, bottom - top + 1).translated(sheet.topLeft());
+    return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
+        qreal(bottom - top + 1) / zoom)
+        .translated(sheet.topLeft());
 }
 
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
@@ -137,7 +144,9 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
         // accent above a capital at the top): moved in, they show whole.
         if (ink.width() <= inside.width() && ink.left() >= inside.left() && ink.right() <= inside.right() &&
             ink.height() <= inside.height()) {
-            const qreal dy = ink.top() < inside.top() ? inside.top() - ink.top() : inside.bottom() - ink.bottom();
+            // By whole pixels, as the letters were laid out.
+            const qreal dy = ink.top() < inside.top() ? std::ceil(inside.top() - ink.top())
+                                                      : std::floor(inside.bottom() - ink.bottom());
             fit.rect = room.translated(0, dy);
             break;
         }
