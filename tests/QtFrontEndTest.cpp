@@ -92,7 +92,7 @@ protected:
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text, autoRepeat);
         QApplication::sendEvent(to, &press);
         QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text, autoRepeat);
-        if (box->isVisible()) QApplication::sendEvent(to, &release);
+        QApplication::sendEvent(to, &release); // the key let go, even when the box has gone
     }
 
     TestFrontEnd fe;
@@ -373,6 +373,7 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
             fe.heldUs += QtFrontEnd::kBoxSettleUs; // still a moment: the box is read
             keyOnBox(box, Qt::Key_Return, true);   // a repeat still does nothing
             openAfter.push_back(box->isVisible());
+            fe.heldUs += QtFrontEnd::kBoxSettleUs; // and keeps it waiting a moment
             if (c.input) keyOnBox(box, Qt::Key_5, false, QStringLiteral("5"));
             keyOnBox(box, Qt::Key_Return);
             openAfter.push_back(box->isVisible());
@@ -389,6 +390,29 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
             EXPECT_EQ(typed, QStringLiteral("5"));
         }
     }
+    // Return pressed in the scene and still held when the box opens: long after,
+    // a press of it (the window system does not always say it repeats) does
+    // nothing until it has been let go.
+    FormWidget& house = widget(game.form1());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&house, &down);
+    std::vector<bool> openAfter;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+        fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(to, &again);
+        openAfter.push_back(box->isVisible());
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(to, &up);
+        fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Return);
+        openAfter.push_back(box->isVisible());
+    });
+    game.dispatch([&] { game.msgBox(QStringLiteral("Perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort...")); });
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, false}));
 }
 
 // The hare's question: its box is wide enough for its title, drawn in a bold

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <utility>
 
 namespace vx {
@@ -78,12 +79,14 @@ int keyCode(const QKeyEvent* e) {
 }
 
 // While a box is open, the keys the player was pressing in the scene do not
-// answer it: a key held or repeating when it opened, and any press in its first
-// moments (and while the player goes on hammering), do nothing. The box is read
-// first; Return, Escape and a click answer it after that.
+// answer it: a key held down when it opened (until it is let go), a repeating
+// key, and any press in its first moments do nothing, and every press it
+// ignores keeps it waiting a moment longer (a player hammering on). The box is
+// read first; Return, Escape and a click answer it after that.
 class BoxKeyGuard : public QObject {
 public:
-    BoxKeyGuard(QtFrontEnd& fe, QWidget& box) : fe_(fe), box_(box), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+    BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
+        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -92,20 +95,25 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            if (!k->isAutoRepeat()) heldAtOpen_.erase(k->key());
+            return false;
+        }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         const std::int64_t now = fe_.nowUs();
-        if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
-        if (now >= quietFromUs_) return false;
-        // Hammered on: the box waits until the keys have been still a moment.
-        quietFromUs_ = now + QtFrontEnd::kBoxSettleUs;
+        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0;
+        if (!held && now >= quietFromUs_) return false;
+        quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
     }
 
 private:
     QtFrontEnd& fe_;
     QWidget& box_;
+    std::set<int> heldAtOpen_;
     std::int64_t quietFromUs_;
 };
 
@@ -691,8 +699,15 @@ void QtFrontEnd::toggleFullScreen() {
 }
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        // The keys held down, for a box that opens meanwhile.
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) keysDown_.erase(k->key());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* k = static_cast<QKeyEvent*>(event);
+    if (!k->isAutoRepeat()) keysDown_.insert(k->key());
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool fullScreenKey =
