@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -97,14 +98,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         const auto* k = static_cast<QKeyEvent*>(event);
+        const std::int64_t now = fe_.nowUs();
         if (event->type() == QEvent::KeyRelease) {
-            if (!k->isAutoRepeat()) heldAtOpen_.erase(k->key());
+            // Let go; a press that follows at once is the window system
+            // repeating it, or the player hammering it.
+            if (!k->isAutoRepeat() && heldAtOpen_.erase(k->key()) > 0) releasedUs_[k->key()] = now;
             return false;
         }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
-        const std::int64_t now = fe_.nowUs();
-        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0;
+        const auto released = releasedUs_.find(k->key());
+        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
+                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -114,6 +119,7 @@ private:
     QtFrontEnd& fe_;
     QWidget& box_;
     std::set<int> heldAtOpen_;
+    std::map<int, std::int64_t> releasedUs_; // when each key held at the opening was let go
     std::int64_t quietFromUs_;
 };
 
