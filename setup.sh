@@ -21,9 +21,10 @@ packages=(
   fonts-klaudia-berenika fonts-quicksand
 )
 # The distribution's own checks of the package, and an X server with a window
-# manager for the full-screen test.
+# manager for the full-screen test; the French locale, where the tests check
+# that numbers still read with a decimal point.
 [ "$command" = test ] && packages+=(lintian appstream desktop-file-utils
-  xvfb openbox xdotool x11-utils x11-apps imagemagick)
+  xvfb openbox xdotool x11-utils x11-apps imagemagick locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -71,6 +72,11 @@ case "$command" in
     exec ./build/voraxiade
     ;;
   test)
+    if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
+      sudo=""
+      [ "$(id -u)" -ne 0 ] && sudo="sudo"
+      $sudo localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+    fi
     export QT_QPA_PLATFORM=offscreen
     build build
     (cd build && ctest --output-on-failure -j"$jobs")

@@ -25,6 +25,8 @@
 #include "toolkit/Var.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -288,12 +290,11 @@ void BM_IdleCpu_ForestByArrow(benchmark::State& state) {
             g.form2().ImgLoup.setLeft(3600); // in front of the path
         });
         spin([&] { return !g.form2().dirty(); });
-        // "Oui" to the box as soon as it opens.
+        // "Oui" to the box as soon as it opens: a click on its default button
+        // (a key in its first moments would not answer it).
         QTimer::singleShot(0, [] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(box, &ret);
-            }
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (QPushButton* oui = box->defaultButton()) oui->click();
         });
         g.dispatch([&] { g.form2().ImgFleche_Click(); });
         spin([&] { return g.form4().Visible() && !g.form4().dirty(); });

@@ -117,11 +117,15 @@ Hand::Hand(Scene& scene, QString name, int left, int top, Kind kind)
 SlotImage::SlotImage(Scene& scene, int left, int top)
     : Image(scene, "ImgObjet", left, top, 735, 735, {.Click = [&scene] { scene.ImgObjet_Click(); }}) {
     scene.slotImage_ = this;
+    setMouseRank(2); // reachable whatever a scene's hot spot covers
     setCursor(scene.game().assets().load(assets::kHandGrab));
 }
 
 SlotFrame::SlotFrame(Scene& scene, int left) : Label(scene, "EtiBoite", left, 6960, 735, 735) {
     scene.slotFrame_ = this;
+    // Part of the slot to the player, under the object and "OBJETS" (whose top
+    // row it overlaps).
+    setMouseRank(1);
     setBackColor(kSlotIdle);
     setBorder(true);
     setCursor(scene.game().assets().load(assets::kHandGrab));
@@ -130,6 +134,7 @@ SlotFrame::SlotFrame(Scene& scene, int left) : Label(scene, "EtiBoite", left, 69
 ObjetsLabel::ObjetsLabel(Scene& scene, int left)
     : Label(scene, "EtiObjets", left, 7680, 735, 375, {.Click = [&scene] { scene.EtiObjets_Click(); }}) {
     scene.objetsLabel_ = this;
+    setMouseRank(2); // reachable whatever a scene's hot spot covers
     setCaption(QStringLiteral("OBJETS"));
     setBackColor(0x00000000u);
     setForeColor(SysColor::HighlightText);

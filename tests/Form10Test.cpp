@@ -362,3 +362,19 @@ TEST_F(Form10Test, DynamiteTakenOnlyWithinReach) {
     d.key(Key::Left, 19);
     EXPECT_EQ(f().ImgLoup.Left(), 3000);
 }
+
+// The wolf standing before the door: a click on the door beside him, where his
+// picture is not drawn, knocks as anywhere else on it, and the pointer there
+// shows the door's own cursor.
+TEST_F(Form10Test, TheDoorBesideTheWolfTakesTheClick) {
+    arriveAtStrawHouse();
+    d.advance(10700);
+    while (f().ImgLoup.Left() + f().ImgLoup.Width() < f().EtiPorte.Left() + f().EtiPorte.Width())
+        d.key(Key::Right);
+    const QPoint beside = besideTheWolf(f().ImgLoup, f().EtiPorte);
+    ASSERT_GE(beside.x(), 0) << "the wolf stands clear of the door";
+    ASSERT_TRUE(f().EtiPorte.Enabled());
+    EXPECT_EQ(f().cursorAt(beside.x(), beside.y()), f().EtiPorte.cursor());
+    d.clickAt(f(), beside.x(), beside.y());
+    EXPECT_EQ(int(f().Phase), 8); // he walks to the door, from its left
+}

@@ -133,6 +133,28 @@ TEST_F(Form12Test, DynamiteLaidThenLit) {
     EXPECT_EQ(f().ImgLoup.Left(), 12000 + 300);
 }
 
+// The wolf standing over the laid dynamite and before the door: the dynamite
+// beside his legs is lit by a click there, as anywhere else on it.
+TEST_F(Form12Test, TheDynamiteUnderTheWolfIsLitBesideHim) {
+    bothObjectsTaken();
+    atTheDoor();
+    layDynamite();
+    // He steps over it.
+    Image& loup = f().ImgLoup;
+    Image& dynamite = f().ImgDynamite;
+    for (int i = 0; i < 40 && loup.absLeft() + 200 > dynamite.absLeft(); ++i)
+        d.key(Key::Left);
+    for (int i = 0; i < 40 && besideTheWolf(loup, dynamite).x() < 0; ++i)
+        d.key(Key::Right);
+    const QPoint beside = besideTheWolf(loup, dynamite);
+    ASSERT_GE(beside.x(), 0) << "the wolf never stood over the dynamite";
+    inHand(f(), game().boite().ImgAllumeur);
+    d.host().answer(MsgResult::Ok);
+    d.clickAt(f(), beside.x(), beside.y());
+    EXPECT_EQ(f().Phase, 8);
+    EXPECT_EQ(lastBox().text, QStringLiteral("Vous venez d'allumer la dynamite."));
+}
+
 // The explosion: 400 dots of 15 to 34 px in colours 4, 12 and 14 drawn one by
 // one over the house, each after a reseed and a 0.01 s pause, then the forest
 // entrance without its tree and the wolf at 10500 facing left.

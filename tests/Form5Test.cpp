@@ -187,8 +187,11 @@ TEST_F(Form5Test, TheChainSawCutsTheLogsAndOpensTheWayEast) {
     EXPECT_TRUE(f().ImgGrosbois.Visible());
     EXPECT_EQ(boxCount(), 0);
 
-    // The wood's hot spot lies over the top of the slot: the player clicks its lower part.
-    d.clickAt(f(), 10400, 7550); // in use
+    // The wood's hot spot lies over the top of the slot, which the player still
+    // reaches anywhere: a click in its middle.
+    ASSERT_TRUE(f().EtiBois.hitTest(f().ImgObjet.absLeft() + f().ImgObjet.Width() / 2,
+        f().ImgObjet.absTop() + f().ImgObjet.Height() / 2));
+    d.click(f().ImgObjet); // in use
     ASSERT_TRUE(objectslot::enService(f(), Objet::Chain));
     d.host().answer(MsgResult::Ok);
     d.click(f().EtiBois);

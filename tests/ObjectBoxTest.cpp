@@ -115,3 +115,38 @@ TEST_F(ObjectBox, SlotScenesAreTheElevenThatDeclareOne) {
         EXPECT_EQ(game().scene(n).find(QStringLiteral("ImgMap")), nullptr);
     }
 }
+
+// The slot and "OBJETS" take their clicks over their whole picture on every
+// scene, whatever lies over them there (the logs' hot spot at grandmother's
+// covers the top of the slot): with every other control of the scene shown and
+// enabled, each point of the slot is the slot's and each point of "OBJETS" is
+// its own.
+TEST_F(ObjectBox, TheSlotIsReachedAllOverOnEveryScene) {
+    game().Module1.ObjChain = 1;
+    open();
+    d.click(box().ImgChain); // something in hand, at its own size
+    for (int n : slotSceneNumbers()) {
+        Scene& s = game().scene(n);
+        Control& slot = s.slotImage();
+        Control& objets = *s.find(QStringLiteral("EtiObjets"));
+        for (Control* c : s.controls()) {
+            c->setVisible(true);
+            c->setEnabled(true);
+        }
+        QStringList lost;
+        for (Control* c : {&slot, &objets})
+            for (int y = c->absTop(); y < c->absTop() + c->Height(); y += 45)
+                for (int x = c->absLeft(); x < c->absLeft() + c->Width(); x += 45) {
+                    Control* hit = s.hitTest(x, y);
+                    const bool slotsOwn = hit == c || (c == &slot && hit == &s.slotFrame());
+                    if (!slotsOwn)
+                        lost << QStringLiteral("%1 at %2,%3 taken by %4")
+                                    .arg(c->name())
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(hit ? hit->name() : QStringLiteral("nothing"));
+                }
+        EXPECT_TRUE(lost.isEmpty()) << "Form" << n << ": " << lost.first().toStdString() << " (and "
+                                    << lost.size() - 1 << " more)";
+    }
+}

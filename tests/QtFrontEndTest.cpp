@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -42,6 +43,15 @@ protected:
     QtFront()
         : fe([](QtFrontEnd& f) { return std::make_unique<Game>(f, f, f, 1); }),
           game(static_cast<Game&>(fe.runtime())) {}
+    ~QtFront() override {
+        // A game that ended asked the application's event loop to quit. None
+        // runs here, so the request would stay and end at once every loop a
+        // later test opens (a box's own): the loop is run once to take it.
+        if (game.ended()) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
 
     // Past the introduction, in the wolf's house.
     void startAtHouse() {
@@ -70,17 +80,27 @@ protected:
         QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(&w, &e);
     }
-    // Presses a key on whatever modal box is open when the event loop turns.
-    static void answerNextBoxWith(int qtKey, QString* seenText = nullptr) {
-        QTimer::singleShot(0, [qtKey, seenText] {
+    // Presses a key on whatever modal box is open when the event loop turns,
+    // once the box has been read (the held clock moved past its first moments).
+    void answerNextBoxWith(int qtKey, QString* seenText = nullptr) {
+        fe.hold();
+        QTimer::singleShot(0, [this, qtKey, seenText] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
             if (seenText) {
                 if (auto* mb = qobject_cast<QMessageBox*>(box)) *seenText = mb->text();
             }
-            QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
-            QApplication::sendEvent(box, &e);
+            fe.heldUs += QtFrontEnd::kBoxSettleUs;
+            keyOnBox(box, qtKey);
         });
+    }
+    // A key pressed in a box: to the button or the field that has the focus.
+    static void keyOnBox(QWidget* box, int qtKey, bool autoRepeat = false, const QString& text = {}) {
+        QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(to, &release); // the key let go, even when the box has gone
     }
 
     TestFrontEnd fe;
@@ -357,4 +377,152 @@ TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
     for (QPoint p : {QPoint(24, 3), QPoint(3, 24), QPoint(24, 44)})
         EXPECT_TRUE(forestGreen(p)) << p.x() << "," << p.y() << ": " << icon.pixelColor(p).name(QColor::HexArgb).toStdString();
     EXPECT_EQ(icon.pixelColor(1, 1).alpha(), 0);
+}
+
+// A quick double click is two clicks: the second press comes from Qt as a
+// double-click event, and it and its release reach the game like any other
+// (the rhyme's same reply clicked twice quickly); no button stays drawn pressed.
+TEST_F(QtFront, ADoubleClickIsTwoClicks) {
+    startAtHouse();
+    struct Probe : Form {
+        explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 3000, 3000) {}
+        CommandButton Cmd{*this, "Cmd", 0, 0, 3000, 1500, {.Click = [this] { ++buttonClicks; }}};
+        Label Eti{*this, "Eti", 0, 1500, 3000, 1500, {.Click = [this] { ++labelClicks; }}};
+        int buttonClicks = 0;
+        int labelClicks = 0;
+    } probe(game);
+    game.dispatch([&] { probe.show(); });
+    FormWidget& w = widget(probe);
+    for (const QPointF at : {QPointF(100, 50), QPointF(100, 150)}) {
+        const QPointF global = w.mapToGlobal(at);
+        const Qt::MouseButton left = Qt::LeftButton;
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, left, left, Qt::NoModifier);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, left, left, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, left, Qt::NoButton, Qt::NoModifier);
+        // What Qt delivers for a double click: press, release, double click, release.
+        for (QMouseEvent* e : {&press, &release, &twice, &release}) {
+            QApplication::sendEvent(&w, e);
+            if (e == &twice) {
+                EXPECT_EQ(probe.Cmd.pressed(), at.y() < 100) << "the second press shows";
+            }
+        }
+    }
+    EXPECT_EQ(probe.buttonClicks, 2);
+    EXPECT_EQ(probe.labelClicks, 2);
+    EXPECT_FALSE(probe.Cmd.pressed());
+}
+
+// A box that opens while the player hammers a key (the space bar of the
+// tortoise race, the wood house's arrows, Return) is not answered by it: a
+// repeating key and any press in its first moments do nothing, and hammering on
+// keeps it open; once the keys have been still, Return answers it. A message
+// box and the input box alike.
+TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
+    startAtHouse();
+    fe.hold();
+    struct Case {
+        const char* what;
+        bool input;
+        int hammered;
+    } cases[] = {
+        {"message box, space", false, Qt::Key_Space},
+        {"message box, Return", false, Qt::Key_Return},
+        {"message box, arrow", false, Qt::Key_Left},
+        {"input box, Return", true, Qt::Key_Return},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<bool> openAfter;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            keyOnBox(box, c.hammered); // as it opens
+            openAfter.push_back(box->isVisible());
+            keyOnBox(box, Qt::Key_Return, true); // Return held down before it opened
+            openAfter.push_back(box->isVisible());
+            for (int i = 0; i < 4; ++i) { // hammered on, a press every 300 ms
+                fe.heldUs += 300'000;
+                keyOnBox(box, c.hammered);
+                openAfter.push_back(box->isVisible());
+            }
+            fe.heldUs += QtFrontEnd::kBoxSettleUs; // still a moment: the box is read
+            keyOnBox(box, Qt::Key_Return, true);   // a repeat still does nothing
+            openAfter.push_back(box->isVisible());
+            fe.heldUs += QtFrontEnd::kBoxSettleUs; // and keeps it waiting a moment
+            if (c.input) keyOnBox(box, Qt::Key_5, false, QStringLiteral("5"));
+            keyOnBox(box, Qt::Key_Return);
+            openAfter.push_back(box->isVisible());
+        });
+        QString typed;
+        game.dispatch([&] {
+            if (c.input)
+                typed = game.inputBox(QStringLiteral("Quelle heure?"), QStringLiteral("QUESTION"));
+            else
+                game.msgBox(QStringLiteral("Vous avez perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+        });
+        EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true, true, true, true, true, false}));
+        if (c.input) {
+            EXPECT_EQ(typed, QStringLiteral("5"));
+        }
+    }
+    // Return pressed in the scene and still held when the box opens: long after,
+    // a press of it (the window system does not always say it repeats) does
+    // nothing until it has been let go.
+    FormWidget& house = widget(game.form1());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&house, &down);
+    std::vector<bool> openAfter;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+        fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(to, &again);
+        openAfter.push_back(box->isVisible());
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(to, &up);
+        fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Return);
+        openAfter.push_back(box->isVisible());
+    });
+    game.dispatch([&] { game.msgBox(QStringLiteral("Perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort...")); });
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, false}));
+}
+
+// The hare's question: its box is wide enough for its title, drawn in a bold
+// face beside the title bar's buttons, and stands low over the meadow, clear of
+// the hare's bubble and its trail, which stay in sight while the player answers.
+TEST_F(QtFront, TheHaresQuestionIsReadableBesideHisBubble) {
+    startAtHouse();
+    Form8& pre = game.form8();
+    game.dispatch([&] {
+        game.form1().hide();
+        pre.show();
+    });
+    settle();
+    FormWidget& w = widget(pre);
+    const QString title = QStringLiteral("QUESTION DU LIÈVRE...");
+    QRect boxPlace, scenePlace;
+    QRegion bubble;
+    int titleWidth = 0;
+    fe.hold();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(title);
+        boxPlace = box->frameGeometry();
+        fe.heldUs += QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Escape);
+    });
+    for (Shape* s : {&pre.FmeBulle, &pre.FmeBulle2, &pre.FmeBulle3, &pre.FmeBulle4})
+        bubble += QRect(w.mapToGlobal(QPoint(toPx(s->Left()), toPx(s->Top()))), QSize(toPx(s->Width()), toPx(s->Height())));
+    scenePlace = QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+    game.dispatch([&] { game.inputBox(QStringLiteral("Écrivez seulement le nombre d'heure."), title, QStringLiteral("Heures")); });
+    ASSERT_FALSE(boxPlace.isEmpty());
+    EXPECT_GE(boxPlace.width(), titleWidth + 120) << "room for the title and the title bar's buttons";
+    EXPECT_FALSE(bubble.intersects(boxPlace)) << "the box hides the hare's bubble";
+    EXPECT_TRUE(scenePlace.contains(boxPlace.center())) << "the box stands over the scene it asks from";
 }

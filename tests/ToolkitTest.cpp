@@ -468,6 +468,91 @@ TEST_F(Toolkit, DragAndDropDeliversTheSourceToTheTarget) {
     EXPECT_TRUE(s.clicks.empty());
 }
 
+// A picture with no mouse handler of its own (the wolf standing before a door)
+// takes the mouse only where it shows: through its transparent pixels the
+// click and the cursor are those of the control beneath. A picture with a
+// handler, or one that is dragged, keeps its whole rectangle, as does every
+// other kind of control; an empty picture shows nothing and takes nothing.
+TEST_F(Toolkit, APictureWithoutHandlerLetsTheMouseThroughItsTransparentPixels) {
+    struct Scene : Form {
+        explicit Scene(Game& g) : Form(g, "Pict", QStringLiteral("Pict"), 6000, 6000) {
+            loup.load(assets::kWolfRight);
+            porte.setTransparent(true);
+            porte.Click = [this] { ++clicsPorte; };
+            porte.setCursor(Cursor::crosshair());
+        }
+        Image loup{*this, "loup", 0, 0, 0, 0};
+        Label porte{*this, "porte", 0, 0, 6000, 6000};
+        int clicsPorte = 0;
+    } s(game());
+    s.show();
+    const Asset* a = s.loup.picture().asset();
+    ASSERT_NE(a, nullptr);
+    // A pixel of the wolf's rectangle where he is not drawn, and one where he is.
+    QPoint clear(-1, -1), solid(-1, -1);
+    for (int y = 0; y < a->size().height(); ++y)
+        for (int x = 0; x < a->size().width(); ++x)
+            (a->showsAt(x, y) ? solid : clear) = QPoint(x, y);
+    ASSERT_GE(clear.x(), 0);
+    ASSERT_GE(solid.x(), 0);
+    const auto tw = [](QPoint px) { return QPoint(toTwips(px.x()) + 7, toTwips(px.y()) + 7); };
+    const QPoint beside = tw(clear), on = tw(solid);
+    EXPECT_EQ(s.hitTest(beside.x(), beside.y()), &s.porte);
+    EXPECT_EQ(s.hitTest(on.x(), on.y()), &s.loup);
+    EXPECT_EQ(s.cursorAt(beside.x(), beside.y()).kind, Cursor::Kind::Crosshair);
+    EXPECT_EQ(s.cursorAt(on.x(), on.y()).kind, Cursor::Kind::Default);
+    d.clickAt(s, beside.x(), beside.y());
+    d.clickAt(s, on.x(), on.y());
+    EXPECT_EQ(s.clicsPorte, 1);
+    // Stretched to twice its size, the same pixels are twice as far.
+    s.loup.setStretch(true);
+    s.loup.setGeometry(0, 0, s.loup.Width() * 2, s.loup.Height() * 2);
+    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.porte);
+    EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.loup);
+    // With a handler of its own, or dragged, it takes its whole rectangle.
+    s.loup.MouseMove = [](int, int) {};
+    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.loup);
+    s.loup.MouseMove = nullptr;
+    s.loup.setDragMode(Image::DragMode::Automatic);
+    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.loup);
+    s.loup.setDragMode(Image::DragMode::Manual);
+    // Empty, it lets everything through.
+    s.loup.setPicture(Picture());
+    EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.porte);
+}
+
+// A control ranked for the mouse (the object slot, "OBJETS") takes it over its
+// whole rectangle even under a control created before it; of two ranked, the
+// higher rank first; hidden, it takes nothing.
+TEST_F(Toolkit, ARankedControlIsReachedUnderAnyOther) {
+    Stack s(game());
+    s.show();
+    struct Case {
+        int belowRank, imageRank;
+        int x, y;
+        const char* expected;
+    } cases[] = {
+        {0, 0, 500, 500, "top"},
+        {1, 0, 500, 500, "below"},
+        {1, 0, 450, 1500, "image"},
+        {1, 2, 450, 900, "image"},
+        {2, 1, 450, 900, "below"},
+    };
+    s.image.setTop(800); // over the bottom of "below"
+    for (const Case& c : cases) {
+        s.below.setMouseRank(c.belowRank);
+        s.image.setMouseRank(c.imageRank);
+        s.clicks.clear();
+        d.clickAt(s, c.x, c.y);
+        EXPECT_EQ(s.clicks, std::vector<QString>{QLatin1String(c.expected)}) << c.belowRank << c.imageRank;
+    }
+    s.below.setMouseRank(1);
+    s.below.hide();
+    s.clicks.clear();
+    d.clickAt(s, 500, 500);
+    EXPECT_EQ(s.clicks, std::vector<QString>{QStringLiteral("top")});
+}
+
 // An option button raises Click only when it becomes selected, and clears the
 // others of its group.
 TEST_F(Toolkit, OptionButtonsClickOnlyWhenSelected) {

@@ -139,6 +139,19 @@ void Image::setPicture(const Picture& p) {
     }
 }
 
+bool Image::hitTest(int x, int y) const {
+    if (!Control::hitTest(x, y)) return false;
+    const bool handled = Click || MouseMove || MouseDown || DragDrop || dragMode_ == DragMode::Automatic;
+    const Asset* a = picture_.asset();
+    if (handled) return true;
+    if (!a || Width() <= 0 || Height() <= 0) return false; // nothing shows
+    // The picture fills the rectangle (its own size, or stretched to it).
+    const QSize px = a->size();
+    const int u = int((std::int64_t(x - absLeft()) * px.width()) / Width());
+    const int v = int((std::int64_t(y - absTop()) * px.height()) / Height());
+    return a->showsAt(u, v);
+}
+
 void Image::load(const QString& assetPath) {
     setPicture(runtime().assets().load(assetPath));
 }

@@ -118,6 +118,11 @@ public:
     bool enabledInWindow() const;
     // Whether the control catches the mouse over its rectangle.
     virtual bool takesMouse() const { return true; }
+    // A control the player must always reach (the object slot and "OBJETS")
+    // is ranked for the mouse: it takes it before every control of a lower
+    // rank, whatever lies over it in the window; among equals, creation order.
+    int mouseRank() const { return mouseRank_; }
+    void setMouseRank(int rank) { mouseRank_ = rank; }
     virtual bool hitTest(int x, int y) const; // window coordinates in twips
 
     // Events, bound at the declaration (or later, for a window's own tests).
@@ -142,6 +147,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    int mouseRank_ = 0;
     Cursor cursor_;
     Frame* container_ = nullptr;
     Skin skin_ = Skin::Plain;
@@ -161,6 +167,11 @@ public:
     void setStretch(bool s);
     DragMode dragMode() const { return dragMode_; }
     void setDragMode(DragMode m);
+    // A picture with no mouse handler of its own (no click, move, press or drop,
+    // and not dragged) takes the mouse only where it shows: through its
+    // transparent pixels (all of an empty one) the player reaches what lies
+    // beneath. One with a handler takes its whole rectangle.
+    bool hitTest(int x, int y) const override;
 
 private:
     Picture picture_;

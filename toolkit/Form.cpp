@@ -110,11 +110,17 @@ void Form::markDirty() {
 }
 
 Control* Form::hitTest(int x, int y) const {
+    const auto catches = [x, y](const Control* c) {
+        return c->shownInWindow() && c->enabledInWindow() && c->takesMouse() && c->hitTest(x, y);
+    };
+    Control* ranked = nullptr;
+    for (Control* c : controls_)
+        if (c->mouseRank() > (ranked ? ranked->mouseRank() : 0) && catches(c)) ranked = c;
+    if (ranked) return ranked;
     // Controls held by a frame lie above the frame, whatever their creation order.
     Control* frameHit = nullptr;
     for (Control* c : controls_) {
-        if (!c->shownInWindow() || !c->enabledInWindow() || !c->takesMouse()) continue;
-        if (!c->hitTest(x, y)) continue;
+        if (!catches(c)) continue;
         if (c->kind() == ControlKind::Frame) {
             if (!frameHit) frameHit = c;
             continue;

@@ -69,7 +69,8 @@ public:
     void setGlowingDots(bool g);
 
     // Model input, in window twips. Hit-testing takes the first control in creation
-    // order that is shown, enabled and catches the mouse.
+    // order that is shown, enabled and catches the mouse (those ranked for the
+    // mouse before all others, the highest rank first).
     Control* hitTest(int x, int y) const;
     // A press of any button raises MouseDown; only the left one clicks, drags,
     // steps a scroll bar or presses a button.

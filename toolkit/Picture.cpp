@@ -38,6 +38,12 @@ const QImage& Asset::pixels(QSize dev) const {
     return cache_.emplace(key, std::move(img)).first->second;
 }
 
+bool Asset::showsAt(int x, int y) const {
+    const QImage& img = pixels(size_);
+    if (!img.valid(x, y)) return false;
+    return qAlpha(img.pixel(x, y)) >= 64;
+}
+
 QSize AssetStore::readSvgSize(const QByteArray& data) {
     // Only the root element is needed: width="W" height="H".
     const int end = data.indexOf('>', data.indexOf("<svg"));

@@ -18,6 +18,9 @@ public:
     QSize size() const { return size_; } // natural size in pixels
     // Pixels at the given size in device pixels; rendered once per size.
     const QImage& pixels(QSize devicePixels) const;
+    // Whether the picture, drawn at its natural size, shows at that pixel: a
+    // pixel less than a quarter opaque is taken for the background behind it.
+    bool showsAt(int x, int y) const;
 
 private:
     QString path_;

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <string>
 
 namespace vx {
@@ -32,7 +34,20 @@ double leadingNumber(const QString& text) {
         }
     }
     if (!any) return 0.0;
-    const double v = std::strtod(digits.c_str(), nullptr);
+    // Read without any locale: the decimal point is a point on every desktop,
+    // a French one included (where the C library's own reading stops at it).
+    const char* first = digits.c_str();
+    const char* last = first + digits.size();
+    if (*first == '+') ++first;
+    double v = 0.0;
+    const std::from_chars_result read = std::from_chars(first, last, v, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Beyond a double: too large, or so small that it is nothing.
+        const char* dot = std::find(first, last, '.');
+        const bool large = std::any_of(first, dot, [](char c) { return c >= '1' && c <= '9'; });
+        if (!large) return 0.0;
+        return *first == '-' ? -DBL_MAX : DBL_MAX;
+    }
     if (!std::isfinite(v)) return v < 0 ? -DBL_MAX : DBL_MAX;
     return v;
 }

@@ -4,6 +4,7 @@
 #include "toolkit/Text.h"
 
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -150,6 +151,96 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
         p.drawText(r.translated(d), flags, text);
 }
 
+} // namespace
+
+QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
+    if (text.isEmpty() || rect.isEmpty()) return {};
+    // Drawn on a sheet with a wide margin all round, where whatever leaves the
+    // rectangle (an accent, a descender, a word too long) still lands. The
+    // sheet is magnified so that the letters are drawn from their outlines, as
+    // large text is: the glyphs Qt keeps for drawing the windows are left
+    // untouched, and the windows' pixels come out the same as ever.
+    const int zoom = std::clamp(int(std::ceil(72.0 / std::max(1, font.pixelSize()))), 1, 8);
+    const qreal margin = QFontMetricsF(font).height() * 2 + 8;
+    const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
+    QImage img((sheet.size() * zoom).toSize() + QSize(2, 2), QImage::Format_Alpha8);
+    img.fill(0);
+    {
+        QPainter p(&img);
+        p.scale(zoom, zoom);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(rect.translated(-sheet.topLeft()), flags, text);
+    }
+    int left = img.width(), top = img.height(), right = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* line = img.constScanLine(y);
+        for (int x = 0; x < img.width(); ++x) {
+            if (line[x] < 128) continue; // less than half covered: a fringe at 1×
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
+        qreal(bottom - top + 1) / zoom)
+        .translated(sheet.topLeft());
+}
+
+CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
+    if (text.isEmpty() || room.isEmpty()) return {font, room};
+    // Captions change rarely and are drawn often: each fit is worked out once.
+    static QHash<QString, CaptionLayout> fits;
+    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                            .arg(font.key())
+                            .arg(flags)
+                            .arg(room.x())
+                            .arg(room.y())
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(text);
+    if (auto it = fits.constFind(key); it != fits.constEnd()) return *it;
+    if (fits.size() > 1024) fits.clear();
+    CaptionLayout fit{font, room};
+    // Most captions sit well inside their room, with space for the tallest
+    // accent and the deepest descender: nothing to draw to know it.
+    const QFontMetricsF fm(font);
+    const QRectF lines = fm.boundingRect(room, flags, text);
+    const QRectF glyphs = fm.tightBoundingRect(text);
+    const qreal above = std::max(0.0, -glyphs.top() - fm.ascent()) + 1;
+    const qreal below = std::max(0.0, glyphs.bottom() - fm.descent()) + 1;
+    if (room.contains(lines.adjusted(-2, -above, 2, below))) {
+        fits.insert(key, fit);
+        return fit;
+    }
+    const QRectF inside = room.adjusted(-0.5, -0.5, 0.5, 0.5);
+    const int size = font.pixelSize();
+    const int smallest = std::max(1, size * 7 / 10);
+    for (int px = size; px >= smallest; --px) {
+        QFont f = font;
+        if (px != size) f.setPixelSize(px);
+        const QRectF ink = captionInk(f, room, flags, text);
+        fit = {f, room};
+        if (inside.contains(ink)) break;
+        // The letters are no taller than the room but stick out of it (an
+        // accent above a capital at the top): moved in, they show whole.
+        if (ink.width() <= inside.width() && ink.left() >= inside.left() && ink.right() <= inside.right() &&
+            ink.height() <= inside.height()) {
+            // By whole pixels, as the letters were laid out.
+            const qreal dy = ink.top() < inside.top() ? std::ceil(inside.top() - ink.top())
+                                                      : std::floor(inside.bottom() - ink.bottom());
+            fit.rect = room.translated(0, dy);
+            break;
+        }
+    }
+    fits.insert(key, fit);
+    return fit;
+}
+
+namespace {
+
 void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     const QPointF c = r.center();
     const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
@@ -234,7 +325,9 @@ void paintLabel(QPainter& p, const Label& l) {
     if (l.Caption().isEmpty()) return;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(gameFont(l.font()));
+    const CaptionLayout fit = fitCaption(gameFont(l.font()), textRect, textFlags(l.alignment()), l.Caption());
+    textRect = fit.rect;
+    p.setFont(fit.font);
     if (l.haloed()) haloText(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.HaloColor()));
     if (l.outlined()) {
         // A soft shadow down and right (the light comes from the upper left),
@@ -370,10 +463,11 @@ void paintButton(QPainter& p, const CommandButton& b) {
     const QRectF r = rectOf(b);
     p.fillRect(r, toQColor(b.BackColor()));
     bevel(p, r, b.pressed());
-    p.setFont(gameFont(b.font()));
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const CaptionLayout fit = fitCaption(gameFont(b.font()), r, flags, b.Caption());
+    p.setFont(fit.font);
     p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-    const QRectF text = b.pressed() ? r.translated(1, 1) : r;
-    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, b.Caption());
+    p.drawText(b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
 }
 
 void paintOption(QPainter& p, const OptionButton& o) {
@@ -397,9 +491,11 @@ void paintOption(QPainter& p, const OptionButton& o) {
         p.setBrush(kInk);
         p.drawEllipse(disc.center(), 3, 3);
     }
-    p.setFont(gameFont(o.font()));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    const CaptionLayout fit = fitCaption(gameFont(o.font()), optionTextRoom(r), flags, o.Caption());
+    p.setFont(fit.font);
     p.setPen(o.Enabled() ? toQColor(o.ForeColor()) : QColor(128, 128, 128));
-    p.drawText(r.adjusted(d + 5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, o.Caption());
+    p.drawText(fit.rect, flags, o.Caption());
 }
 
 // A brass knob (the arrows and the thumb of a wheel): lit from the upper left,
@@ -683,6 +779,68 @@ QRect paintedBounds(const Control& c) {
     }
 }
 
+QStringList cutCaptions(const Form& form, bool shownOnly) {
+    QStringList cut;
+    for (const Control* c : form.controls()) {
+        if (shownOnly && !c->shownInWindow()) continue;
+        const QRectF r = rectOf(*c);
+        QString caption;
+        QFont font;
+        QRectF room;
+        int flags = 0;
+        if (c->kind() == ControlKind::Label) {
+            const auto& l = static_cast<const Label&>(*c);
+            caption = l.Caption();
+            font = gameFont(l.font());
+            room = labelTextRoom(r, l.border());
+            flags = textFlags(l.alignment());
+        } else if (c->kind() == ControlKind::CommandButton) {
+            const auto& b = static_cast<const CommandButton&>(*c);
+            caption = b.Caption();
+            font = gameFont(b.font());
+            room = r;
+            flags = Qt::AlignCenter | Qt::TextWordWrap;
+        } else if (c->kind() == ControlKind::OptionButton) {
+            const auto& o = static_cast<const OptionButton&>(*c);
+            caption = o.Caption();
+            font = gameFont(o.font());
+            room = optionTextRoom(r);
+            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        }
+        if (caption.trimmed().isEmpty() || r.isEmpty()) continue;
+        // Looked at over a whole game, turn after turn: each caption as laid
+        // out is drawn once.
+        static QHash<QString, QRectF> inks;
+        const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                                .arg(font.key())
+                                .arg(flags)
+                                .arg(room.x())
+                                .arg(room.y())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(caption);
+        auto it = inks.constFind(key);
+        if (it == inks.constEnd()) {
+            if (inks.size() > 4096) inks.clear();
+            const CaptionLayout fit = fitCaption(font, room, flags, caption);
+            it = inks.insert(key, captionInk(fit.font, fit.rect, flags, caption));
+        }
+        const QRectF ink = *it;
+        if (room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) continue;
+        cut << QStringLiteral("%1.%2 \"%3\": letters over %4,%5 %6x%7 in %8,%9 %10x%11")
+                   .arg(form.name(), c->name(), caption)
+                   .arg(ink.x())
+                   .arg(ink.y())
+                   .arg(ink.width())
+                   .arg(ink.height())
+                   .arg(room.x())
+                   .arg(room.y())
+                   .arg(room.width())
+                   .arg(room.height());
+    }
+    return cut;
+}
+
 namespace {
 // What a control's drawing touches within its bounds: a transparent label with
 // no border draws nothing but its text, often a short line in a wide label (the
@@ -694,8 +852,9 @@ QRect inkBounds(const Control& c, const QRect& bounds) {
     if (!l.transparent() || l.border()) return bounds;
     const QRectF r = rectOf(l);
     if (l.Caption().isEmpty() || r.isEmpty()) return {};
-    const QFontMetricsF fm(gameFont(l.font()));
-    const QRectF text = fm.boundingRect(r, textFlags(l.alignment()), l.Caption());
+    const CaptionLayout fit = fitCaption(gameFont(l.font()), r, textFlags(l.alignment()), l.Caption());
+    const QFontMetricsF fm(fit.font);
+    const QRectF text = fm.boundingRect(fit.rect, textFlags(l.alignment()), l.Caption());
     const qreal mx = fm.height() * 0.5 + text.width() * 0.05 + 4, my = fm.height() * 0.5 + 4;
     return text.adjusted(-mx, -my, mx, my).toAlignedRect() & bounds;
 }

@@ -2,7 +2,11 @@
 // front end and by the screenshot tool alike.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
 #include <QRegion>
 #include <cstdint>
 #include <vector>
@@ -32,6 +36,30 @@ QImage renderForm(const Form& form, const PaintOptions& options = {});
 // its pool of threads and wakes them all, which costs far more than the small
 // areas a repaint touches.
 std::vector<QRect> bands(const QRect& r, qreal deviceScale);
+
+// A caption as it is drawn in its room: in its font, or a smaller size of it
+// where its words would not fit, laid out in the room or, where an accent or a
+// descender would stick out of it, moved in: all of its letters show.
+struct CaptionLayout {
+    QFont font;
+    QRectF rect; // where it is laid out, with the same flags
+};
+CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text);
+// What the letters of a text drawn so cover, in the same coordinates.
+QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text);
+// The room an option button leaves its caption, beside its round button.
+inline QRectF optionTextRoom(const QRectF& option) {
+    return option.adjusted(18, 0, 0, 0);
+}
+// The rectangle a label lays its caption out in (inside its border, if any).
+inline QRectF labelTextRoom(const QRectF& label, bool border) {
+    return border ? label.adjusted(1, 1, -1, -1) : label;
+}
+
+// The captions of a window's labels, command buttons and option buttons (the
+// shown ones, or all) whose letters, as drawn, do not all show inside their
+// control: one line each, naming the control, the caption and where it goes.
+QStringList cutCaptions(const Form& form, bool shownOnly);
 
 // The pixels of the window a control may touch when it is drawn.
 QRect paintedBounds(const Control& c);

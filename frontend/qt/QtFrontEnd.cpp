@@ -15,8 +15,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 #include <utility>
 
 namespace vx {
@@ -75,6 +78,50 @@ int keyCode(const QKeyEvent* e) {
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
     return 0;
 }
+
+// While a box is open, the keys the player was pressing in the scene do not
+// answer it: a key held down when it opened (until it is let go), a repeating
+// key, and any press in its first moments do nothing, and every press it
+// ignores keeps it waiting a moment longer (a player hammering on). The box is
+// read first; Return, Escape and a click answer it after that.
+class BoxKeyGuard : public QObject {
+public:
+    BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
+        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        qApp->installEventFilter(this);
+    }
+    ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
+    BoxKeyGuard(const BoxKeyGuard&) = delete;
+    BoxKeyGuard& operator=(const BoxKeyGuard&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const std::int64_t now = fe_.nowUs();
+        if (event->type() == QEvent::KeyRelease) {
+            // Let go; a press that follows at once is the window system
+            // repeating it, or the player hammering it.
+            if (!k->isAutoRepeat() && heldAtOpen_.erase(k->key()) > 0) releasedUs_[k->key()] = now;
+            return false;
+        }
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
+        const auto released = releasedUs_.find(k->key());
+        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
+                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        if (!held && now >= quietFromUs_) return false;
+        quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
+        return true;
+    }
+
+private:
+    QtFrontEnd& fe_;
+    QWidget& box_;
+    std::set<int> heldAtOpen_;
+    std::map<int, std::int64_t> releasedUs_; // when each key held at the opening was let go
+    std::int64_t quietFromUs_;
+};
 
 } // namespace
 
@@ -214,12 +261,16 @@ void FormWidget::refreshCursor(bool askWhereThePointerIs) {
     setCursor(fe_.cursorFor(c));
 }
 
+bool FormWidget::isPress(const QMouseEvent& e) {
+    return e.type() == QEvent::MouseButtonPress || e.type() == QEvent::MouseButtonDblClick;
+}
+
 bool FormWidget::mouseAt(const QMouseEvent* e, int& x, int& y) {
     // A window at its own size sees the pointer only over itself, or anywhere
     // between a press and its release (a drag carried outside): the bars around
     // a scaled scene keep it so.
     const bool over = sceneRect().contains(e->position());
-    if (e->type() == QEvent::MouseButtonPress) {
+    if (isPress(*e)) {
         if (!over) return false;
         if (e->button() == Qt::LeftButton) pressedInScene_ = true;
     } else if (e->type() == QEvent::MouseButtonRelease) {
@@ -235,6 +286,17 @@ bool FormWidget::mouseAt(const QMouseEvent* e, int& x, int& y) {
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
+    press(e);
+}
+
+// The second press of a quick double click is a press like any other: the
+// player clicking the same reply twice means two clicks, and its release must
+// reach the game so that no button stays drawn pressed.
+void FormWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    press(e);
+}
+
+void FormWidget::press(const QMouseEvent* e) {
     int x = 0, y = 0;
     if (!mouseAt(e, x, y)) return;
     const MouseButton button = buttonOf(e->button());
@@ -600,6 +662,7 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setWindowIcon(this->icon());
     box.setWindowModality(Qt::ApplicationModal);
+    const BoxKeyGuard guard(*this, box);
     if ((style & 7) == MsgStyle::YesNo) {
         QPushButton* oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
         QPushButton* non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
@@ -615,6 +678,33 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     return MsgResult::Ok;
 }
 
+void QtFrontEnd::placeInputBox(QWidget& box, const FormWidget* scene, const QString& title) {
+    // Wide enough for its title, which the window manager draws beside its
+    // buttons in a bolder face than the box's own: the question is read whole.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int titleWidth = QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + 160;
+    box.adjustSize();
+    box.resize(std::max(box.width(), titleWidth), box.height());
+    if (!scene) return;
+    // Low in the scene, under the characters: what they say, at the top of
+    // the scene, stays in sight while the player answers.
+    const QRectF s = scene->sceneRect();
+    const QPoint bottom = scene->mapToGlobal(QPointF(s.center().x(), s.bottom()).toPoint());
+    const int margin = int(s.height() / 60);
+    // Its title bar is not there yet: about this high under common window managers.
+    const int titleBar = 30;
+    QRect r(QPoint(0, 0), box.size() + QSize(0, titleBar));
+    r.moveCenter(QPoint(bottom.x(), 0));
+    r.moveBottom(bottom.y() - margin);
+    if (QScreen* screen = scene->screen()) {
+        const QRect room = screen->availableGeometry();
+        r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())));
+        r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
+    }
+    box.move(r.topLeft());
+}
+
 QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     QWidget* parent = runtime_->activeForm() ? widgetFor(*runtime_->activeForm()) : nullptr;
     QInputDialog dlg(parent);
@@ -625,6 +715,8 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     dlg.setCancelButtonText(QStringLiteral("Annuler"));
     dlg.setWindowIcon(icon());
     dlg.setWindowModality(Qt::ApplicationModal);
+    placeInputBox(dlg, parent ? static_cast<FormWidget*>(parent) : nullptr, title);
+    const BoxKeyGuard guard(*this, dlg);
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue();
 }
@@ -664,8 +756,15 @@ void QtFrontEnd::toggleFullScreen() {
 }
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        // The keys held down, for a box that opens meanwhile.
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) keysDown_.erase(k->key());
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* k = static_cast<QKeyEvent*>(event);
+    if (!k->isAutoRepeat()) keysDown_.insert(k->key());
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool fullScreenKey =

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace vx {
@@ -53,6 +54,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -62,6 +64,9 @@ protected:
 
 private:
     void input(std::function<void()> handle);
+    // A press of a button, the second of a double click included.
+    void press(const QMouseEvent* e);
+    static bool isPress(const QMouseEvent& e);
     // The scene's point under a mouse event, in twips, and whether the game
     // takes it: over the bars around a scaled scene only a held button does.
     bool mouseAt(const QMouseEvent* e, int& x, int& y);
@@ -96,7 +101,11 @@ public:
     std::int64_t nowUs() override;
     QTime timeOfDay() override;
     std::uint64_t entropy() override;
-    // Dialogs
+    // Dialogs. For this long after a box opens (and after each key the player
+    // goes on pressing meanwhile), no key answers it.
+    static constexpr std::int64_t kBoxSettleUs = 400'000;
+    // The keys held down now, as the application last saw them.
+    const std::set<int>& keysDown() const { return keysDown_; }
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override;
@@ -148,6 +157,8 @@ private:
     // The scale of a scene as drawn now: 1 in its window, its screen's in full screen.
     qreal sceneScale() const;
     void scaleWithTheScene(FormWidget& w);
+    // The input box: its size, and its place over the scene it is asked from.
+    static void placeInputBox(QWidget& box, const FormWidget* scene, const QString& title);
     QElapsedTimer elapsed_;
     QTimer tick_;
     std::int64_t armedDue_ = -1;
@@ -158,6 +169,7 @@ private:
     QIcon icon_;
     bool fullScreen_ = false;
     bool muted_ = false;
+    std::set<int> keysDown_;
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Runtime> runtime_;
 };

@@ -23,8 +23,12 @@ public:
     Timer MinDécompte{*this, "MinDécompte", 1000, false, [this] { MinDécompte_Timer(); }};
     Timer MinQuestions{*this, "MinQuestions", 1, false, [this] { MinQuestions_Timer(); }};
     OptionButton Opt3{*this, "Opt3", 6000, 2160, 3975, 915, {.Click = [this] { repondre(); }}};
-    OptionButton Opt2{*this, "Opt2", 6000, 1680, 4695, 525, {.Click = [this] { repondre(); }}};
-    OptionButton Opt1{*this, "Opt1", 6000, 1080, 4575, 540, {.Click = [this] { repondre(); }}};
+    // 480 high rather than 525, so that it ends where Opt3 begins: Opt3, drawn
+    // above it, would hide the foot of a reply on two lines.
+    OptionButton Opt2{*this, "Opt2", 6000, 1680, 4695, 480, {.Click = [this] { repondre(); }}};
+    // A little narrower than 4575, so that its top right corner stays inside
+    // the bubble's oval, whose edge curves in at its height.
+    OptionButton Opt1{*this, "Opt1", 6000, 1080, 4440, 540, {.Click = [this] { repondre(); }}};
     Timer MinAnimation{*this, "MinAnimation", 100, false, [this] { MinAnimation_Timer(); }};
     Timer MinTempsbulles{*this, "MinTempsbulles", 500, false, [this] { MinTempsbulles_Timer(); }};
     Hand ImgMain2{*this, "ImgMain2", 4140, 7575, Hand::Pointing};

@@ -100,6 +100,21 @@ protected:
         ASSERT_EQ(scene.slotFrame().BackColor(), kSlotInUse);
     }
 
+    // A point of `target` inside the wolf's rectangle where his picture is not
+    // drawn (beside his legs, above his shoulder), in window twips; found from
+    // his picture's own pixels, or (-1, -1) where he covers none of it.
+    static QPoint besideTheWolf(const Image& loup, const Control& target) {
+        const Asset* a = loup.picture().asset();
+        if (!a) return {-1, -1};
+        const QRect wolf(loup.absLeft(), loup.absTop(), loup.Width(), loup.Height());
+        const QRect both = wolf & QRect(target.absLeft(), target.absTop(), target.Width(), target.Height());
+        for (int y = both.top() + 7; y <= both.bottom(); y += kTwipsPerPixel)
+            for (int x = both.left() + 7; x <= both.right(); x += kTwipsPerPixel)
+                if (!a->showsAt((x - wolf.left()) / kTwipsPerPixel, (y - wolf.top()) / kTwipsPerPixel))
+                    return {x, y};
+        return {-1, -1};
+    }
+
     // The brick house's arrival, as the wood house's right edge starts it.
     void arriveAtBrickHouse() {
         d.startAtHouse();

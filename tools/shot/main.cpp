@@ -64,6 +64,11 @@
 //                          changed, as the game's window does, and compared with
 //                          the whole window drawn afresh; the first difference
 //                          is printed and the tool exits with status 1
+//   --check-captions       from now on, wherever the windows would be painted,
+//                          the caption of every shown label, button and option
+//                          button must show whole, every letter inside its
+//                          control; those that do not are printed at the end and
+//                          the tool exits with status 1
 // FORM is a window of the list (core/WindowList.h): Intro, Form1 … Form14, Boite. Texts are printed on one
 // line each: a line break in them shows as \n. At the end come the --print-active line, then "ended" if the
 // game has ended (and nothing is rendered: its windows are gone), then the picture. An error prints one line
@@ -81,6 +86,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace vx;
@@ -179,8 +185,11 @@ private:
     // --stop-at-dot
     int stopAtDot_ = 0;
     void stopIfDotsShown();
-    // --check-repaints
+    // --check-repaints, --check-captions
     bool checkingRepaints_ = false;
+    bool checkingCaptions_ = false;
+    void checkCaptions();
+    std::set<QString> captionsCut_;
     void checkRepaints();
     std::map<const Form*, PartialCanvas> canvases_;
     long turns_ = 0, repaintsChecked_ = 0;
@@ -189,6 +198,7 @@ private:
 
 void Bench::onTurn() {
     if (checkingRepaints_) checkRepaints();
+    if (checkingCaptions_) checkCaptions();
     if (stopAtDot_ > 0) stopIfDotsShown();
 }
 
@@ -209,6 +219,14 @@ void Bench::stopIfDotsShown() {
         std::fflush(stdout);
         std::exit(status);
     }
+}
+
+void Bench::checkCaptions() {
+    if (d.game().ended()) return;
+    for (const Form* f : d.game().forms())
+        if (f->Visible())
+            for (const QString& line : cutCaptions(*f, true))
+                captionsCut_.insert(line);
 }
 
 void Bench::checkRepaints() {
@@ -545,6 +563,9 @@ bool Bench::rendering(const QString& cmd, Args& a) {
         stopAtDot_ = a.takeInt("N");
         if (stopAtDot_ < 1) throw Usage{QStringLiteral("bad value"), QString::number(stopAtDot_)};
         d.host().onTurn = [this] { onTurn(); };
+    } else if (cmd == QLatin1String("--check-captions")) {
+        checkingCaptions_ = true;
+        d.host().onTurn = [this] { onTurn(); };
     } else {
         return false;
     }
@@ -552,6 +573,15 @@ bool Bench::rendering(const QString& cmd, Args& a) {
 }
 
 int Bench::finish() {
+    if (checkingCaptions_) {
+        if (!captionsCut_.empty()) {
+            std::fflush(stdout);
+            for (const QString& line : captionsCut_)
+                std::fprintf(stderr, "voraxiade-shot: caption cut: %s\n", qUtf8Printable(oneLine(line)));
+            return 1;
+        }
+        say(QStringLiteral("captions checked: every one shows whole"));
+    }
     if (checkingRepaints_) {
         if (!repaintFault_.isEmpty()) {
             std::fflush(stdout);

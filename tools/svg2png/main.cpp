@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: svg2png IN.svg OUT.png [scale]\n");
         return 2;
     }
-    const double scale = argc > 3 ? std::atof(argv[3]) : 1.0;
+    // Read without the desktop's locale: "1.5" is one and a half on a French
+    // desktop too (the C library would stop at the point there).
+    const double scale = argc > 3 ? QByteArray(argv[3]).toDouble() : 1.0;
     QSvgRenderer r(QString::fromLocal8Bit(argv[1]));
     if (!r.isValid()) {
         std::fprintf(stderr, "invalid svg: %s\n", argv[1]);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A box is read before the keys answer it, on a real X server (Xvfb, with a
+# window manager), the game driven by xdotool as a player would: past the
+# introduction, out of the house, along the road to the forest's path; Return
+# held down (the X server repeating it) while the arrow is clicked, then the
+# space bar hammered: the forest's Yes/No box stays open through all of it.
+# Once the keys have been still a moment, Return answers "Oui" and the forest
+# comes.
+#   tests/xvfb/boxkeys.sh path/to/voraxiade
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop or xwininfo is missing.
+set -euo pipefail
+game=$(realpath "$1")
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  xdotool keyup Return 2>/dev/null || true
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Until a command succeeds, for at most 15 s.
+until_ok() {
+  local tries=150
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+pids+=($!)
+until_ok test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+until_ok wm_ready || fail "no window manager"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+window() { # name → id of the shown window with that title
+  until_ok shown "$1" || return 1
+  xdotool search --onlyvisible --name "^$1\$" | head -1
+}
+origin() { # id → "x y", the top left of its picture on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+
+"$game" >/dev/null 2>&1 &
+pids+=($!)
+
+# "Passer l'intro..." (22,299 194 × 21 px in the introduction).
+intro=$(window Introduction) || fail "the introduction never showed"
+read -r x y < <(origin "$intro")
+xdotool mousemove $((x + 119)) $((y + 309)) click 1
+house=$(window "Maison du Krogmar") || fail "the house never showed"
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key --delay 15 $(printf 'Right %.0s' $(seq 53))
+entree=$(window "L'entrée de la forêt") || fail "the right edge of the house did not lead to the forest entrance"
+# Up against the tree, then back in front of the path, where the arrow shows.
+xdotool key --delay 15 $(printf 'Right %.0s' $(seq 90)) $(printf 'Left %.0s' $(seq 30))
+sleep 0.5
+
+# Return held down while the arrow (4320,1800 570 × 1215 twips) is clicked.
+read -r x y < <(origin "$entree")
+xdotool keydown Return
+xdotool mousemove $((x + 307)) $((y + 160)) click 1
+window AVERTISSEMENT >/dev/null || fail "the arrow's box never opened"
+sleep 1.5 # the server repeats the held key all along
+shown AVERTISSEMENT || fail "the held Return answered the box"
+xdotool keyup Return
+echo "ok: Return held down as the box opened does not answer it"
+
+# The space bar hammered, as in the tortoise race.
+xdotool key --delay 120 space space space space space space
+shown AVERTISSEMENT || fail "the hammered space bar answered the box"
+echo "ok: the space bar hammered does not answer it"
+
+# Still a moment: Return now answers "Oui", and the forest comes.
+sleep 0.8
+box=$(window AVERTISSEMENT)
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+window "La forêt" >/dev/null || fail "Return did not answer \"Oui\" once the keys were still"
+echo "ok: once the keys have been still, Return answers \"Oui\" and the forest shows"
