@@ -24,7 +24,7 @@ QRectF rectOf(const Control& c) {
 // A picture is rasterised at the size it takes on the device and put there on
 // whole device pixels, copied pixel for pixel: no resampling blurs it, and a
 // part of it drawn again comes out exactly as the whole.
-void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
+void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
     const Asset* a = pic.asset();
     if (!a || target.isEmpty()) return;
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
@@ -32,7 +32,9 @@ void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dp
     p.save();
     // Painted on an image of ratio 1 (see paintOnImage): no transform at all.
     p.resetTransform();
-    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), a->pixels(dev));
+    const Raster r = a->raster(dev);
+    if (hold) hold->keep(r);
+    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), *r);
     p.restore();
 }
 
@@ -165,7 +167,7 @@ void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     p.drawPolygon(tri);
 }
 
-void paintImage(QPainter& p, const Image& img, qreal dpr) {
+void paintImage(QPainter& p, const Image& img, qreal dpr, RasterHold* hold) {
     const Picture& pic = img.picture();
     if (pic.isNull()) return;
     QRectF target = rectOf(img);
@@ -174,11 +176,11 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
         const QSize s = pic.sizePx();
         p.save();
         p.setClipRect(target, Qt::IntersectClip);
-        drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr);
+        drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr, hold);
         p.restore();
         return;
     }
-    drawPicture(p, pic, target, dpr);
+    drawPicture(p, pic, target, dpr, hold);
 }
 
 void paintLabel(QPainter& p, const Label& l) {
@@ -515,7 +517,7 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     p.setClipRect(paintedBounds(c), Qt::IntersectClip);
     switch (c.kind()) {
     case ControlKind::Image:
-        paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio);
+        paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio, o.hold);
         break;
     case ControlKind::Label:
         paintLabel(p, static_cast<const Label&>(c));
@@ -554,8 +556,8 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!form.picture().isNull())
-        drawPicture(
-            p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
+        drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
+            o.devicePixelRatio, o.hold);
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -801,13 +803,22 @@ QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
         tracker_.reset();
     }
     const QRegion area = tracker_.take(form);
-    if (!area.isEmpty()) paintOnImage(image_, form, {}, dpr * scale, &area);
+    if (area.isEmpty()) return area;
+    // Drawn whole: what it held for pictures it no longer shows (or at a size it
+    // no longer uses) goes, once drawn with what it shows now.
+    const bool whole = area == QRegion(QRect(QPoint(0, 0), form.clientSizePx()));
+    RasterHold fresh;
+    PaintOptions o;
+    o.hold = whole ? &fresh : &hold_;
+    paintOnImage(image_, form, o, dpr * scale, &area);
+    if (whole) hold_ = std::move(fresh);
     return area;
 }
 
 void PartialCanvas::release() {
     image_ = QImage();
     tracker_.reset();
+    hold_.clear();
 }
 
 QImage renderForm(const Form& form, const PaintOptions& o) {

@@ -2,6 +2,8 @@
 // front end and by the screenshot tool alike.
 #pragma once
 
+#include "toolkit/Picture.h"
+
 #include <QImage>
 #include <QRegion>
 #include <cstdint>
@@ -16,6 +18,7 @@ class Form;
 struct PaintOptions {
     qreal devicePixelRatio = 1.0;
     bool outlines = false; // outline every control's rectangle (art checks)
+    RasterHold* hold = nullptr; // keeps the rasters drawn with, if given
 };
 
 class Control;
@@ -70,12 +73,14 @@ public:
     // `scale` times its size (full screen), on a screen of ratio `dpr`.
     QRegion look(const Form& form, qreal dpr = 1, qreal scale = 1);
     const QImage& image() const { return image_; }
-    // Lets the picture go (a window hidden); the next look draws it all again.
+    // Lets the picture go (a window hidden), and the rasters drawn with; the
+    // next look draws it all again.
     void release();
 
 private:
     RepaintTracker tracker_;
     QImage image_;
+    RasterHold hold_;
 };
 
 } // namespace vx
