@@ -302,10 +302,6 @@ void FormWidget::changeEvent(QEvent* e) {
 // --- QtFrontEnd -------------------------------------------------------------
 
 QtFrontEnd::QtFrontEnd(const MakeRuntime& make) {
-    elapsed_.start();
-    tick_.setSingleShot(true);
-    tick_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick_, &QTimer::timeout, this, [this] { onTick(); });
     runtime_ = make(*this);
     runtime_->randomize();
     if (qApp) qApp->installEventFilter(this);
@@ -324,7 +320,7 @@ void QtFrontEnd::start() {
 }
 
 std::int64_t QtFrontEnd::nowUs() {
-    return elapsed_.nsecsElapsed() / 1000;
+    return WakeTimer::monotonicUs() - startUs_;
 }
 QTime QtFrontEnd::timeOfDay() {
     return QTime::currentTime();
@@ -469,8 +465,12 @@ void QtFrontEnd::windowDirty(Form& f) {
     }
 }
 
+// Hidden windows' timers may tick this much later than due, so that those due at
+// nearly the same moment wake the machine once (see Scheduler::nextWakeUs).
+constexpr std::int64_t kHiddenSlackUs = 50'000;
+
 void QtFrontEnd::scheduleChanged() {
-    const std::int64_t due = runtime_ ? runtime_->scheduler().nextDueUs() : Scheduler::kNever;
+    const std::int64_t due = runtime_ ? runtime_->scheduler().nextWakeUs(kHiddenSlackUs) : Scheduler::kNever;
     if (due == Scheduler::kNever) {
         tick_.stop();
         armedDue_ = -1;
@@ -478,8 +478,13 @@ void QtFrontEnd::scheduleChanged() {
     }
     if (due == armedDue_ && tick_.isActive()) return;
     armedDue_ = due;
-    const std::int64_t waitUs = due - nowUs();
-    tick_.start(int(std::max<std::int64_t>(0, (waitUs + 999) / 1000)));
+    armTick(due);
+}
+
+void QtFrontEnd::armTick(std::int64_t dueUs) {
+    // To the microsecond: a timer rounded up to the next millisecond would be
+    // late by half a millisecond at every tick.
+    tick_.armAt(WakeTimer::monotonicUs() + (dueUs - nowUs()));
 }
 
 void QtFrontEnd::onTick() {
@@ -507,11 +512,9 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     flushAll();
     const bool outer = !waiting_;
     waiting_ = true;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
+    WakeTimer wake([] {}); // its wake-up ends the turn of the event loop
     for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
-        wake.start(int((left + 999) / 1000));
+        wake.armAt(WakeTimer::monotonicUs() + left);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     }
     if (!outer) return;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Sound.h"
+#include "WakeTimer.h"
 #include "frontend/painter/Painter.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Services.h"
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
 #include <QTimer>
@@ -141,8 +141,10 @@ private:
     // the object box and the door always as small windows above the scene.
     void showInMode(FormWidget& w);
     bool fillsScreen(const Form& f) const;
-    QElapsedTimer elapsed_;
-    QTimer tick_;
+    // Arms the wake-up for the game's timers at that due time.
+    void armTick(std::int64_t dueUs);
+    std::int64_t startUs_ = WakeTimer::monotonicUs();
+    WakeTimer tick_{[this] { onTick(); }};
     std::int64_t armedDue_ = -1;
     bool waiting_ = false;
     std::vector<std::function<void()>> afterWait_;
