@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     QRegion take(const Form& form);
     // Forget what was seen: the next look gives the whole window.
     void reset() { form_ = nullptr; }
+    // When the last look found only dots added (nothing else changed, nothing
+    // drawn over them): the first of them; otherwise kNoNewDots.
+    static constexpr std::size_t kNoNewDots = std::size_t(-1);
+    std::size_t newDotsFrom() const { return newDotsFrom_; }
 
 private:
     struct Seen {
@@ -59,7 +64,9 @@ private:
     const Form* form_ = nullptr;
     std::uint32_t formVersion_ = 0;
     std::vector<Seen> controls_;
-    std::vector<QRect> dots_;
+    std::vector<QRect> dots_; // the areas of the dots seen
+    std::uint32_t dotsWiped_ = 0;
+    std::size_t newDotsFrom_ = kNoNewDots;
     QRect outline_;
 };
 
