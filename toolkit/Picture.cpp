@@ -30,7 +30,7 @@ struct Recent {
     std::list<Raster> order;
     std::unordered_map<const QImage*, std::list<Raster>::iterator> where;
     std::size_t bytes = 0;
-    std::size_t budget = 12u << 20; // a few scenes' pictures at their own size
+    std::size_t budget = 4u << 20; // a scene's pictures at their own size
     std::size_t alive = 0;
 
     void use(const Raster& r) {

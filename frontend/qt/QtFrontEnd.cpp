@@ -4,6 +4,7 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
+#include <malloc.h>
 #include <cmath>
 #include <utility>
 
@@ -193,7 +195,15 @@ void FormWidget::paintEvent(QPaintEvent* e) {
 
 void FormWidget::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    canvas_.release(); // drawn again in full when it comes back
+    releasePictures();
+}
+
+void FormWidget::releasePictures() {
+    // Drawn again in full when it comes back: meanwhile a hidden window keeps
+    // neither its scene's picture (nor the rasters drawn into it) nor the
+    // window system's copy, which Qt makes again at its size when it shows.
+    canvas_.release();
+    if (QBackingStore* store = isWindow() ? backingStore() : nullptr) store->resize(QSize(1, 1));
 }
 
 void FormWidget::refreshCursor(bool askWhereThePointerIs) {
@@ -302,6 +312,10 @@ void FormWidget::changeEvent(QEvent* e) {
 // --- QtFrontEnd -------------------------------------------------------------
 
 QtFrontEnd::QtFrontEnd(const MakeRuntime& make) {
+    // A scene's pictures are large blocks that come and go with its window:
+    // taken straight from the system, they go back to it when freed, rather
+    // than stay with the process as the holes of a grown heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     runtime_ = make(*this);
     runtime_->randomize();
     if (qApp) qApp->installEventFilter(this);

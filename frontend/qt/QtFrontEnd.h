@@ -77,6 +77,7 @@ private:
     // The widget's pixels over an area of the scene.
     QRegion toWidget(const QRegion& scene) const;
     bool pressedInScene_ = false; // a left press the game took, until its release
+    void releasePictures();
 };
 
 class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSystem {
