@@ -232,6 +232,38 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu_Bedroom)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
 
+// A later window in the state a play leaves it once bedroom one has been
+// visited: bedroom one's story timer reads the clock behind it, and the hidden
+// forest entrance's and grandmother's house's arrows go on pulsing. CPU and
+// wake-ups (voluntary context switches of the process) with nothing moving.
+void BM_IdleCpu_AfterBedroom(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        Form* room = g.window(QStringLiteral("Form%1").arg(state.range(0)));
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form2().MinFleche.start();
+            g.form5().MinFleche.start();
+            g.Module1.Etape = 19;
+            g.Module1.DejaVisite = 1;
+            g.form6().MinAnimation.start();
+            if (room == &g.form5()) g.form5().ImgLoup.setLeft(-1080);
+            room->show();
+        });
+        spin([&] { return !room->dirty(); });
+        runEventLoop(1000);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        state.counters["cpu_percent"] = idleCpuPercent();
+        getrusage(RUSAGE_SELF, &after);
+        state.counters["wakeups_per_s"] = double(after.ru_nvcsw - before.ru_nvcsw) / 10.0;
+    }
+}
+BENCHMARK(BM_IdleCpu_AfterBedroom)->Arg(5)->Arg(7)->Arg(8)->Unit(benchmark::kSecond)->Iterations(1);
+
 // The race against the hare: one frame of game time (75 ms: the trees' step and,
 // most of the time, the hare's) with the window painted, six trees and the hare moving.
 void BM_RaceFrame(benchmark::State& state) {
