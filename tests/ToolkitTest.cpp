@@ -275,9 +275,9 @@ TEST_F(Toolkit, ATickThatOnlyReadsTheTimeSleepsUntilTheSecondChanges) {
     EXPECT_EQ(draws, 10);
 }
 
-// A hidden window's timer may wait for another due within half its period, so
-// that the machine wakes once for both; the headless clock still runs each at
-// its due time, and a shown window's timer is never put off.
+// A hidden window's timer may wait, less than its period, for another due by
+// then, so that the machine wakes once for both; the headless clock still runs
+// each at its due time, and a shown window's timer is never put off.
 TEST_F(Toolkit, HiddenWindowsTimersDueTogetherShareAWakeUp) {
     Stack s(game()); // hidden
     const auto step = [&s] { s.top.setLeft(s.top.Left() + 15); };
@@ -290,8 +290,11 @@ TEST_F(Toolkit, HiddenWindowsTimersDueTogetherShareAWakeUp) {
     Scheduler& sch = game().scheduler();
     EXPECT_EQ(sch.nextDueUs(), aDue);
     EXPECT_EQ(sch.nextWakeUs(50'000), bDue);
-    EXPECT_EQ(sch.nextWakeUs(20'000), aDue) << "not nearly the same moment";
-    fast.start(); // due in 10 ms: may wait 5 at most, so a waits with it
+    EXPECT_EQ(sch.nextWakeUs(20'000), aDue) << "b is not due by then";
+    // However large the slack, a hidden timer waits less than its period: a
+    // wakes with b, not with its own next tick.
+    EXPECT_EQ(sch.nextWakeUs(200'000), bDue);
+    fast.start(); // due in 10 ms: may wait 9 at most, and wakes alone
     EXPECT_EQ(sch.nextWakeUs(50'000), fast.dueUs);
     fast.stop();
     s.show();

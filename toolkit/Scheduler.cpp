@@ -83,13 +83,13 @@ std::int64_t Scheduler::nextDueUs() const {
 std::int64_t Scheduler::nextWakeUs(std::int64_t hiddenSlackUs) const {
     if (halted_ || suspendDepth_ > 0) return kNever;
     // The latest moment every timer can wait for: its due time, put off by
-    // up to half its period for a hidden window's (never a tick lost).
+    // less than a period for a hidden window's (never a tick lost or merged).
     std::int64_t bound = kNever;
     for (const Timer* t : timers_) {
         const std::int64_t due = t ? dueOf(*t) : kNever;
         if (due == kNever) continue;
         const std::int64_t slack =
-            t->form().Visible() ? 0 : std::min(hiddenSlackUs, periodUs(t->Interval()) / 2);
+            t->form().Visible() ? 0 : std::min(hiddenSlackUs, periodUs(t->Interval()) - 1000);
         bound = std::min(bound, due + slack);
     }
     if (bound == kNever) return kNever;

@@ -69,8 +69,8 @@ public:
     void timeOfDayChanged();
     // When the machine must next wake for the timers on a real clock: the
     // earliest due time, or for a hidden window's timer up to `hiddenSlackUs`
-    // (at most half its period) later, so that timers due at nearly the same
-    // moment share one wake-up. Put off, a timer keeps its phase and its ticks,
+    // (less than its period) later, so that it shares the wake-up of another
+    // timer due by then. Put off, a timer keeps its phase and its ticks,
     // as when the machine wakes it late; a shown window's is never put off.
     std::int64_t nextWakeUs(std::int64_t hiddenSlackUs) const;
 

@@ -479,9 +479,10 @@ void QtFrontEnd::windowDirty(Form& f) {
     }
 }
 
-// Hidden windows' timers may tick this much later than due, so that those due at
-// nearly the same moment wake the machine once (see Scheduler::nextWakeUs).
-constexpr std::int64_t kHiddenSlackUs = 50'000;
+// A hidden window's timer may tick up to this much later than due (and always
+// within its period), with another timer's wake-up rather than one of its own
+// (see Scheduler::nextWakeUs): nothing of it shows, and its ticks are all kept.
+constexpr std::int64_t kHiddenSlackUs = 100'000;
 
 void QtFrontEnd::scheduleChanged() {
     const std::int64_t due = runtime_ ? runtime_->scheduler().nextWakeUs(kHiddenSlackUs) : Scheduler::kNever;
