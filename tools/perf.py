@@ -351,6 +351,7 @@ def main():
                 keep("straw_pct", b["BM_StrawBreathSweep_Game"]["ticks_kept_percent"])
                 keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
+                keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
                 for scene, _, _ in SCENES:
                     a = b[f"BM_Animation/{scene}"]
                     for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
@@ -441,7 +442,9 @@ def main():
          f"{span(f['straw_pct'], '{:.1f}')} % of 22 a sweep, median {span(f['straw_med'], '{:.2f}')} ms",
          "—", "—"),
         ("the brick house's explosion, 400 dots each shown before a 0.01-s pause: time beyond the 4 s of "
-         "pauses", f"{span(f['boom'])} ms", "—", "—"),
+         "pauses", f"{span(f['boom'])} ms",
+         f"a bare window painting 400 such sparks, each shown before a 0.01-s pause: {span(f['boom_bare'])} ms",
+         ratio(f["boom"], f["boom_bare"])),
     ]
     print("| what | game | reference | game ÷ reference |")
     print("|---|---|---|---|")
