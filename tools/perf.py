@@ -10,7 +10,9 @@ server with a window manager. From outside: the program's start to its first
 window painted, beside a bare Qt program painting the same picture (the
 bench's `--child=first`), its window's pixels read through libX11 until most of
 a band across it is no longer the root's white; and its peak memory once it
-reaches the wolf's house. The animating scenes are measured from outside by the
+reaches the wolf's house; every scene shown in turn through the real front end
+(the bench's `--child=tour`), its peak memory at 1×, at scale 2 and full screen
+on a 3840 × 2160 screen, beside a bare window's. The animating scenes are measured from outside by the
 bench itself (BM_Animation, child processes). With --runs N every figure is
 measured N times and shown as its range. Needs Xvfb, openbox, xdotool, x11-utils
 and libX11; takes about four minutes a run. Prints the table in Markdown on
