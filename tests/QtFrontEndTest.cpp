@@ -296,8 +296,7 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
     Form1& house = game.form1();
     settle();
     const QImage first = widget(house).grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const std::weak_ptr<const QImage> background =
-        house.picture().asset()->raster(house.picture().sizePx());
+    const std::weak_ptr<const QImage> background = house.picture().asset()->raster(house.picture().sizePx());
     ASSERT_FALSE(background.expired()) << "the house's background is drawn at its own size";
     const std::size_t withHouse = Asset::rasterBytes();
     // Another picture drawn meanwhile: the house, still shown, keeps its own.

@@ -1,9 +1,9 @@
 // A window draws again only what changed, and what it draws is pixel for pixel
 // what drawing the whole window would give.
 #include "GameFixture.h"
-#include "testing/SamplerForm.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/forest/Form2.h"
+#include "testing/SamplerForm.h"
 
 #include <QPainter>
 #include <functional>
@@ -108,8 +108,10 @@ TEST_F(Repaint, EachSparkOfAShowerDrawsOnlyItself) {
             const qreal reach = width * 0.7 + 3; // its glow, a pixel round it
             const QRectF own(x / 15.0 - reach, y / 15.0 - reach, 2 * reach + 1, 2 * reach + 1);
             if (i != 30)
-                EXPECT_TRUE(own.toAlignedRect().contains(drawn.boundingRect())) << "spark " << i << " at " << scale;
-            ASSERT_EQ(difference(canvas.image(), renderForm(f, o)), QRect()) << "spark " << i << " at " << scale;
+                EXPECT_TRUE(own.toAlignedRect().contains(drawn.boundingRect()))
+                    << "spark " << i << " at " << scale;
+            ASSERT_EQ(difference(canvas.image(), renderForm(f, o)), QRect())
+                << "spark " << i << " at " << scale;
         }
     }
 }

@@ -18,7 +18,7 @@ class Form;
 
 struct PaintOptions {
     qreal devicePixelRatio = 1.0;
-    bool outlines = false; // outline every control's rectangle (art checks)
+    bool outlines = false;      // outline every control's rectangle (art checks)
     RasterHold* hold = nullptr; // keeps the rasters drawn with, if given
 };
 

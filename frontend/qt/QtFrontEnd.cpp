@@ -17,8 +17,8 @@
 #include <QThread>
 #include <QWindow>
 #include <chrono>
-#include <malloc.h>
 #include <cmath>
+#include <malloc.h>
 #include <utility>
 
 namespace vx {
