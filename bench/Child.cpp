@@ -15,6 +15,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -208,9 +210,57 @@ int runGame(const SetUp& setUp) {
     return QApplication::exec();
 }
 
+double statusMb(const char* field) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    double mb = 0;
+    const std::size_t n = std::strlen(field);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, field, n) == 0) mb = std::atof(line + n + 1) / 1024.0;
+    std::fclose(f);
+    return mb;
+}
+
+// Every scene of the game in the order of a play, each shown through the real
+// front end (the one before it hidden), painted as a player sees it and left
+// to run a moment; boxes are answered at once. Prints each window's resident
+// memory once shown ("Form6 rss_mb 41.2") and the peak ("peak_mb 44.0").
+int runTour(bool fullScreen) {
+    GameFrontEnd fe;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    answer.start(20);
+    fe.start();
+    Game& g = fe.game();
+    if (fullScreen) fe.toggleFullScreen();
+    spin([&] { return g.intro().Visible() && !g.intro().dirty(); });
+    runEventLoop(300);
+    Form* shown = &g.intro();
+    for (int n = 1; n <= 13; ++n) {
+        Form* next = g.window(QStringLiteral("Form%1").arg(n));
+        if (!next || g.ended()) break;
+        g.dispatch([&] {
+            shown->hide();
+            next->show();
+        });
+        spin([&] { return !next->Visible() || !next->dirty(); });
+        runEventLoop(400);
+        std::printf("%s rss_mb %.1f\n", qPrintable(next->name()), statusMb("VmRSS:"));
+        shown = next;
+    }
+    std::printf("peak_mb %.1f\n", statusMb("VmHWM:"));
+    std::fflush(stdout);
+    return 0;
+}
+
 } // namespace
 
 int runChild(const QString& mode) {
+    if (mode == QLatin1String("tour") || mode == QLatin1String("tour:full"))
+        return runTour(mode.endsWith(QLatin1String(":full")));
     if (mode.startsWith(QLatin1String("bare:"))) {
         const int ms = mode.mid(5).toInt();
         return ms > 0 ? runBare(ms) : 2;

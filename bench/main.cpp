@@ -39,6 +39,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 
 using namespace vx;
@@ -233,6 +234,38 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleCpu_Bedroom)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A later window in the state a play leaves it once bedroom one has been
+// visited: bedroom one's story timer reads the clock behind it, and the hidden
+// forest entrance's and grandmother's house's arrows go on pulsing. CPU and
+// wake-ups (voluntary context switches of the process) with nothing moving.
+void BM_IdleCpu_AfterBedroom(benchmark::State& state) {
+    for (auto _ : state) {
+        GameFrontEnd fe;
+        fe.start();
+        Game& g = fe.game();
+        Form* room = g.window(QStringLiteral("Form%1").arg(state.range(0)));
+        g.dispatch([&] {
+            g.intro().EtiPasser_Click();
+            g.form1().hide();
+            g.form2().MinFleche.start();
+            g.form5().MinFleche.start();
+            g.Module1.Etape = 19;
+            g.Module1.DejaVisite = 1;
+            g.form6().MinAnimation.start();
+            if (room == &g.form5()) g.form5().ImgLoup.setLeft(-1080);
+            room->show();
+        });
+        spin([&] { return !room->dirty(); });
+        runEventLoop(1000);
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        state.counters["cpu_percent"] = idleCpuPercent();
+        getrusage(RUSAGE_SELF, &after);
+        state.counters["wakeups_per_s"] = double(after.ru_nvcsw - before.ru_nvcsw) / 10.0;
+    }
+}
+BENCHMARK(BM_IdleCpu_AfterBedroom)->Arg(5)->Arg(7)->Arg(8)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The race against the hare: one frame of game time (75 ms: the trees' step and,
 // most of the time, the hare's) with the window painted, six trees and the hare moving.
@@ -511,6 +544,71 @@ void BM_Explosion_Game(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Explosion_Game)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Its reference: a bare window the size of the brick house's painting 400 sparks
+// of the same kind over the same area, each shown (the window asked to repaint
+// where it fell, and the event loop turned) before a 0.01-s pause on a precise
+// timer. The sparks are drawn onto a picture the window keeps and copies.
+class BareSparks : public QWidget {
+public:
+    BareSparks() : canvas_(732, 549, QImage::Format_RGB32) {
+        setFixedSize(canvas_.size());
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setWindowTitle(QStringLiteral("Bare sparks"));
+        canvas_.fill(QColor(0x70, 0xa0, 0x60));
+    }
+    void spark(QPointF at, qreal width, QColor c) {
+        const qreal g = width * 0.2 + 1;
+        const QRectF glow(at - QPointF(width / 2 + g, width / 2 + g), QSizeF(width + 2 * g, width + 2 * g));
+        {
+            QPainter p(&canvas_);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            QColor none = c;
+            none.setAlphaF(0);
+            QRadialGradient grad(at, glow.width() / 2);
+            grad.setColorAt(0, c);
+            grad.setColorAt(width / glow.width(), c);
+            grad.setColorAt(1, none);
+            p.setBrush(grad);
+            p.drawEllipse(glow);
+        }
+        update(glow.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        for (const QRect& r : e->region())
+            p.drawImage(r, canvas_, r);
+    }
+
+private:
+    QImage canvas_;
+};
+
+void BM_Explosion_Bare(benchmark::State& state) {
+    for (auto _ : state) {
+        BareSparks w;
+        w.show();
+        runEventLoop(300);
+        std::mt19937 random(1);
+        std::uniform_real_distribution<double> u(0, 1);
+        const QColor colours[] = {QColor(0xc0, 0, 0), QColor(0xff, 0x40, 0x40), QColor(0xff, 0xff, 0x40)};
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 400; ++i) {
+            w.spark(QPointF(206 + u(random) * 300, 20 + u(random) * 333), 15 + std::floor(u(random) * 20),
+                colours[int(u(random) * 3)]);
+            QCoreApplication::processEvents(); // shown
+            runEventLoop(10);
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        state.counters["total_ms"] = ms;
+        state.counters["beyond_pauses_ms"] = ms - 4000.0;
+    }
+}
+BENCHMARK(BM_Explosion_Bare)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -42,6 +42,7 @@ QString Driver::nameOf(const Control& c) {
 void Driver::setTimeOfDay(QTime t) {
     journal(QStringLiteral("--time ") + t.toString(QStringLiteral("HH:mm:ss")));
     clock_.setTimeOfDay(t);
+    game_->scheduler().timeOfDayChanged();
 }
 
 void Driver::start() {

@@ -526,3 +526,38 @@ TEST_F(QtFront, TheHaresQuestionIsReadableBesideHisBubble) {
     EXPECT_FALSE(bubble.intersects(boxPlace)) << "the box hides the hare's bubble";
     EXPECT_TRUE(scenePlace.contains(boxPlace.center())) << "the box stands over the scene it asks from";
 }
+
+// A scene's pictures are kept while its window shows, whatever the budget for
+// the others, and go when it hides once newer ones fill the budget; shown
+// again, it is drawn again with the very same pixels.
+TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
+    struct Budget {
+        std::size_t was = Asset::rasterBudget();
+        ~Budget() { Asset::setRasterBudget(was); }
+    } restore;
+    Asset::setRasterBudget(0); // only the one just drawn stays beyond what windows hold
+    startAtHouse();
+    Form1& house = game.form1();
+    settle();
+    const QImage first = widget(house).grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::weak_ptr<const QImage> background = house.picture().asset()->raster(house.picture().sizePx());
+    ASSERT_FALSE(background.expired()) << "the house's background is drawn at its own size";
+    const std::size_t withHouse = Asset::rasterBytes();
+    // Another picture drawn meanwhile: the house, still shown, keeps its own.
+    game.form2().ImgLoup.picture().asset()->raster(QSize(40, 40));
+    EXPECT_FALSE(background.expired());
+    game.dispatch([&] {
+        house.hide();
+        game.form2().show();
+    });
+    settle();
+    EXPECT_TRUE(background.expired()) << "the hidden house still holds its background";
+    EXPECT_GT(Asset::rasterBytes(), 0u);
+    game.dispatch([&] {
+        game.form2().hide();
+        house.show();
+    });
+    settle();
+    EXPECT_EQ(widget(house).grab().toImage().convertToFormat(QImage::Format_RGB32), first);
+    EXPECT_EQ(Asset::rasterBytes(), withHouse) << "what the forest drew went with it";
+}

@@ -1,9 +1,9 @@
 // A window draws again only what changed, and what it draws is pixel for pixel
 // what drawing the whole window would give.
 #include "GameFixture.h"
-#include "testing/SamplerForm.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/forest/Form2.h"
+#include "testing/SamplerForm.h"
 
 #include <QPainter>
 #include <functional>
@@ -82,6 +82,36 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
                     << near.height();
             }
             EXPECT_EQ(canvas.look(f, scale), QRegion()) << "nothing more to draw";
+        }
+    }
+}
+
+// A shower of sparks, each over those before it (the brick house's explosion):
+// each look draws the new spark's own area and nothing of the sparks it
+// overlaps, however many there are, and gives the whole window's pixels; a
+// spark that comes with another change is drawn with it.
+TEST_F(Repaint, EachSparkOfAShowerDrawsOnlyItself) {
+    for (const qreal scale : {1.0, 1.5, 2.0}) {
+        SamplerForm f(game());
+        f.show();
+        f.setGlowingDots(true);
+        PaintOptions o;
+        o.devicePixelRatio = scale;
+        PartialCanvas canvas;
+        canvas.look(f, scale);
+        for (int i = 0; i < 40; ++i) {
+            // Crowded over one place, over the label and its neighbours.
+            const int x = 1200 + (i * 37) % 300, y = 1100 + (i * 53) % 300, width = 15 + i % 20;
+            if (i == 30) f.Eti.setCaption(QStringLiteral("Boum"));
+            f.pset(x, y, width, i % 2 ? 0x000000FFu : 0x0000FFFFu);
+            const QRegion drawn = canvas.look(f, scale);
+            const qreal reach = width * 0.7 + 3; // its glow, a pixel round it
+            const QRectF own(x / 15.0 - reach, y / 15.0 - reach, 2 * reach + 1, 2 * reach + 1);
+            if (i != 30)
+                EXPECT_TRUE(own.toAlignedRect().contains(drawn.boundingRect()))
+                    << "spark " << i << " at " << scale;
+            ASSERT_EQ(difference(canvas.image(), renderForm(f, o)), QRect())
+                << "spark " << i << " at " << scale;
         }
     }
 }

@@ -211,8 +211,9 @@ TEST_F(Toolkit, SleepersWakeInTheOrderOfThePass) {
 }
 
 // Only a tick that changes nothing at all sleeps: one that moves a window's
-// variable, reads the clock or the random source, or ticks in a hidden window
-// with something to do, never loses a tick.
+// variable, reads the random source, or ticks in a hidden window with something
+// to do, never loses a tick; nor does one reading the time of day while
+// something else changes at every tick.
 TEST_F(Toolkit, TicksThatDoSomethingNeverSleep) {
     Stack s(game());
     Var<std::uint8_t> compte{game()};
@@ -234,6 +235,78 @@ TEST_F(Toolkit, TicksThatDoSomethingNeverSleep) {
     compte = 255;
     ++compte;
     EXPECT_EQ(int(compte), 0);
+}
+
+// A tick that changed nothing but read the time of day sleeps until the second
+// it read changes, then takes up its period: every look at the window still
+// shows what ticking all along would show, the clock set by hand included.
+TEST_F(Toolkit, ATickThatOnlyReadsTheTimeSleepsUntilTheSecondChanges) {
+    Stack s(game());
+    s.show();
+    d.setTimeOfDay(QTime(9, 0, 0, 450));
+    int ticks = 0;
+    Timer clock{s, "clock", 100, true, [&] {
+                    ++ticks;
+                    s.top.setCaption(game().timeLong());
+                }};
+    for (int step = 1; step <= 30; ++step) {
+        d.advance(100); // a tick falls due at the end of each step
+        ASSERT_EQ(s.top.Caption(), game().timeLong()) << "after " << step * 100 << " ms";
+        if (step == 12) d.setTimeOfDay(QTime(17, 45, 30, 20));
+    }
+    // A tick that changes the caption, then one that sees the same second and
+    // sleeps, in each second: not thirty.
+    EXPECT_LE(ticks, 10);
+    EXPECT_GE(ticks, 6);
+    // Something changes: it looks at its next due time, on its grid.
+    const int before = ticks;
+    s.image.Click = [&] { s.image.setLeft(s.image.Left() + 15); };
+    d.click(s.image);
+    d.advance(100);
+    EXPECT_EQ(ticks, before + 1);
+    // Time read with the random source is no sleep: each tick draws anew.
+    int draws = 0;
+    Timer dice{s, "dice", 100, true, [&] {
+                   game().timeLong();
+                   game().rnd();
+                   ++draws;
+               }};
+    d.advance(1000);
+    EXPECT_EQ(draws, 10);
+}
+
+// A hidden window's timer may wait, less than its period, for another due by
+// then, so that the machine wakes once for both; the headless clock still runs
+// each at its due time, and a shown window's timer is never put off.
+TEST_F(Toolkit, HiddenWindowsTimersDueTogetherShareAWakeUp) {
+    Stack s(game()); // hidden
+    const auto step = [&s] { s.top.setLeft(s.top.Left() + 15); };
+    Timer a{s, "a", 100, true, step};
+    d.advance(30);
+    Timer b{s, "b", 100, true, step};
+    Timer fast{s, "fast", 10, false, step};
+    const std::int64_t aDue = a.dueUs, bDue = b.dueUs;
+    ASSERT_EQ(bDue - aDue, 30'000);
+    Scheduler& sch = game().scheduler();
+    EXPECT_EQ(sch.nextDueUs(), aDue);
+    EXPECT_EQ(sch.nextWakeUs(50'000), bDue);
+    EXPECT_EQ(sch.nextWakeUs(20'000), aDue) << "b is not due by then";
+    // However large the slack, a hidden timer waits less than its period: a
+    // wakes with b, not with its own next tick.
+    EXPECT_EQ(sch.nextWakeUs(200'000), bDue);
+    fast.start(); // due in 10 ms: may wait 9 at most, and wakes alone
+    EXPECT_EQ(sch.nextWakeUs(50'000), fast.dueUs);
+    fast.stop();
+    s.show();
+    EXPECT_EQ(sch.nextWakeUs(50'000), aDue);
+    s.hide();
+    // Ticks are never lost: each ran once a period, in game time.
+    int ticksA = 0, ticksB = 0;
+    a.Tick = [&] { ++ticksA, step(); };
+    b.Tick = [&] { ++ticksB, step(); };
+    d.advance(1000);
+    EXPECT_EQ(ticksA, 10);
+    EXPECT_EQ(ticksB, 10);
 }
 
 // A tick may destroy timers, its own included (a window that goes): the pass

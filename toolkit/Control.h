@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -403,6 +404,8 @@ public:
     std::int64_t dueUs = 0;
     bool running = false;
     bool asleep = false; // its last tick was idle (see Scheduler)
+    // Asleep until the time of day's second changes: the first due time after it.
+    std::int64_t wakeUs = std::numeric_limits<std::int64_t>::max();
     int order = 0;
 
 private:

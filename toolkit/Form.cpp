@@ -66,6 +66,7 @@ void Form::setVisibleFlag(bool v) {
     if (!v) {
         // Dots drawn on a window do not survive its hiding.
         dots_.clear();
+        ++dotsWiped_;
         pressed_ = nullptr;
         dragSource_ = nullptr;
     }
@@ -100,6 +101,7 @@ void Form::setGlowingDots(bool g) {
 void Form::fullRepaintDone() {
     if (dots_.empty()) return;
     dots_.clear();
+    ++dotsWiped_;
     runtime_.stateChanged();
 }
 

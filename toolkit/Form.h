@@ -63,6 +63,8 @@ public:
     };
     void pset(int x, int y, int widthPx, BgrColor color);
     const std::vector<Dot>& dots() const { return dots_; }
+    // How many times the dots were all wiped: dots are only ever added between.
+    std::uint32_t dotsWiped() const { return dotsWiped_; }
     // Dots drawn as sparks: each a hot core in its colour with a soft glowing
     // edge around it (an explosion), rather than flat discs.
     bool glowingDots() const { return glowingDots_; }
@@ -114,6 +116,7 @@ private:
     std::uint32_t paintVersion_ = 0;
     std::vector<Control*> controls_;
     std::vector<Dot> dots_;
+    std::uint32_t dotsWiped_ = 0;
     bool glowingDots_ = false;
     Control* pressed_ = nullptr;
     Control* dragSource_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <QtGlobal>
+#include <list>
+#include <unordered_map>
 
 namespace vx {
 
@@ -18,12 +20,69 @@ bool opaque(const QImage& img) {
     }
     return true;
 }
+std::size_t bytesOf(const QImage& img) {
+    return std::size_t(img.sizeInBytes());
+}
+
+// The latest rasters drawn, the most recent first, within the budget; and the
+// bytes of every raster alive.
+struct Recent {
+    std::list<Raster> order;
+    std::unordered_map<const QImage*, std::list<Raster>::iterator> where;
+    std::size_t bytes = 0;
+    std::size_t budget = 4u << 20; // a scene's pictures at their own size
+    std::size_t alive = 0;
+
+    void use(const Raster& r) {
+        if (auto it = where.find(r.get()); it != where.end()) {
+            order.splice(order.begin(), order, it->second);
+        } else {
+            order.push_front(r);
+            where.emplace(r.get(), order.begin());
+            bytes += bytesOf(*r);
+        }
+        trim();
+    }
+    void trim() {
+        // The one just drawn stays, however large.
+        while (bytes > budget && order.size() > 1) {
+            const Raster& last = order.back();
+            bytes -= bytesOf(*last);
+            where.erase(last.get());
+            order.pop_back();
+        }
+    }
+};
+
+Recent& recent() {
+    static auto* r = new Recent; // outlives every raster, those of windows gone at exit included
+    return *r;
+}
+
 } // namespace
 
-const QImage& Asset::pixels(QSize dev) const {
+void Asset::setRasterBudget(std::size_t bytes) {
+    recent().budget = bytes;
+    recent().trim();
+}
+
+std::size_t Asset::rasterBudget() {
+    return recent().budget;
+}
+
+std::size_t Asset::rasterBytes() {
+    return recent().alive;
+}
+
+Raster Asset::raster(QSize dev) const {
     auto key = std::make_pair(dev.width(), dev.height());
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
+    auto it = rasters_.find(key);
+    if (it != rasters_.end()) {
+        if (Raster r = it->second.lock()) {
+            recent().use(r);
+            return r;
+        }
+    }
     QImage img(dev.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QSvgRenderer renderer(path_);
@@ -35,11 +94,23 @@ const QImage& Asset::pixels(QSize dev) const {
     // A picture that covers all of its rectangle (a scene's background) is kept
     // opaque: drawing it is then a plain copy, with nothing to blend.
     if (opaque(img)) img = std::move(img).convertToFormat(QImage::Format_RGB32);
-    return cache_.emplace(key, std::move(img)).first->second;
+    const std::size_t bytes = bytesOf(img);
+    recent().alive += bytes;
+    Raster r(new QImage(std::move(img)), [bytes](const QImage* gone) {
+        recent().alive -= bytes;
+        delete gone;
+    });
+    rasters_[key] = r;
+    recent().use(r);
+    return r;
 }
 
 bool Asset::showsAt(int x, int y) const {
-    const QImage& img = pixels(size_);
+    // Kept at the natural size for as long as the picture lives: the pointer
+    // asks at every move, and the budget of the other rasters must not send
+    // it back to the renderer each time.
+    if (!hitRaster_) hitRaster_ = raster(size_);
+    const QImage& img = *hitRaster_;
     if (!img.valid(x, y)) return false;
     return qAlpha(img.pixel(x, y)) >= 64;
 }

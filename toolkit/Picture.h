@@ -4,20 +4,34 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace vx {
 
-// One vector picture of the game's resources. Its pixels are rendered the first
-// time something paints it, and kept for the rest of the run.
+using Raster = std::shared_ptr<const QImage>;
+
+// One vector picture of the game's resources. Its source stays with the
+// program; its pixels at a size are rendered when something paints it there, and
+// kept only while they are needed: while a shown window holds them (see
+// RasterHold), and among the latest drawn within a budget of bytes
+// (setRasterBudget), so that a scene shown again soon is not rendered again.
 class Asset {
 public:
     Asset(QString path, QSize size) : path_(std::move(path)), size_(size) {}
     const QString& path() const { return path_; }
     QSize size() const { return size_; } // natural size in pixels
-    // Pixels at the given size in device pixels; rendered once per size.
-    const QImage& pixels(QSize devicePixels) const;
+    // Pixels at the given size in device pixels, rendered if nobody keeps them.
+    Raster raster(QSize devicePixels) const;
+    QImage pixels(QSize devicePixels) const { return *raster(devicePixels); }
+
+    // The bytes of rasters kept when no window holds them (the latest drawn first).
+    static void setRasterBudget(std::size_t bytes);
+    static std::size_t rasterBudget();
+    // Every raster still alive, held or kept: what the pictures cost in memory now.
+    static std::size_t rasterBytes();
     // Whether the picture, drawn at its natural size, shows at that pixel: a
     // pixel less than a quarter opaque is taken for the background behind it.
     bool showsAt(int x, int y) const;
@@ -25,7 +39,23 @@ public:
 private:
     QString path_;
     QSize size_;
-    mutable std::map<std::pair<int, int>, QImage> cache_;
+    mutable std::map<std::pair<int, int>, std::weak_ptr<const QImage>> rasters_;
+    mutable Raster hitRaster_; // what showsAt reads, made at its first question
+};
+
+// The rasters a window has drawn with since its last whole repaint: kept while it
+// shows, so that what it draws again costs no rendering; let go when it hides or
+// is drawn whole again (a size no longer used goes with it).
+class RasterHold {
+public:
+    void keep(const Raster& r) {
+        if (r) held_.try_emplace(r.get(), r);
+    }
+    void clear() { held_.clear(); }
+    std::size_t size() const { return held_.size(); }
+
+private:
+    std::unordered_map<const QImage*, Raster> held_;
 };
 
 // A handle on a picture. Two handles are the same picture only if they are the

@@ -150,6 +150,7 @@ template <class F> auto Runtime::withBoxOpen(F&& open) {
         Scheduler& s;
         ~Resume() { s.resume(true); }
     };
+    scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     Resume resume{scheduler_};
     auto answer = open();
@@ -184,6 +185,7 @@ void Runtime::doEvents() {
 void Runtime::pause(float seconds) {
     const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
     doEvents();
+    scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     waiting_ = true;
     windows_.waitUntilUs(end);
@@ -210,15 +212,15 @@ double Runtime::secondsSinceMidnight() {
     return clock_.timeOfDay().msecsSinceStartOfDay() / 1000.0;
 }
 QString Runtime::timeLong() {
-    noteOutsideInput();
+    timeOfDayRead_ = true;
     return clock_.timeOfDay().toString(QStringLiteral("HH:mm:ss"));
 }
 QString Runtime::hh() {
-    noteOutsideInput();
+    timeOfDayRead_ = true;
     return clock_.timeOfDay().toString(QStringLiteral("HH"));
 }
 QString Runtime::nn() {
-    noteOutsideInput();
+    timeOfDayRead_ = true;
     return clock_.timeOfDay().toString(QStringLiteral("mm"));
 }
 
@@ -234,7 +236,7 @@ void Runtime::end() {
 
 void Runtime::stateChanged() {
     ++generation_;
-    scheduler_.wakeSleepers(dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs());
+    scheduler_.wakeSleepers(changeStartUs());
 }
 
 void Runtime::formDirty(Form& f) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace vx {
@@ -95,6 +96,10 @@ public:
         outsideInput_ = false;
         return v;
     }
+    // The code running now read the time of day to the second (or coarser),
+    // and nothing else from outside: until the second changes it would read
+    // the same again.
+    bool takeTimeOfDayRead() { return std::exchange(timeOfDayRead_, false); }
 
     // Bookkeeping, called by forms and controls.
     void formCreated(Form& f);
@@ -109,6 +114,8 @@ protected:
 private:
     template <class F> auto withBoxOpen(F&& open);
     void carryOutHeldCloses();
+    // When the code that runs now began: what it changes is seen from then on.
+    std::int64_t changeStartUs() { return dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs(); }
 
     Clock& clock_;
     Dialogs& dialogs_;
@@ -123,6 +130,7 @@ private:
     QString iconAsset_;
     std::uint64_t generation_ = 0;
     bool outsideInput_ = false;
+    bool timeOfDayRead_ = false;
     int dispatchDepth_ = 0;
     bool waiting_ = false;          // a pause's wait runs
     std::vector<Form*> heldCloses_; // close boxes pressed during it, in order

@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include "Control.h"
+#include "Form.h"
 #include "Runtime.h"
 #include "Services.h"
 
@@ -34,27 +35,76 @@ void Scheduler::remove(Timer* t) {
 }
 
 void Scheduler::restart(Timer& t) {
-    if (t.asleep) {
-        t.asleep = false;
-        --sleeping_;
-    }
+    wake(t);
     t.dueUs = clock_.nowUs() + periodUs(t.Interval());
 }
 
 void Scheduler::sleep(Timer& t) {
     if (t.asleep) return;
     t.asleep = true;
+    t.wakeUs = kNever;
     ++sleeping_;
+}
+
+void Scheduler::wake(Timer& t) {
+    if (!t.asleep) return;
+    t.asleep = false;
+    t.wakeUs = kNever;
+    --sleeping_;
+}
+
+void Scheduler::sleepUntilTheSecondChanges(Timer& t) {
+    // The time of day goes on with the clock: the second read changes when as
+    // many milliseconds have passed as were left of it.
+    const std::int64_t now = clock_.nowUs();
+    const std::int64_t change = (now / 1000 + (1000 - clock_.timeOfDay().msec())) * 1000;
+    const std::int64_t period = periodUs(t.Interval());
+    std::int64_t wakeAt = t.dueUs;
+    if (wakeAt < change) wakeAt += (change - wakeAt + period - 1) / period * period;
+    if (wakeAt == t.dueUs) return; // its next tick may see the new second already
+    sleep(t);
+    t.wakeUs = wakeAt;
+}
+
+// A timer that counts: awake, or asleep until a time of its own.
+std::int64_t Scheduler::dueOf(const Timer& t) {
+    if (!t.Enabled() || t.running || t.Interval() <= 0) return kNever;
+    return t.asleep ? t.wakeUs : t.dueUs;
 }
 
 std::int64_t Scheduler::nextDueUs() const {
     if (halted_ || suspendDepth_ > 0) return kNever;
     std::int64_t best = kNever;
-    for (const Timer* t : timers_) {
-        if (!t || !t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
-        best = std::min(best, t->dueUs);
-    }
+    for (const Timer* t : timers_)
+        if (t) best = std::min(best, dueOf(*t));
     return best;
+}
+
+std::int64_t Scheduler::nextWakeUs(std::int64_t hiddenSlackUs) const {
+    if (halted_ || suspendDepth_ > 0) return kNever;
+    // The latest moment every timer can wait for: its due time, put off by
+    // less than a period for a hidden window's (never a tick lost or merged).
+    std::int64_t bound = kNever;
+    for (const Timer* t : timers_) {
+        const std::int64_t due = t ? dueOf(*t) : kNever;
+        if (due == kNever) continue;
+        const std::int64_t slack =
+            t->form().Visible() ? 0 : std::min(hiddenSlackUs, periodUs(t->Interval()) - 1000);
+        bound = std::min(bound, due + slack);
+    }
+    if (bound == kNever) return kNever;
+    // The wake-up comes at the last due time by then: all due by it run together.
+    std::int64_t wakeAt = 0;
+    for (const Timer* t : timers_) {
+        const std::int64_t due = t ? dueOf(*t) : kNever;
+        if (due <= bound) wakeAt = std::max(wakeAt, due);
+    }
+    return wakeAt;
+}
+
+void Scheduler::timeOfDayChanged() {
+    // Its ticks up to now would have read the time as it was.
+    wakeTimeReaders(clock_.nowUs() + 1);
 }
 
 int Scheduler::runDue() {
@@ -76,8 +126,12 @@ int Scheduler::runDue() {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer* t = timers_[i];
         if (halted_ || suspendDepth_ > 0) break;
-        if (!t || !t->Enabled() || t->running || t->asleep || t->Interval() <= 0) continue;
-        if (t->dueUs > now) continue;
+        if (!t || dueOf(*t) > now) continue;
+        if (t->asleep) {
+            // Its sleep is over: the second it read has changed.
+            t->dueUs = t->wakeUs;
+            wake(*t);
+        }
         const std::int64_t period = periodUs(t->Interval());
         std::int64_t next = t->dueUs + period;
         if (next <= now) {
@@ -106,12 +160,20 @@ int Scheduler::runDue() {
         ++ran;
         const std::uint64_t before = runtime_.generation();
         runtime_.takeOutsideInput();
+        runtime_.takeTimeOfDayRead();
         if (t->Tick) t->Tick();
         if (timers_[i] != t) continue; // its window went during its tick
         // Its next tick would do the same nothing: it sleeps until something
-        // changes. (Stopping it or setting its interval is a change too; a tick
-        // nested in another's yield leaves the outer one flagged by the yield.)
-        if (runtime_.generation() == before && !runtime_.takeOutsideInput()) sleep(*t);
+        // changes, or until the second it read changes. (Stopping it or setting
+        // its interval is a change too; a tick nested in another's yield leaves
+        // the outer one flagged by the yield.)
+        const bool readTheTime = runtime_.takeTimeOfDayRead();
+        if (runtime_.generation() == before && !runtime_.takeOutsideInput()) {
+            if (readTheTime)
+                sleepUntilTheSecondChanges(*t);
+            else
+                sleep(*t);
+        }
     }
     return ran;
 }
@@ -131,11 +193,19 @@ void Scheduler::resume(bool shiftDueTimes) {
 }
 
 void Scheduler::wakeSleepers(std::int64_t since) {
+    wakeFrom(since, false);
+}
+
+void Scheduler::wakeTimeReaders(std::int64_t since) {
+    wakeFrom(since, true);
+}
+
+void Scheduler::wakeFrom(std::int64_t since, bool onlyTimeReaders) {
     if (sleeping_ == 0) return;
     for (Timer* t : timers_) {
-        if (!t || !t->asleep) continue;
-        t->asleep = false;
-        --sleeping_;
+        if (!t || !t->asleep || (onlyTimeReaders && t->wakeUs == kNever)) continue;
+        const std::int64_t wakeAt = t->wakeUs;
+        wake(*t);
         // Asleep, it ticked on its grid and did nothing each time; the first tick
         // to see the change is the first due at or after the code that made it
         // began (if that fell while the code ran, it fires once, late, as any
@@ -143,6 +213,7 @@ void Scheduler::wakeSleepers(std::int64_t since) {
         // change has already had its tick of this pass.
         const std::int64_t period = periodUs(t->Interval());
         if (t->dueUs < since) t->dueUs += (since - t->dueUs + period - 1) / period * period;
+        t->dueUs = std::min(t->dueUs, wakeAt); // asleep until a second that has come
         if (currentOrder_ >= 0 && t->order < currentOrder_ && t->dueUs <= passNow_) t->dueUs += period;
     }
 }

@@ -11,7 +11,10 @@
 // read neither the clock, the random source nor the player is idle: its timer
 // sleeps, costing nothing, until something changes anywhere, then takes up its
 // period where it would stand had it ticked all along. No timer has to ask for
-// this, so none can lose a tick by it.
+// this, so none can lose a tick by it. A tick that changed nothing and read
+// nothing from outside but the time of day (to the second, or coarser) sleeps
+// the same way, and wakes by itself at its first due time in the next second:
+// the ticks in between would read the same time and do the same nothing.
 #pragma once
 
 #include <cstdint>
@@ -58,9 +61,25 @@ public:
     // when the code that changed it began to run.
     void wakeSleepers(std::int64_t since);
     int sleeping() const { return sleeping_; }
+    // Timers asleep until the time of day's second changes take up their period
+    // now, as sleepers do at a change: before a box or a wait (during which the
+    // time of day goes on while no timer ticks), or when the time of day jumped
+    // (the clock set).
+    void wakeTimeReaders(std::int64_t since);
+    void timeOfDayChanged();
+    // When the machine must next wake for the timers on a real clock: the
+    // earliest due time, or for a hidden window's timer up to `hiddenSlackUs`
+    // (less than its period) later, so that it shares the wake-up of another
+    // timer due by then. Put off, a timer keeps its phase and its ticks,
+    // as when the machine wakes it late; a shown window's is never put off.
+    std::int64_t nextWakeUs(std::int64_t hiddenSlackUs) const;
 
 private:
     void sleep(Timer& t);
+    void sleepUntilTheSecondChanges(Timer& t);
+    void wake(Timer& t);
+    void wakeFrom(std::int64_t since, bool onlyTimeReaders);
+    static std::int64_t dueOf(const Timer& t);
     Runtime& runtime_;
     Clock& clock_;
     std::vector<Timer*> timers_;

@@ -10,7 +10,9 @@ server with a window manager. From outside: the program's start to its first
 window painted, beside a bare Qt program painting the same picture (the
 bench's `--child=first`), its window's pixels read through libX11 until most of
 a band across it is no longer the root's white; and its peak memory once it
-reaches the wolf's house. The animating scenes are measured from outside by the
+reaches the wolf's house; every scene shown in turn through the real front end
+(the bench's `--child=tour`), its peak memory at 1×, at scale 2 and full screen
+on a 3840 × 2160 screen, beside a bare window's. The animating scenes are measured from outside by the
 bench itself (BM_Animation, child processes). With --runs N every figure is
 measured N times and shown as its range. Needs Xvfb, openbox, xdotool, x11-utils
 and libX11; takes about four minutes a run. Prints the table in Markdown on
@@ -29,13 +31,13 @@ import tempfile
 import time
 
 
-def start_x(tmp):
+def start_x(tmp, screen="1280x1024"):
     """A private X server with a window manager; returns (display, processes)."""
-    fd_path = os.path.join(tmp, "display")
+    fd_path = os.path.join(tmp, "display-" + screen)
     with open(fd_path, "w") as fd_file:
         # A white root: a window mapped but not painted yet shows it.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(fd_file.fileno()), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp", "-wr"],
+                                 screen + "x24", "-nolisten", "tcp", "-wr"],
                                 pass_fds=(fd_file.fileno(),), stderr=subprocess.DEVNULL)
     display = ""
     for _ in range(150):
@@ -220,6 +222,35 @@ def game_figures(game, env):
         proc.wait()
 
 
+def tour(bench_bin, env, scale=1, full=False):
+    """Every scene shown in turn through the real front end (the bench's
+    --child=tour): resident memory at the wolf's house and at grandmother's
+    house, and the peak (MB)."""
+    env = dict(env, QT_SCALE_FACTOR=str(scale))
+    out = subprocess.run([bench_bin, "--child=tour:full" if full else "--child=tour"], env=env,
+                         capture_output=True, text=True, timeout=600).stdout
+    got = {}
+    for line in out.splitlines():
+        words = line.split()
+        if len(words) == 3 and words[1] == "rss_mb":
+            got[words[0]] = float(words[2])
+        elif len(words) == 2 and words[0] == "peak_mb":
+            got["peak"] = float(words[1])
+    return got
+
+
+def bare_peak_mb(bench_bin, env):
+    """A bare Qt window repainting its picture: its peak memory once painted."""
+    proc = subprocess.Popen([bench_bin, "--child=bare:100"], env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        proc.stdout.readline()  # "ready"
+        return peak_rss_mb(proc.pid)
+    finally:
+        proc.kill()
+        proc.wait()
+
+
 def bench(bench_bin, env):
     out = subprocess.run([bench_bin, "--benchmark_format=json"], env=env, check=True,
                          capture_output=True, text=True).stdout
@@ -272,6 +303,8 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         env, servers = start_x(tmp)
+        big_env, big_servers = start_x(tmp, "3840x2160")
+        servers += big_servers
         try:
             screen = Screen(env)
             for run in range(args.runs):
@@ -283,6 +316,12 @@ def main():
                 keep("start", statistics.median(starts))
                 keep("bare_start", statistics.median(bare_starts))
                 keep("rss_house", game_figures(game, env)[1])
+                keep("bare_rss", bare_peak_mb(bench_bin, env))
+                for key, scale, full, e in (("tour1", 1, False, big_env), ("tour2", 2, False, big_env),
+                                            ("tourfull", 1, True, big_env)):
+                    t = tour(bench_bin, e, scale, full)
+                    keep(key, t["peak"])
+                    keep(key + "_growth", (t["Form6"] / t["Form1"] - 1) * 100)
                 b = bench(bench_bin, env)
                 keep("first_wall", b["BM_FirstWindow"]["game_ms"])
                 keep("first_cpu", b["BM_FirstWindow"]["game_cpu_ms"])
@@ -295,6 +334,10 @@ def main():
                 keep("idle_grandmother", b["BM_IdleCpu_GrandmotherHouse"]["cpu_percent"])
                 keep("idle_bedroom1", b["BM_IdleCpu_Bedroom/6"]["cpu_percent"])
                 keep("idle_bedroom2", b["BM_IdleCpu_Bedroom/7"]["cpu_percent"])
+                for room in (5, 7, 8):
+                    a = b[f"BM_IdleCpu_AfterBedroom/{room}"]
+                    keep(f"after{room}", a["cpu_percent"])
+                    keep(f"after{room}_wakeups", a["wakeups_per_s"])
                 keep("arrow", b["BM_IdleCpu_ForestByArrow"]["cpu_percent"])
                 keep("paint", b["BM_PaintScene"]["cpu_time"] / 1000)  # µs → ms
                 keep("tick_pct", b["BM_Timer10ms_Game"]["ticks_percent"])
@@ -310,6 +353,7 @@ def main():
                 keep("straw_pct", b["BM_StrawBreathSweep_Game"]["ticks_kept_percent"])
                 keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
+                keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
                 for scene, _, _ in SCENES:
                     a = b[f"BM_Animation/{scene}"]
                     for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
@@ -335,6 +379,15 @@ def main():
          f"a bare Qt program painting the same picture: {span(f['bare_start'])} ms",
          ratio(f["start"], f["bare_start"])),
         ("peak resident memory, the game run to the wolf's house", f"{span(f['rss_house'])} MB", "—", "—"),
+        ("peak resident memory, every scene shown in turn through the real front end, at 1× (a "
+         "1920 × 1080 … 3840 × 2160 screen) / at scale 2 / full screen on 3840 × 2160 (the bench's "
+         "--child=tour)",
+         f"{span(f['tour1'])} MB / {span(f['tour2'])} MB / {span(f['tourfull'])} MB",
+         f"a bare Qt window repainting its picture: {span(f['bare_rss'])} MB",
+         " / ".join(ratio(f[k], f["bare_rss"]) for k in ("tour1", "tour2", "tourfull"))),
+        ("memory from the wolf's house to grandmother's house, on the same tour: at 1× / scale 2 / full screen",
+         f"+{span(f['tour1_growth'])} % / +{span(f['tour2_growth'])} % / +{span(f['tourfull_growth'])} %",
+         "—", "—"),
         ("peak resident memory, headless play-through of the built scenes, every window painted",
          f"{span(f['rss_play'])} MB", "—", "—"),
         ("CPU with nothing moving, 10 s, in the wolf's house / in the forest",
@@ -371,6 +424,13 @@ def main():
          f"{span(f['idle_bedroom2'], pct)} % of one core",
          f"bare window: {span(f['idle_bare'], pct)} %",
          " / ".join(ratio(f[k], f["idle_bare"]) for k in ("idle_grandmother", "idle_bedroom1", "idle_bedroom2"))),
+        ("CPU with nothing moving, 10 s, once bedroom one has been visited (its story's timer reading the "
+         "clock behind, the entrance's and grandmother's house's arrows pulsing hidden): at grandmother's "
+         "house / in bedroom two / where the hare asks the time; wake-ups a second",
+         " / ".join(f"{span(f[f'after{r}'], pct)} %" for r in (5, 7, 8)) + " of one core; " +
+         " / ".join(span(f[f"after{r}_wakeups"]) for r in (5, 7, 8)) + " wake-ups a second",
+         f"bare window: {span(f['idle_bare'], pct)} %",
+         " / ".join(ratio(f[f"after{r}"], f["idle_bare"]) for r in (5, 7, 8))),
         ("the race against the hare: one 75-ms frame of game time with six trees and the hare moving, "
          "painted / the race on the real event loop for 10 s, in process",
          f"{span(f['race_frame'], '{:.1f}')} ms CPU / {span(f['race_cpu'], '{:.1f}')} % of one core", "—", "—"),
@@ -384,7 +444,9 @@ def main():
          f"{span(f['straw_pct'], '{:.1f}')} % of 22 a sweep, median {span(f['straw_med'], '{:.2f}')} ms",
          "—", "—"),
         ("the brick house's explosion, 400 dots each shown before a 0.01-s pause: time beyond the 4 s of "
-         "pauses", f"{span(f['boom'])} ms", "—", "—"),
+         "pauses", f"{span(f['boom'])} ms",
+         f"a bare window painting 400 such sparks, each shown before a 0.01-s pause: {span(f['boom_bare'])} ms",
+         ratio(f["boom"], f["boom_bare"])),
     ]
     print("| what | game | reference | game ÷ reference |")
     print("|---|---|---|---|")

@@ -25,7 +25,7 @@ QRectF rectOf(const Control& c) {
 // A picture is rasterised at the size it takes on the device and put there on
 // whole device pixels, copied pixel for pixel: no resampling blurs it, and a
 // part of it drawn again comes out exactly as the whole.
-void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
+void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
     const Asset* a = pic.asset();
     if (!a || target.isEmpty()) return;
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
@@ -33,7 +33,9 @@ void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dp
     p.save();
     // Painted on an image of ratio 1 (see paintOnImage): no transform at all.
     p.resetTransform();
-    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), a->pixels(dev));
+    const Raster r = a->raster(dev);
+    if (hold) hold->keep(r);
+    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), *r);
     p.restore();
 }
 
@@ -256,7 +258,7 @@ void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     p.drawPolygon(tri);
 }
 
-void paintImage(QPainter& p, const Image& img, qreal dpr) {
+void paintImage(QPainter& p, const Image& img, qreal dpr, RasterHold* hold) {
     const Picture& pic = img.picture();
     if (pic.isNull()) return;
     QRectF target = rectOf(img);
@@ -265,11 +267,11 @@ void paintImage(QPainter& p, const Image& img, qreal dpr) {
         const QSize s = pic.sizePx();
         p.save();
         p.setClipRect(target, Qt::IntersectClip);
-        drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr);
+        drawPicture(p, pic, QRectF(target.topLeft(), QSizeF(s)), dpr, hold);
         p.restore();
         return;
     }
-    drawPicture(p, pic, target, dpr);
+    drawPicture(p, pic, target, dpr, hold);
 }
 
 void paintLabel(QPainter& p, const Label& l) {
@@ -594,6 +596,26 @@ void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& 
     p.drawEllipse(glow);
 }
 
+// What a dot may touch, in whole pixels.
+QRect dotArea(const Form& form, const Form::Dot& d) {
+    return dotBounds(form, d).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void paintDot(QPainter& p, const Form& form, const Form::Dot& d) {
+    const QRectF r = dotRect(d);
+    const QRectF bounds = dotBounds(form, d);
+    if (d.widthPx <= 1) {
+        p.fillRect(r, toQColor(d.color));
+        return;
+    }
+    if (bounds != r) {
+        paintSpark(p, r, bounds, toQColor(d.color));
+        return;
+    }
+    p.setBrush(toQColor(d.color));
+    p.drawEllipse(r);
+}
+
 QRectF outlineRect(const Form& form) {
     const Control* src = form.dragSource();
     if (!src) return {};
@@ -611,7 +633,7 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     p.setClipRect(paintedBounds(c), Qt::IntersectClip);
     switch (c.kind()) {
     case ControlKind::Image:
-        paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio);
+        paintImage(p, static_cast<const Image&>(c), o.devicePixelRatio, o.hold);
         break;
     case ControlKind::Label:
         paintLabel(p, static_cast<const Label&>(c));
@@ -650,8 +672,8 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (!form.picture().isNull())
-        drawPicture(
-            p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())), o.devicePixelRatio);
+        drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
+            o.devicePixelRatio, o.hold);
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -664,21 +686,8 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
     }
     // Dots are drawn on the window itself, over its controls: round, as wide as asked.
     p.setPen(Qt::NoPen);
-    for (const Form::Dot& d : form.dots()) {
-        const QRectF r = dotRect(d);
-        const QRectF bounds = dotBounds(form, d);
-        if (!over(bounds.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
-        if (d.widthPx <= 1) {
-            p.fillRect(r, toQColor(d.color));
-            continue;
-        }
-        if (bounds != r) {
-            paintSpark(p, r, bounds, toQColor(d.color));
-            continue;
-        }
-        p.setBrush(toQColor(d.color));
-        p.drawEllipse(r);
-    }
+    for (const Form::Dot& d : form.dots())
+        if (over(dotArea(form, d))) paintDot(p, form, d);
     if (form.dragSource()) {
         // The drag outline follows the mouse until the drop.
         const QRectF r = outlineRect(form);
@@ -886,21 +895,6 @@ QRegion RepaintTracker::take(const Form& form) {
         }
         controls_[i] = now;
     }
-    // Dots are only ever added, or all wiped at once.
-    std::vector<QRect> dots;
-    dots.reserve(form.dots().size());
-    for (const Form::Dot& d : form.dots())
-        dots.push_back(dotBounds(form, d).toAlignedRect().adjusted(-1, -1, 1, 1));
-    if (!everything) {
-        const bool added =
-            dots.size() >= dots_.size() && std::equal(dots_.begin(), dots_.end(), dots.begin());
-        for (std::size_t i = added ? dots_.size() : 0; i < dots.size(); ++i)
-            damage += dots[i];
-        if (!added)
-            for (const QRect& r : dots_)
-                damage += r;
-    }
-    dots_ = std::move(dots);
     const QRectF outlineNow = outlineRect(form);
     const QRect outline = outlineNow.isNull() ? QRect() : outlineNow.toAlignedRect().adjusted(-2, -2, 2, 2);
     if (!everything && outline != outline_) {
@@ -908,9 +902,34 @@ QRegion RepaintTracker::take(const Form& form) {
         damage += outline;
     }
     outline_ = outline;
+    // Dots are only ever added, or all wiped at once: only those added since
+    // are looked at.
+    const auto& now = form.dots();
+    const bool added = !everything && dotsWiped_ == form.dotsWiped() && now.size() >= dots_.size();
+    const std::size_t seen = dots_.size();
+    newDotsFrom_ = kNoNewDots;
+    if (!added && !everything)
+        for (const QRect& r : dots_)
+            damage += r;
+    if (!added) dots_.clear();
+    const std::size_t from = dots_.size();
+    for (std::size_t i = from; i < now.size(); ++i)
+        dots_.push_back(dotArea(form, now[i]));
+    dotsWiped_ = form.dotsWiped();
     form_ = &form;
     formVersion_ = form.paintVersion();
     if (everything) return QRegion(whole);
+    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource()) {
+        // Only dots were added: they are drawn over the window as it stands,
+        // as the last things drawn (see PartialCanvas::look).
+        newDotsFrom_ = seen;
+        QRegion dots;
+        for (std::size_t i = seen; i < now.size(); ++i)
+            dots += dots_[i];
+        return dots & whole;
+    }
+    for (std::size_t i = from; i < now.size(); ++i)
+        damage += dots_[i];
     // An antialiased line, shape or dot cut by the edge of the area could come
     // out a shade different along the cut: it is drawn again whole.
     for (bool grown = !damage.isEmpty(); grown;) {
@@ -948,6 +967,31 @@ void paintOnImage(QImage& img, const Form& form, PaintOptions o, qreal scale, co
     }
     img.setDevicePixelRatio(ratio);
 }
+// Dots added over a window drawn as it stood: each drawn over what is there,
+// the last thing drawn, as a whole repaint draws it (in the same bands, never
+// cut across).
+void paintNewDots(QImage& img, const Form& form, std::size_t from, qreal scale) {
+    const qreal ratio = img.devicePixelRatio();
+    img.setDevicePixelRatio(1);
+    {
+        QPainter p(&img);
+        if (scale != 1) p.scale(scale, scale);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setPen(Qt::NoPen);
+        const QRect whole(QPoint(0, 0), form.clientSizePx());
+        const auto& dots = form.dots();
+        for (std::size_t i = from; i < dots.size(); ++i)
+            for (const QRect& b : bands(dotArea(form, dots[i]) & whole, scale)) {
+                p.save();
+                p.setClipRect(b, Qt::IntersectClip);
+                paintDot(p, form, dots[i]);
+                p.restore();
+            }
+    }
+    img.setDevicePixelRatio(ratio);
+}
 } // namespace
 
 QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
@@ -960,13 +1004,26 @@ QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
         tracker_.reset();
     }
     const QRegion area = tracker_.take(form);
-    if (!area.isEmpty()) paintOnImage(image_, form, {}, dpr * scale, &area);
+    if (area.isEmpty()) return area;
+    if (tracker_.newDotsFrom() != RepaintTracker::kNoNewDots) {
+        paintNewDots(image_, form, tracker_.newDotsFrom(), dpr * scale);
+        return area;
+    }
+    // Drawn whole: what it held for pictures it no longer shows (or at a size it
+    // no longer uses) goes, once drawn with what it shows now.
+    const bool whole = area == QRegion(QRect(QPoint(0, 0), form.clientSizePx()));
+    RasterHold fresh;
+    PaintOptions o;
+    o.hold = whole ? &fresh : &hold_;
+    paintOnImage(image_, form, o, dpr * scale, &area);
+    if (whole) hold_ = std::move(fresh);
     return area;
 }
 
 void PartialCanvas::release() {
     image_ = QImage();
     tracker_.reset();
+    hold_.clear();
 }
 
 QImage renderForm(const Form& form, const PaintOptions& o) {

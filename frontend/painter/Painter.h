@@ -2,12 +2,15 @@
 // front end and by the screenshot tool alike.
 #pragma once
 
+#include "toolkit/Picture.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QRegion>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +22,8 @@ class Form;
 
 struct PaintOptions {
     qreal devicePixelRatio = 1.0;
-    bool outlines = false; // outline every control's rectangle (art checks)
+    bool outlines = false;      // outline every control's rectangle (art checks)
+    RasterHold* hold = nullptr; // keeps the rasters drawn with, if given
 };
 
 class Control;
@@ -73,6 +77,10 @@ public:
     QRegion take(const Form& form);
     // Forget what was seen: the next look gives the whole window.
     void reset() { form_ = nullptr; }
+    // When the last look found only dots added (nothing else changed, nothing
+    // drawn over them): the first of them; otherwise kNoNewDots.
+    static constexpr std::size_t kNoNewDots = std::size_t(-1);
+    std::size_t newDotsFrom() const { return newDotsFrom_; }
 
 private:
     struct Seen {
@@ -84,7 +92,9 @@ private:
     const Form* form_ = nullptr;
     std::uint32_t formVersion_ = 0;
     std::vector<Seen> controls_;
-    std::vector<QRect> dots_;
+    std::vector<QRect> dots_; // the areas of the dots seen
+    std::uint32_t dotsWiped_ = 0;
+    std::size_t newDotsFrom_ = kNoNewDots;
     QRect outline_;
 };
 
@@ -98,12 +108,14 @@ public:
     // `scale` times its size (full screen), on a screen of ratio `dpr`.
     QRegion look(const Form& form, qreal dpr = 1, qreal scale = 1);
     const QImage& image() const { return image_; }
-    // Lets the picture go (a window hidden); the next look draws it all again.
+    // Lets the picture go (a window hidden), and the rasters drawn with; the
+    // next look draws it all again.
     void release();
 
 private:
     RepaintTracker tracker_;
     QImage image_;
+    RasterHold hold_;
 };
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "toolkit/Form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <malloc.h>
 #include <utility>
 
 namespace vx {
@@ -240,7 +242,15 @@ void FormWidget::paintEvent(QPaintEvent* e) {
 
 void FormWidget::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    canvas_.release(); // drawn again in full when it comes back
+    releasePictures();
+}
+
+void FormWidget::releasePictures() {
+    // Drawn again in full when it comes back: meanwhile a hidden window keeps
+    // neither its scene's picture (nor the rasters drawn into it) nor the
+    // window system's copy, which Qt makes again at its size when it shows.
+    canvas_.release();
+    if (QBackingStore* store = isWindow() ? backingStore() : nullptr) store->resize(QSize(1, 1));
 }
 
 void FormWidget::refreshCursor(bool askWhereThePointerIs) {
@@ -365,10 +375,10 @@ void FormWidget::changeEvent(QEvent* e) {
 // --- QtFrontEnd -------------------------------------------------------------
 
 QtFrontEnd::QtFrontEnd(const MakeRuntime& make) {
-    elapsed_.start();
-    tick_.setSingleShot(true);
-    tick_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick_, &QTimer::timeout, this, [this] { onTick(); });
+    // A scene's pictures are large blocks that come and go with its window:
+    // taken straight from the system, they go back to it when freed, rather
+    // than stay with the process as the holes of a grown heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     runtime_ = make(*this);
     runtime_->randomize();
     if (qApp) qApp->installEventFilter(this);
@@ -387,7 +397,7 @@ void QtFrontEnd::start() {
 }
 
 std::int64_t QtFrontEnd::nowUs() {
-    return elapsed_.nsecsElapsed() / 1000;
+    return WakeTimer::monotonicUs() - startUs_;
 }
 QTime QtFrontEnd::timeOfDay() {
     return QTime::currentTime();
@@ -572,8 +582,13 @@ void QtFrontEnd::windowDirty(Form& f) {
     }
 }
 
+// A hidden window's timer may tick up to this much later than due (and always
+// within its period), with another timer's wake-up rather than one of its own
+// (see Scheduler::nextWakeUs): nothing of it shows, and its ticks are all kept.
+constexpr std::int64_t kHiddenSlackUs = 100'000;
+
 void QtFrontEnd::scheduleChanged() {
-    const std::int64_t due = runtime_ ? runtime_->scheduler().nextDueUs() : Scheduler::kNever;
+    const std::int64_t due = runtime_ ? runtime_->scheduler().nextWakeUs(kHiddenSlackUs) : Scheduler::kNever;
     if (due == Scheduler::kNever) {
         tick_.stop();
         armedDue_ = -1;
@@ -581,8 +596,13 @@ void QtFrontEnd::scheduleChanged() {
     }
     if (due == armedDue_ && tick_.isActive()) return;
     armedDue_ = due;
-    const std::int64_t waitUs = due - nowUs();
-    tick_.start(int(std::max<std::int64_t>(0, (waitUs + 999) / 1000)));
+    armTick(due);
+}
+
+void QtFrontEnd::armTick(std::int64_t dueUs) {
+    // To the microsecond: a timer rounded up to the next millisecond would be
+    // late by half a millisecond at every tick.
+    tick_.armAt(WakeTimer::monotonicUs() + (dueUs - nowUs()));
 }
 
 void QtFrontEnd::onTick() {
@@ -613,11 +633,9 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     flushAll();
     const bool outer = !waiting_;
     waiting_ = true;
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
+    WakeTimer wake([] {}); // its wake-up ends the turn of the event loop
     for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
-        wake.start(int((left + 999) / 1000));
+        wake.armAt(WakeTimer::monotonicUs() + left);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     if (!outer) return;

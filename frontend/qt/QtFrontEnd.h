@@ -4,11 +4,11 @@
 #pragma once
 
 #include "Sound.h"
+#include "WakeTimer.h"
 #include "frontend/painter/Painter.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Services.h"
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QObject>
 #include <QTimer>
@@ -83,6 +83,7 @@ private:
     // The widget's pixels over an area of the scene.
     QRegion toWidget(const QRegion& scene) const;
     bool pressedInScene_ = false; // a left press the game took, until its release
+    void releasePictures();
 };
 
 class QtFrontEnd : public QObject, public Clock, public Dialogs, public WindowSystem {
@@ -159,8 +160,10 @@ private:
     void scaleWithTheScene(FormWidget& w);
     // The input box: its size, and its place over the scene it is asked from.
     static void placeInputBox(QWidget& box, const FormWidget* scene, const QString& title);
-    QElapsedTimer elapsed_;
-    QTimer tick_;
+    // Arms the wake-up for the game's timers at that due time.
+    void armTick(std::int64_t dueUs);
+    std::int64_t startUs_ = WakeTimer::monotonicUs();
+    WakeTimer tick_{[this] { onTick(); }};
     std::int64_t armedDue_ = -1;
     bool waiting_ = false;
     std::vector<std::function<void()>> afterWait_;

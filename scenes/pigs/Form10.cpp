@@ -193,7 +193,10 @@ void Form10::MinAni_Timer() {
     case Souffle:                                       // the breath bar sweeps, then rests a while
         if (EtiBleu.Width() > 4400) SoufflePret = true; // the last sweep went the whole way
         CmdSouffler.setEnabled(true);
-        MinAni.setInterval(12);
+        // Set once, at the first step of a sweep: setting it starts a new
+        // period, and a period started again at every step would add each
+        // tick's lateness to the next.
+        if (MinAni.Interval() != 12) MinAni.setInterval(12);
         EtiBleu.setWidth(EtiBleu.Width() + 200);
         if (EtiBleu.Width() > 4415) {
             EtiBleu.setWidth(kBarreAuRepos);

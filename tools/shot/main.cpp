@@ -324,7 +324,7 @@ bool Bench::playing(const QString& cmd, Args& a) {
         const QString s = a.take("HH:MM:SS");
         const QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
         if (!t.isValid()) throw Usage{QStringLiteral("bad time"), s};
-        d.clock().setTimeOfDay(t);
+        d.setTimeOfDay(t);
     } else if (cmd == QLatin1String("--key")) {
         const QStringList parts = a.take("CODE[xN]").split(QLatin1Char('x'));
         if (parts.size() > 2) throw Usage{QStringLiteral("bad value"), parts.join(QLatin1Char('x'))};
