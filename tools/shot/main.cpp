@@ -216,8 +216,12 @@ void Bench::stopIfDotsShown() {
             std::fprintf(stderr, "voraxiade-shot: %s: %s\n", qUtf8Printable(u.what), qUtf8Printable(u.arg));
             status = 2;
         }
+        // Left from inside a game handler: nothing of the game is taken down,
+        // so the process ends as it stands (a leak check at exit would report
+        // every window still up as lost).
         std::fflush(stdout);
-        std::exit(status);
+        std::fflush(stderr);
+        std::_Exit(status);
     }
 }
 
