@@ -155,6 +155,18 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
 
 } // namespace
 
+// What a caption's layout depends on, as a key for the layouts worked out once.
+static QString captionKey(const QFont& font, const QRectF& room, int flags, const QString& text) {
+    return QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+        .arg(font.key())
+        .arg(flags)
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(text);
+}
+
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty() || rect.isEmpty()) return {};
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
@@ -195,14 +207,7 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     if (text.isEmpty() || room.isEmpty()) return {font, room};
     // Captions change rarely and are drawn often: each fit is worked out once.
     static QHash<QString, CaptionLayout> fits;
-    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-                            .arg(font.key())
-                            .arg(flags)
-                            .arg(room.x())
-                            .arg(room.y())
-                            .arg(room.width())
-                            .arg(room.height())
-                            .arg(text);
+    const QString key = captionKey(font, room, flags, text);
     if (auto it = fits.constFind(key); it != fits.constEnd()) return *it;
     if (fits.size() > 1024) fits.clear();
     CaptionLayout fit{font, room};
@@ -820,14 +825,7 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
         // Looked at over a whole game, turn after turn: each caption as laid
         // out is drawn once.
         static QHash<QString, QRectF> inks;
-        const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-                                .arg(font.key())
-                                .arg(flags)
-                                .arg(room.x())
-                                .arg(room.y())
-                                .arg(room.width())
-                                .arg(room.height())
-                                .arg(caption);
+        const QString key = captionKey(font, room, flags, caption);
         auto it = inks.constFind(key);
         if (it == inks.constEnd()) {
             if (inks.size() > 4096) inks.clear();

@@ -14,36 +14,9 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
 
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  xdotool keyup Return 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Until a command succeeds, for at most 15 s.
-until_ok() {
-  local tries=150
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-pids+=($!)
-until_ok test -s "$tmp/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$tmp/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-until_ok wm_ready || fail "no window manager"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A key held down must not outlive the test.
+before_teardown() { xdotool keyup Return 2>/dev/null; }
+source "$(dirname "$0")/desktop.sh"
 
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 window() { # name → id of the shown window with that title

@@ -1,0 +1,33 @@
+# The desktop the scripts of this folder play on: a real X server (Xvfb,
+# 1280 × 1024) with a window manager (openbox), torn down when the script
+# ends. Sourced by them; a script may define before_teardown to run first.
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  if declare -F before_teardown >/dev/null; then before_teardown || true; fi
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Until a command succeeds, for at most 15 s.
+until_ok() {
+  local tries=150
+  until "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+pids+=($!)
+until_ok test -s "$tmp/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+until_ok wm_ready || fail "no window manager"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
