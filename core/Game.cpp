@@ -101,7 +101,12 @@ void Game::start() {
 
 void Game::VerifierVie() {
     if (Module1.Vie > 0) return;
-    msgBox(kPlusDeVie, MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+    msgBox(tr(kPlusDeVieTexte), MsgStyle::OkOnly, tr("JEU TERMINÉ"));
+    finir(Fin::PlusDeVie);
+}
+
+void Game::finir(Fin fin) {
+    fin_ = fin;
     end();
 }
 
