@@ -14,16 +14,15 @@ namespace {
 
 // --- the command line --------------------------------------------------------
 
-const char* const kUsage =
-    "Usage: voraxiade [OPTION]\n"
-    "Voraxiade, a point-and-click adventure: you are the big bad wolf.\n"
-    "It speaks French, or English on a desktop that prefers English.\n"
-    "The game needs no option; F11 or Alt+Return plays it full screen.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "\n"
-    "Qt's own options (-platform, -style, ...) are understood as well.\n";
+const char* const kUsage = "Usage: voraxiade [OPTION]\n"
+                           "Voraxiade, a point-and-click adventure: you are the big bad wolf.\n"
+                           "It speaks French, or English on a desktop that prefers English.\n"
+                           "The game needs no option; F11 or Alt+Return plays it full screen.\n"
+                           "\n"
+                           "  -h, --help     show this help and exit\n"
+                           "      --version  show the version and exit\n"
+                           "\n"
+                           "Qt's own options (-platform, -style, ...) are understood as well.\n";
 
 // The game's own options, read before any window system is asked for: --help
 // and --version answer even without a display. Returns the exit status, or -1

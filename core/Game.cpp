@@ -101,7 +101,8 @@ void Game::start() {
 
 void Game::VerifierVie() {
     if (Module1.Vie > 0) return;
-    msgBox(tr(kPlusDeVieTexte), MsgStyle::OkOnly, tr("JEU TERMINÉ"));
+    msgBox(QCoreApplication::translate("Game", kPlusDeVieTexte), MsgStyle::OkOnly,
+        QCoreApplication::translate("Game", "JEU TERMINÉ"));
     finir(Fin::PlusDeVie);
 }
 

@@ -90,8 +90,6 @@ enum class Fin {
 };
 
 class Game : public Runtime {
-    Q_DECLARE_TR_FUNCTIONS(Game)
-
 public:
     // The game with its own windows (scenes/Windows.cpp).
     Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed = 1);
@@ -141,7 +139,9 @@ public:
 
     // The game ends here, after its last box, by that ending.
     [[noreturn]] void finir(Fin fin);
-    Fin fin() const { return fin_; }
+    Fin fin() const {
+        return fin_;
+    }
 
 private:
     WindowList list_;

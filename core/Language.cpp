@@ -28,7 +28,8 @@ QString languageOf(const QString& entry) {
 
 QStringList availableLanguages() {
     QStringList languages{QString::fromLatin1(kSourceLanguage)};
-    const QStringList files = QDir(kTranslations).entryList({QStringLiteral("voraxiade_*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(kTranslations).entryList({QStringLiteral("voraxiade_*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString code = file.mid(10, file.size() - 13); // between "voraxiade_" and ".qm"
         if (!languages.contains(code)) languages << code;

@@ -4,8 +4,8 @@
 // plays to its closing message in English with no French left in its boxes,
 // windows and controls. The French game itself is every other test's.
 #include "core/Language.h"
-#include "frontend/qt/QtFrontEnd.h"
 #include "core/Game.h"
+#include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -102,9 +102,9 @@ public:
     FrenchLeft() {
         for (const Message& m : readTs(kEnglishTs))
             if (m.translation != m.source)
-                patterns_.emplace_back(m.source, QRegularExpression(QStringLiteral("(?<!\\w)") +
-                                                                    QRegularExpression::escape(m.source) +
-                                                                    QStringLiteral("(?!\\w)")));
+                patterns_.emplace_back(m.source,
+                    QRegularExpression(QStringLiteral("(?<!\\w)") + QRegularExpression::escape(m.source) +
+                                       QStringLiteral("(?!\\w)")));
     }
     bool loaded() const { return !patterns_.empty(); }
     // The French text the shown text holds, whole or as a part; empty if none.
@@ -121,12 +121,15 @@ private:
 // A locale the C library knows, made if the machine lacks it (as root), so the
 // desktop's setting is a real one; what went wrong, or an empty text.
 std::string ensureLocale(const char* name, const char* input) {
-    if (std::system((std::string("locale -a 2>/dev/null | grep -qix '") + name + "'").c_str()) == 0) return {};
-    const std::string make = std::string("localedef -i ") + input + " -f UTF-8 " + input + ".UTF-8 >/dev/null 2>&1";
+    if (std::system((std::string("locale -a 2>/dev/null | grep -qix '") + name + "'").c_str()) == 0)
+        return {};
+    const std::string make =
+        std::string("localedef -i ") + input + " -f UTF-8 " + input + ".UTF-8 >/dev/null 2>&1";
     const int made = std::system(make.c_str());
     if (made == 0) return {};
-    return std::string("the locale ") + input + ".UTF-8 is missing and localedef could not make it (as root: " +
-           make.substr(0, make.find(" >")) + ")";
+    return std::string("the locale ") + input +
+           ".UTF-8 is missing and localedef could not make it (as root: " + make.substr(0, make.find(" >")) +
+           ")";
 }
 
 } // namespace
@@ -158,7 +161,8 @@ TEST(Language, TheDesktopsFirstLanguageTheGameSpeaksDecides) {
         {{QStringLiteral("EN-us")}, "en"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chooseLanguage(c.desktop, both), QLatin1String(c.expected)) << c.desktop.join(u',').toStdString();
+        EXPECT_EQ(chooseLanguage(c.desktop, both), QLatin1String(c.expected))
+            << c.desktop.join(u',').toStdString();
     // The game as built speaks both.
     EXPECT_EQ(availableLanguages(), both);
     EXPECT_EQ(chooseLanguage({QStringLiteral("de-DE"), QStringLiteral("en-US")}), QStringLiteral("en"));
@@ -178,7 +182,8 @@ TEST(Language, EveryTextHasAFinishedEnglishTranslation) {
         const std::string where = (m.context + QLatin1String(": ") + m.source).toStdString();
         EXPECT_TRUE(m.finished) << "unfinished: " << where;
         EXPECT_FALSE(m.translation.trimmed().isEmpty()) << "no translation: " << where;
-        EXPECT_EQ(embedded.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()), m.translation)
+        EXPECT_EQ(
+            embedded.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()), m.translation)
             << where;
     }
 }
@@ -207,13 +212,15 @@ TEST(Language, TheTranslationsFollowTheSources) {
         inFile.insert({m.context, m.source});
     ASSERT_FALSE(inSources.empty());
     for (const Key& k : inSources)
-        EXPECT_TRUE(inFile.count(k)) << "not in the .ts (cmake --build build --target update_translations, then "
-                                        "translate it): "
-                                     << k.first.toStdString() << ": " << k.second.toStdString();
+        EXPECT_TRUE(inFile.count(k))
+            << "not in the .ts (cmake --build build --target update_translations, then "
+               "translate it): "
+            << k.first.toStdString() << ": " << k.second.toStdString();
     for (const Key& k : inFile)
-        EXPECT_TRUE(inSources.count(k)) << "in the .ts but no longer in the sources (cmake --build build --target "
-                                           "update_translations): "
-                                        << k.first.toStdString() << ": " << k.second.toStdString();
+        EXPECT_TRUE(inSources.count(k))
+            << "in the .ts but no longer in the sources (cmake --build build --target "
+               "update_translations): "
+            << k.first.toStdString() << ": " << k.second.toStdString();
 }
 
 // The recorded play-through, replayed in English, ends on the closing message
@@ -223,17 +230,20 @@ TEST(EnglishGame, ThePlayThroughEndsOnTheClosingMessageWithNoFrenchLeft) {
     const FrenchLeft french;
     ASSERT_TRUE(french.loaded());
     const Outcome en = shot({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--boxes"),
-        QStringLiteral("--expect-ending"), QStringLiteral("closing"), QStringLiteral("--script"), kPlaythrough});
+        QStringLiteral("--expect-ending"), QStringLiteral("closing"), QStringLiteral("--script"),
+        kPlaythrough});
     ASSERT_EQ(en.status, 0) << en.err.toStdString();
     const Outcome fr = shot({QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("--boxes"),
-        QStringLiteral("--expect-ending"), QStringLiteral("closing"), QStringLiteral("--script"), kPlaythrough});
+        QStringLiteral("--expect-ending"), QStringLiteral("closing"), QStringLiteral("--script"),
+        kPlaythrough});
     ASSERT_EQ(fr.status, 0) << fr.err.toStdString();
     const QStringList boxes = en.out.split(u'\n', Qt::SkipEmptyParts);
     // The same boxes, answered the same, in the other language.
     ASSERT_EQ(boxes.size(), fr.out.split(u'\n', Qt::SkipEmptyParts).size()) << en.out.toStdString();
     EXPECT_EQ(boxes.back(), QStringLiteral("ended"));
-    EXPECT_TRUE(boxes.contains(QStringLiteral("GAME OVER | You ate everyone and went back home. You fell asleep, "
-                                              "and all is quiet outside. I wonder why... | 1")));
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("GAME OVER | You ate everyone and went back home. You fell asleep, "
+                                      "and all is quiet outside. I wonder why... | 1")));
     for (const QString& box : boxes)
         for (const QString& part : box.split(QStringLiteral(" | ")))
             EXPECT_EQ(french.in(part), QString()) << "French left in the box: " << box.toStdString();
@@ -243,14 +253,15 @@ TEST(EnglishGame, ThePlayThroughEndsOnTheClosingMessageWithNoFrenchLeft) {
     const QStringList windows{QStringLiteral("Intro"), QStringLiteral("Form1"), QStringLiteral("Form2"),
         QStringLiteral("Form3"), QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form6"),
         QStringLiteral("Form7"), QStringLiteral("Form8"), QStringLiteral("Form9"), QStringLiteral("Form10"),
-        QStringLiteral("Form11"), QStringLiteral("Form12"), QStringLiteral("Form13"), QStringLiteral("Form14"),
-        QStringLiteral("Boite")};
+        QStringLiteral("Form11"), QStringLiteral("Form12"), QStringLiteral("Form13"),
+        QStringLiteral("Form14"), QStringLiteral("Boite")};
     for (const QString& w : windows) {
         args << QStringLiteral("--show") << w << QStringLiteral("--dump") << w;
-        const Outcome title = shot({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--show"), w,
-            QStringLiteral("--print-active")});
+        const Outcome title = shot({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--show"),
+            w, QStringLiteral("--print-active")});
         ASSERT_EQ(title.status, 0) << title.err.toStdString();
-        EXPECT_EQ(french.in(title.out.trimmed()), QString()) << w.toStdString() << ": " << title.out.toStdString();
+        EXPECT_EQ(french.in(title.out.trimmed()), QString())
+            << w.toStdString() << ": " << title.out.toStdString();
     }
     const Outcome dumps = shot(args);
     ASSERT_EQ(dumps.status, 0) << dumps.err.toStdString();
@@ -280,9 +291,11 @@ TEST(EnglishGame, TheDesktopsSettingChoosesTheGamesFirstTexts) {
         {{{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}}, "Skip the intro...", "Krogmar's House"},
         {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")}}, "Passer l'intro...", "Maison du Krogmar"},
         {{{QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8")}}, "Skip the intro...", "Krogmar's House"},
-        {{{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}, {QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8")}},
+        {{{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")},
+             {QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8")}},
             "Passer l'intro...", "Maison du Krogmar"},
-        {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")}, {QStringLiteral("LANGUAGE"), QStringLiteral("en")}},
+        {{{QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8")},
+             {QStringLiteral("LANGUAGE"), QStringLiteral("en")}},
             "Skip the intro...", "Krogmar's House"},
         {{{QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}}, "Passer l'intro...", "Maison du Krogmar"},
         {{{QStringLiteral("LANG"), QString()}}, "Passer l'intro...", "Maison du Krogmar"},
@@ -292,11 +305,13 @@ TEST(EnglishGame, TheDesktopsSettingChoosesTheGamesFirstTexts) {
         for (const auto& [name, value] : c.desktop)
             said += name + QLatin1Char('=') + value + QLatin1Char(' ');
         const Outcome r = shot({QStringLiteral("--intro"), QStringLiteral("--dump"), QStringLiteral("Intro"),
-                               QStringLiteral("--click"), QStringLiteral("Intro.EtiPasser"), QStringLiteral("--print-active")},
+                                   QStringLiteral("--click"), QStringLiteral("Intro.EtiPasser"),
+                                   QStringLiteral("--print-active")},
             c.desktop);
         ASSERT_EQ(r.status, 0) << said.toStdString() << r.err.toStdString();
         EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.skip))) << said.toStdString() << r.out.toStdString();
-        EXPECT_TRUE(r.out.trimmed().endsWith(QString::fromUtf8(c.house))) << said.toStdString() << r.out.toStdString();
+        EXPECT_TRUE(r.out.trimmed().endsWith(QString::fromUtf8(c.house)))
+            << said.toStdString() << r.out.toStdString();
     }
 }
 
@@ -304,7 +319,7 @@ TEST(EnglishGame, TheDesktopsSettingChoosesTheGamesFirstTexts) {
 // asked for once the play has begun, is an error of the command line.
 TEST(EnglishGame, TheTestBenchTakesTheLanguageBeforeThePlay) {
     const Outcome fr = shot({QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("--house"),
-                            QStringLiteral("--print-active")},
+                                QStringLiteral("--print-active")},
         {{QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}});
     EXPECT_EQ(fr.status, 0);
     EXPECT_EQ(fr.out.trimmed(), QStringLiteral("Maison du Krogmar"));

@@ -682,8 +682,10 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     box.setWindowModality(Qt::ApplicationModal);
     const BoxKeyGuard guard(*this, box);
     if ((style & 7) == MsgStyle::YesNo) {
-        QPushButton* oui = box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
-        QPushButton* non = box.addButton(QCoreApplication::translate("QtFrontEnd", "Non"), QMessageBox::NoRole);
+        QPushButton* oui =
+            box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
+        QPushButton* non =
+            box.addButton(QCoreApplication::translate("QtFrontEnd", "Non"), QMessageBox::NoRole);
         box.setDefaultButton(oui);
         box.setEscapeButton(non);
         box.exec();

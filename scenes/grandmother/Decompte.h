@@ -37,8 +37,8 @@ inline bool secondeDeChasse(Game& game, Var<std::uint8_t>& etat, Label& affichag
     if (etat != Ecoule) return false;
     ici.stop();
     autre.stop();
-    game.perdreUneVie(
-        QCoreApplication::translate("Chasse", "Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
+    game.perdreUneVie(QCoreApplication::translate("Chasse",
+                          "Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
         QCoreApplication::translate("Chasse", "Vous êtes mort..."));
     return true;
 }

@@ -110,9 +110,9 @@ void Form5::EtiBois_Click() {
     if (!objectslot::enService(*this, Objet::Chain)) return;
     ImgGrosbois.hide();
     ImgBois.show();
-    Choix = std::uint8_t(game().msgBox(
-        tr("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."),
-        MsgStyle::OkOnly, tr("FÉLICITATION!")));
+    Choix = std::uint8_t(
+        game().msgBox(tr("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."),
+            MsgStyle::OkOnly, tr("FÉLICITATION!")));
 }
 
 } // namespace vx

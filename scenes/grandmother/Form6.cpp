@@ -16,26 +16,37 @@ struct Ligne {
     const char* reponses[3];
 };
 constexpr Ligne kInterrogatoire[] = {
-    {Form6::QuiEsTu, QT_TRANSLATE_NOOP("Form6", "Qui es-tu?"), {QT_TRANSLATE_NOOP("Form6", "La mort"), QT_TRANSLATE_NOOP("Form6", "Le chaperon rouge"), QT_TRANSLATE_NOOP("Form6", "Zabulontrix")}},
-    {Form6::TonNom, QT_TRANSLATE_NOOP("Form6", "Qu'elle est ton nom déjà?"), {QT_TRANSLATE_NOOP("Form6", "Zélinda"), QT_TRANSLATE_NOOP("Form6", "Pralinette"), QT_TRANSLATE_NOOP("Form6", "Octavine")}},
+    {Form6::QuiEsTu, QT_TRANSLATE_NOOP("Form6", "Qui es-tu?"),
+        {QT_TRANSLATE_NOOP("Form6", "La mort"), QT_TRANSLATE_NOOP("Form6", "Le chaperon rouge"),
+            QT_TRANSLATE_NOOP("Form6", "Zabulontrix")}},
+    {Form6::TonNom, QT_TRANSLATE_NOOP("Form6", "Qu'elle est ton nom déjà?"),
+        {QT_TRANSLATE_NOOP("Form6", "Zélinda"), QT_TRANSLATE_NOOP("Form6", "Pralinette"),
+            QT_TRANSLATE_NOOP("Form6", "Octavine")}},
     {Form6::PourquoiIci, QT_TRANSLATE_NOOP("Form6", "Pourquoi es-tu ici?"),
-        {QT_TRANSLATE_NOOP("Form6", "Pour jouer avec vous"), QT_TRANSLATE_NOOP("Form6", "Pour vous manger!"), QT_TRANSLATE_NOOP("Form6", "Pour vous donner du pain")}},
+        {QT_TRANSLATE_NOOP("Form6", "Pour jouer avec vous"), QT_TRANSLATE_NOOP("Form6", "Pour vous manger!"),
+            QT_TRANSLATE_NOOP("Form6", "Pour vous donner du pain")}},
     {Form6::Pourquoi, QT_TRANSLATE_NOOP("Form6", "Pourquoi?"),
-        {QT_TRANSLATE_NOOP("Form6", "Parce que..."), QT_TRANSLATE_NOOP("Form6", "Parce que j'ai faim"), QT_TRANSLATE_NOOP("Form6", "A cause que je n'ai pas manger depuis 2 mois...")}},
+        {QT_TRANSLATE_NOOP("Form6", "Parce que..."), QT_TRANSLATE_NOOP("Form6", "Parce que j'ai faim"),
+            QT_TRANSLATE_NOOP("Form6", "A cause que je n'ai pas manger depuis 2 mois...")}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
 constexpr Ligne kComptine[] = {
     {Form6::GrandNez, QT_TRANSLATE_NOOP("Form6", "Comme vous avez un grand nez, mère-grand!"),
-        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux respirer, mon enfant!"), QT_TRANSLATE_NOOP("Form6", "C'est pour mieux me fouiller dedans, mon enfant!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux respirer, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux me fouiller dedans, mon enfant!"),
             QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te sentir, mon enfant!")}},
     {Form6::GrandsYeux, QT_TRANSLATE_NOOP("Form6", "Comme vous avez des grand yeux, mère-grand!"),
-        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te voir, mon enfant!"), QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'observer, mon enfant!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te voir, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'observer, mon enfant!"),
             QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'éviter, mon enfant!")}},
     {Form6::GrandesOreilles, QT_TRANSLATE_NOOP("Form6", "Comme vous avez des grandes oreilles, mère-grand!"),
-        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'entendre, mon enfant!"), QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'écouter chialer, mon enfant!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'entendre, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'écouter chialer, mon enfant!"),
             QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te MANGER!")}},
     {Form6::GrandesDents, QT_TRANSLATE_NOOP("Form6", "Comme vous avez de grandes dents, mère-grand!"),
-        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te MANGER!"), QT_TRANSLATE_NOOP("Form6", "C'est pour mieux MASTIQUER!"), QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te PARLER!")}},
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te MANGER!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux MASTIQUER!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te PARLER!")}},
 };
 } // namespace
 
@@ -139,8 +150,8 @@ void Form6::MinAnimation_Timer() {
         FmeBulle2.move(7530, 3495);
         FmeBulle3.move(7725, 4070);
         EtiTexte.setCaption(tr("Oh mon dieu! J'entend le chaperon rouge arriver, il me faut "
-                                           "trouver un bonnet, un chandail et un "
-                                           "pantalon, pour ressembler à sa mère-grand."));
+                               "trouver un bonnet, un chandail et un "
+                               "pantalon, pour ressembler à sa mère-grand."));
         game().pause(8);
         Bulle.close();
         etape = histoire::DebutChasse;
@@ -445,10 +456,12 @@ void Form6::Vérifier() {
     if (Question == TonNom && Opt2.Value()) Question = PourquoiIci;
     if (Question == TonNom && Opt3.Value()) Question = PourquoiIci;
     if (Question == QuiEsTu && Opt1.Value())
-        mauvaiseReponse(tr("Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
+        mauvaiseReponse(
+            tr("Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
     if (Question == QuiEsTu && Opt2.Value()) Question = TonNom;
     if (Question == QuiEsTu && Opt3.Value())
-        mauvaiseReponse(tr("Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
+        mauvaiseReponse(
+            tr("Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
     Faux();
 }
 
@@ -478,8 +491,7 @@ void Form6::Tadam3() {
     MinQuestion2.stop();
     EtiTexte.setFontSize(14);
     EtiTexte.setTop(EtiTexte.Top() + 300);
-    EtiTexte.setCaption(
-        tr("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
+    EtiTexte.setCaption(tr("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
     Tadam();
     game().perdreUneVie(tr("Le chaperon rouge vous a tué avec sa chain-saw."), tr("Vous êtes mort..."));
     Bulle.close();

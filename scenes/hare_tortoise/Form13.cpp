@@ -30,7 +30,8 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
     EtiIci.setFont({QStringLiteral("Arial"), 18, false});
     EtiIci.setCursor(game.assets().load(assets::kHandPoint));
 
-    EtiTexte2.setCaption(tr("Vous devez cliquer sur SPACEBAR pour partir votre élan.  Vous devez recliquer sur SPACEBAR pour "
+    EtiTexte2.setCaption(tr(
+        "Vous devez cliquer sur SPACEBAR pour partir votre élan.  Vous devez recliquer sur SPACEBAR pour "
         "avancer.  Si vous êtes plus prêt du jaune, vous irez plus vite.  L'inverse pour le rouge.  Il faut "
         "se dépécher avant que la tortue gagne la course."));
     EtiTexte2.setTransparent(true);
@@ -104,8 +105,7 @@ void Form13::MinTortue_Timer() {
             // She got there first.
             MinTortue.stop();
             MinBarre.stop();
-            game().perdreUneVie(
-                tr("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
+            game().perdreUneVie(tr("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
                 tr("Vous êtes mort..."));
             // The race set up again, as the box closed: nothing is drawn before it all is.
             ImgTortue.setLeft(375);
@@ -196,9 +196,8 @@ void Form13::Form_KeyDown(int keyCode) {
         if (keyCode == Key::Right) {
             if (ImgLoup.Left() >= 10320) {
                 if (ImgTortue.Visible()) {
-                    game().msgBox(
-                        tr("Vous n'avez pas manger la tortue.  Vous devez la manger avant "
-                                       "de passer."),
+                    game().msgBox(tr("Vous n'avez pas manger la tortue.  Vous devez la manger avant "
+                                     "de passer."),
                         MsgStyle::OkOnly, tr("AVERTISSEMENT"));
                     return;
                 }
@@ -219,10 +218,9 @@ void Form13::Form_KeyDown(int keyCode) {
 void Form13::Gagner() {
     MinBarre.stop();
     MinTortue.stop();
-    game().msgBox(
-        tr("Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
-                       "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
-                       "de lapin..."),
+    game().msgBox(tr("Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
+                     "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
+                     "de lapin..."),
         MsgStyle::OkOnly, tr("FÉLICITATION"));
     MinTortue.start(); // she steps up to the wolf
     ImgTortue.setEnabled(true);

@@ -73,8 +73,8 @@ void Form8::MinAni_Timer() {
     if (EtapeLapin == DemandeHeure) {
         ReponseHeures = game().inputBox(
             tr("Écrivez seulement le nombre d'heure."), tr("QUESTION DU LIÈVRE..."), tr("Heures"));
-        ReponseMinutes = game().inputBox(tr("Écrivez seulement le nombre de minutes."),
-            tr("QUESTION DU LIÈVRE..."), tr("Minutes"));
+        ReponseMinutes = game().inputBox(
+            tr("Écrivez seulement le nombre de minutes."), tr("QUESTION DU LIÈVRE..."), tr("Minutes"));
         if (!minutesJustes()) {
             menteur();
             return;

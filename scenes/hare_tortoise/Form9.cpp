@@ -36,8 +36,9 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiIci.setFont({QStringLiteral("DomCasual BT"), 18, false});
     EtiIci.setCursor(game.assets().load(assets::kHandPoint));
     ImgLoup.load(assets::kWolfTopUp);
-    EtiTexte.setCaption(tr("Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.  Quand il n'aura plus "
-        "d'énergie, vous pourrez le manger.  Il faut se dépêcher avant que vous n'ayez plus de force..."));
+    EtiTexte.setCaption(
+        tr("Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.  Quand il n'aura plus "
+           "d'énergie, vous pourrez le manger.  Il faut se dépêcher avant que vous n'ayez plus de force..."));
     EtiTexte.setTransparent(true);
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("AvantGarde Bk BT"), 18, false});
@@ -162,8 +163,7 @@ void Form9::MinLoup_Timer() {
         MinArbre.stop();
         MinLapin.stop();
         if (ImgLapin.Top() < -1000) {
-            game().perdreUneVie(
-                tr("Le lièvre s'est sauvé.  Vous n'avez plus de force dans vos jambes."),
+            game().perdreUneVie(tr("Le lièvre s'est sauvé.  Vous n'avez plus de force dans vos jambes."),
                 tr("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
             MinLoup.stop();
             MinTemps.stop();

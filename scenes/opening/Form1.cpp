@@ -84,7 +84,7 @@ void Form1::EtiPorte_Click() {
     if (!presDeLaPorte()) return;
     if (ImgTortue.Visible() || game().form12().ImgCochon3.Visible()) {
         game().msgBox(tr("Vous n'avez pas tout manger les personnages dans votre village.  "
-                                     "Vous ne pouvez pas entrer chez vous."),
+                         "Vous ne pouvez pas entrer chez vous."),
             MsgStyle::OkOnly, tr("AVERTISSEMENT"));
         return;
     }
@@ -179,8 +179,7 @@ void Form1::ImgLoup_Click() {
     if (!objectslot::enService(*this, Objet::Chapeau)) return;
     if (ImgLoup.picture() == ImgLoupgauche.picture()) ImgLoup.setPicture(ImgLoupcg.picture());
     if (ImgLoup.picture() == ImgLoupdroit.picture()) ImgLoup.setPicture(ImgLoupcd.picture());
-    game().msgBox(tr("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly,
-        tr("FÉLICITATION!"));
+    game().msgBox(tr("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly, tr("FÉLICITATION!"));
     game().Module1.ChapeauMis = 1;
     ImgLoup.setEnabled(false);
 }

@@ -45,8 +45,7 @@ void Form14::EtiPoignée_Click() {
         game().msgBox(tr(kMessageDeFinTexte), MsgStyle::OkOnly, tr("JEU TERMINÉ"));
         game().finir(Fin::MessageDeFin);
     }
-    game().msgBox(tr("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly,
-        tr("AVERTISSEMENT"));
+    game().msgBox(tr("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly, tr("AVERTISSEMENT"));
 }
 
 void Form14::closeRequested() {

@@ -18,9 +18,9 @@ struct CodePorte {
 
 // The closing message: the right code opens the door and the game ends on it.
 // Its text as written, shown in the game's language.
-inline const char* const kMessageDeFinTexte =
-    QT_TRANSLATE_NOOP("Form14", "Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
-                                "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi...");
+inline const char* const kMessageDeFinTexte = QT_TRANSLATE_NOOP("Form14",
+    "Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
+    "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi...");
 inline const QString kMessageDeFin = QString::fromUtf8(kMessageDeFinTexte);
 
 class Form14 : public GameWindow {

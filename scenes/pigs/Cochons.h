@@ -95,14 +95,15 @@ template <class Maison> bool loupLibre(const Maison& m) {
 template <class Maison> bool peutPartir(Maison& m, const Image& cochon) {
     Game& game = m.game();
     if (m.Phase != Maison::MaisonTombee) {
-        game.msgBox(
-            QCoreApplication::translate("Cochons", "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
+        game.msgBox(QCoreApplication::translate("Cochons",
+                        "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
             MsgStyle::OkOnly, QCoreApplication::translate("Cochons", "AVERTISSEMENT"));
         return false;
     }
     if (!cochon.Visible()) return true;
-    m.Choix = std::uint8_t(game.msgBox(QCoreApplication::translate("Cochons", "Vous n'avez pas manger le cochon, mais vous avez "
-                                                      "détruit la maison.  Voulez-vous passer quand même?"),
+    m.Choix = std::uint8_t(game.msgBox(
+        QCoreApplication::translate("Cochons", "Vous n'avez pas manger le cochon, mais vous avez "
+                                               "détruit la maison.  Voulez-vous passer quand même?"),
         MsgStyle::YesNo + MsgStyle::Critical, QCoreApplication::translate("Cochons", "AVERTISSEMENT")));
     return m.Choix == MsgResult::Yes;
 }

@@ -42,9 +42,10 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     EtiIci.setCursor(pointing);
     EtiIci.hide();
 
-    EtiTexte2.setCaption(tr("Pour faire baisser la force de la maison, vous devez cliquer sur SOUFFLER au moment où la barre "
-        "bleu grandit.  Plus votre souffle est bon, plus la force de la maison baissera.  Il faut se "
-        "dépêcher avant que vous n'ayez plus de force..."));
+    EtiTexte2.setCaption(
+        tr("Pour faire baisser la force de la maison, vous devez cliquer sur SOUFFLER au moment où la barre "
+           "bleu grandit.  Plus votre souffle est bon, plus la force de la maison baissera.  Il faut se "
+           "dépêcher avant que vous n'ayez plus de force..."));
     EtiTexte2.setTransparent(true);
     EtiTexte2.setAlignment(Align::Center);
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
@@ -278,9 +279,8 @@ void Form10::MinDécompte_Timer() {
     }
     if (EtatDecompte == Ecoule) {
         // The police came before the house fell: the game waits to be played again.
-        game().perdreUneVie(
-            tr("Vous n'avez pas réussit à détruire la maison en paille.  La Police "
-                           "vous a arrêté."),
+        game().perdreUneVie(tr("Vous n'avez pas réussit à détruire la maison en paille.  La Police "
+                               "vous a arrêté."),
             tr("Vous êtes mort..."));
         Secondes = 40;
         EtiDécompte.setCaption(QString::number(Secondes));

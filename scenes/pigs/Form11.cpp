@@ -52,7 +52,8 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiAllumeur.setEnabled(false);
     EtiAllumeur.setCursor(ImgMain1.picture());
 
-    EtiTexte2.setCaption(tr("Vous devez peser sur les directions demander pour vous faire souffler.  Chaque direction manquée, "
+    EtiTexte2.setCaption(tr(
+        "Vous devez peser sur les directions demander pour vous faire souffler.  Chaque direction manquée, "
         "une faute apparaît.  Si vous avez 5 fautes, vous mourrez.  Vous avez 40 directions à peser.  Vous "
         "devez vous dépêcher avant que vous n'ayez plus de forces..."));
     EtiTexte2.setTransparent(true);
@@ -254,9 +255,8 @@ void Form11::Tadam2() {
     ImgCochon2.setTop(ImgCochon2.Top() - 400);
     MinDécompte.stop();
     EtiAllumeur.setEnabled(true);
-    game().msgBox(
-        tr("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le deuxième "
-                       "cochon."),
+    game().msgBox(tr("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le deuxième "
+                     "cochon."),
         MsgStyle::OkOnly, tr("FÉLICITATION"));
     for (Control* tableau : std::initializer_list<Control*>{
              &EtiBas, &EtiGauche, &EtiDroite, &Cdr1, &EtiDécompte, &Cdr2, &ImgBas, &ImgGauche, &ImgDroite})
@@ -279,9 +279,8 @@ void Form11::Tadam() {
     }
     if (!EtiF5.Visible()) return;
     // The box, then one life less, then the game set up again: nothing is drawn in between.
-    game().perdreUneVie(
-        tr("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
-                       "n'avez pas pu vous sauver."),
+    game().perdreUneVie(tr("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
+                           "n'avez pas pu vous sauver."),
         tr("Vous êtes mort..."));
     recommencerLeJeu();
 }

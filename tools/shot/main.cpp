@@ -75,8 +75,8 @@
 // line each: a line break in them shows as \n. At the end come the --print-active line, then "ended" if the
 // game has ended (and nothing is rendered: its windows are gone), then the picture. An error prints one line
 // on stderr and exits with status 2.
-#include "frontend/painter/Painter.h"
 #include "core/Language.h"
+#include "frontend/painter/Painter.h"
 #include "testing/Driver.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
