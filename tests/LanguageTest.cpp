@@ -384,3 +384,19 @@ TEST(EnglishGame, TheBoxesButtonsAreInEnglish) {
     input.sort();
     EXPECT_EQ(input, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
 }
+
+// The test bench tells how the game ended by the game's state, not by its
+// box's words: the end for want of lives is that end in both languages, and
+// never the closing message.
+TEST(EnglishGame, TheEndingIsToldInEveryLanguage) {
+    for (const char* language : {"fr", "en"}) {
+        for (const auto& [ending, status] : {std::pair{"game-over", 0}, std::pair{"closing", 1}}) {
+            const Outcome r = shot({QStringLiteral("--lang"), QString::fromLatin1(language),
+                QStringLiteral("--house"), QStringLiteral("--vie"), QStringLiteral("0"),
+                QStringLiteral("--answer"), QStringLiteral("1"), QStringLiteral("--expect-ending"),
+                QString::fromLatin1(ending), QStringLiteral("--show"), QStringLiteral("Form2")});
+            EXPECT_EQ(r.status, status) << language << " " << ending << ": " << r.err.toStdString();
+            EXPECT_TRUE(r.out.trimmed().endsWith(QStringLiteral("ended"))) << r.out.toStdString();
+        }
+    }
+}
