@@ -14,7 +14,7 @@ command=${1:-play}
 
 packages=(
   cmake g++ make pkg-config dpkg-dev file
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   fonts-averia-sans-gwf fonts-cherrybomb fonts-inter fonts-liberation2 fonts-paratype
   fonts-texgyre fonts-leckerli-one fonts-league-spartan fonts-comic-neue
@@ -22,7 +22,8 @@ packages=(
 )
 # The distribution's own checks of the package, and an X server with a window
 # manager for the full-screen test; the French locale, where the tests check
-# that numbers still read with a decimal point.
+# that numbers still read with a decimal point, and the English one, whose
+# desktop the game speaks English on.
 [ "$command" = test ] && packages+=(lintian appstream desktop-file-utils
   xvfb openbox xdotool x11-utils x11-apps imagemagick locales)
 missing=()
@@ -72,11 +73,13 @@ case "$command" in
     exec ./build/voraxiade
     ;;
   test)
-    if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8'; then
-      sudo=""
-      [ "$(id -u)" -ne 0 ] && sudo="sudo"
-      $sudo localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
-    fi
+    for l in fr_FR en_US; do
+      if ! locale -a 2>/dev/null | grep -qix "$l.utf-\?8"; then
+        sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+      fi
+    done
     export QT_QPA_PLATFORM=offscreen
     build build
     (cd build && ctest --output-on-failure -j"$jobs")

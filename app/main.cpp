@@ -1,5 +1,6 @@
 // Voraxiade: the big bad wolf's adventure.
 #include "core/Game.h"
+#include "core/Language.h"
 #include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
@@ -13,15 +14,15 @@ namespace {
 
 // --- the command line --------------------------------------------------------
 
-const char* const kUsage =
-    "Usage: voraxiade [OPTION]\n"
-    "Voraxiade, a point-and-click adventure in French: you are the big bad wolf.\n"
-    "The game needs no option; F11 or Alt+Return plays it full screen.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
-    "\n"
-    "Qt's own options (-platform, -style, ...) are understood as well.\n";
+const char* const kUsage = "Usage: voraxiade [OPTION]\n"
+                           "Voraxiade, a point-and-click adventure: you are the big bad wolf.\n"
+                           "It speaks French, or English on a desktop that prefers English.\n"
+                           "The game needs no option; F11 or Alt+Return plays it full screen.\n"
+                           "\n"
+                           "  -h, --help     show this help and exit\n"
+                           "      --version  show the version and exit\n"
+                           "\n"
+                           "Qt's own options (-platform, -style, ...) are understood as well.\n";
 
 // The game's own options, read before any window system is asked for: --help
 // and --version answer even without a display. Returns the exit status, or -1
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
     // The game ends itself (the closing box, or game over); a scene's close box
     // ends it too. Hiding one window while showing the next must never quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop's language, when the game speaks it; French otherwise. Every
+    // text is made with its window, so this comes before the first one.
+    vx::useLanguage(vx::desktopLanguage());
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
     frontEnd.start();

@@ -101,7 +101,13 @@ void Game::start() {
 
 void Game::VerifierVie() {
     if (Module1.Vie > 0) return;
-    msgBox(kPlusDeVie, MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
+    msgBox(QCoreApplication::translate("Game", kPlusDeVieTexte), MsgStyle::OkOnly,
+        QCoreApplication::translate("Game", "JEU TERMINÉ"));
+    finir(Fin::PlusDeVie);
+}
+
+void Game::finir(Fin fin) {
+    fin_ = fin;
     end();
 }
 

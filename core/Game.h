@@ -8,6 +8,7 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Var.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,9 +76,18 @@ constexpr int Door = Form14;
 constexpr int Box = Boite;
 } // namespace WindowNo
 
-// The box that ends the game when the last life is gone.
-inline const QString kPlusDeVie =
-    QStringLiteral("Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu.");
+// The box that ends the game when the last life is gone: its text as written,
+// shown in the game's language.
+inline const char* const kPlusDeVieTexte =
+    QT_TRANSLATE_NOOP("Game", "Vous n'avez malheureusment plus de vie...  Vous devez recommencer le jeu.");
+inline const QString kPlusDeVie = QString::fromUtf8(kPlusDeVieTexte);
+
+// How the game ended, whatever the language its boxes were read in.
+enum class Fin {
+    EnJeu,        // not ended, or ended otherwise (a scene's close box)
+    MessageDeFin, // the closing message behind the front door
+    PlusDeVie,    // "JEU TERMINÉ": no life left
+};
 
 class Game : public Runtime {
 public:
@@ -127,10 +137,17 @@ public:
     // A death: its box, one life less on every badge. What follows is the scene's.
     void perdreUneVie(const QString& text, const QString& title, int style = 0);
 
+    // The game ends here, after its last box, by that ending.
+    [[noreturn]] void finir(Fin fin);
+    Fin fin() const {
+        return fin_;
+    }
+
 private:
     WindowList list_;
     std::vector<std::unique_ptr<Form>> windows_; // by number, null until touched
     std::vector<bool> unloaded_;                 // made again at the next touch
+    Fin fin_ = Fin::EnJeu;
 };
 
 } // namespace vx

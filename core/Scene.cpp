@@ -4,6 +4,7 @@
 #include "Furniture.h"
 #include "objectbox/ObjectSlot.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -135,7 +136,7 @@ ObjetsLabel::ObjetsLabel(Scene& scene, int left)
     : Label(scene, "EtiObjets", left, 7680, 735, 375, {.Click = [&scene] { scene.EtiObjets_Click(); }}) {
     scene.objetsLabel_ = this;
     setMouseRank(2); // reachable whatever a scene's hot spot covers
-    setCaption(QStringLiteral("OBJETS"));
+    setCaption(QCoreApplication::translate("Scene", "OBJETS"));
     setBackColor(0x00000000u);
     setForeColor(SysColor::HighlightText);
     setBorder(true);

@@ -5,7 +5,7 @@
 
 namespace vx {
 
-Boite::Boite(Game& game) : GameWindow(game, "Boite", QStringLiteral("Boîte d'objets"), 6195, 5160) {
+Boite::Boite(Game& game) : GameWindow(game, "Boite", tr("Boîte d'objets"), 6195, 5160) {
     setBorderStyle(BorderStyle::FixedDialog);
     setBackColor(0x00C0FFFFu);
     loadPicture(QStringLiteral(":/assets/boite/box.svg"));

@@ -5,9 +5,13 @@
 #include "core/GameWindow.h"
 #include "core/Scene.h"
 
+#include <QCoreApplication>
+
 namespace vx {
 
 class Boite : public GameWindow {
+    Q_DECLARE_TR_FUNCTIONS(Boite)
+
 public:
     static constexpr int kNumber = WindowNo::Box;
     explicit Boite(Game& game);

@@ -50,6 +50,10 @@ def start_x(tmp, screen="1280x1024"):
     env = dict(os.environ, DISPLAY=":" + display)
     env.pop("QT_QPA_PLATFORM", None)
     env.pop("WAYLAND_DISPLAY", None)
+    # The French game, whatever this desktop speaks: its windows are found by
+    # their French titles, and its first picture is measured beside a reference
+    # drawing the same French line.
+    env["LANGUAGE"] = "fr"
     wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(150):
         probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,

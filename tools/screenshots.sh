@@ -19,7 +19,8 @@ for script in tools/screenshots/*.txt; do
   name=${name#*-}
   out=docs/screenshots/$name.png
   # The tool's last line names the window it rendered: the one the script is for.
-  if log=$("$shot" --script "$script" --out "$out" 2>&1) &&
+  # The pictures show the game as written, in French, whatever the desktop speaks.
+  if log=$("$shot" --lang fr --script "$script" --out "$out" 2>&1) &&
      shown=$(tail -1 <<<"$log" | awk '{print tolower($2)}') && [ "$shown" = "$name" ]; then
     echo "$out"
   else

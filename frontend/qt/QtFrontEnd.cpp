@@ -682,14 +682,16 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     box.setWindowModality(Qt::ApplicationModal);
     const BoxKeyGuard guard(*this, box);
     if ((style & 7) == MsgStyle::YesNo) {
-        QPushButton* oui = box.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-        QPushButton* non = box.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+        QPushButton* oui =
+            box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
+        QPushButton* non =
+            box.addButton(QCoreApplication::translate("QtFrontEnd", "Non"), QMessageBox::NoRole);
         box.setDefaultButton(oui);
         box.setEscapeButton(non);
         box.exec();
         return box.clickedButton() == oui ? MsgResult::Yes : MsgResult::No;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("QtFrontEnd", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -729,8 +731,8 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     dlg.setWindowTitle(title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
-    dlg.setOkButtonText(QStringLiteral("OK"));
-    dlg.setCancelButtonText(QStringLiteral("Annuler"));
+    dlg.setOkButtonText(QCoreApplication::translate("QtFrontEnd", "OK"));
+    dlg.setCancelButtonText(QCoreApplication::translate("QtFrontEnd", "Annuler"));
     dlg.setWindowIcon(icon());
     dlg.setWindowModality(Qt::ApplicationModal);
     placeInputBox(dlg, parent ? static_cast<FormWidget*>(parent) : nullptr, title);

@@ -8,7 +8,7 @@
 
 namespace vx {
 
-Form2::Form2(Game& game) : Scene(game, 2, QStringLiteral("L'entrée de la forêt"), 10995) {
+Form2::Form2(Game& game) : Scene(game, 2, tr("L'entrée de la forêt"), 10995) {
     loadPicture(QStringLiteral(":/assets/form2/background.svg"));
     ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
     ImgFleche.setCursor(ImgMain2.picture());
@@ -57,8 +57,8 @@ void Form2::MinFleche_Timer() {
 }
 
 void Form2::ImgFleche_Click() {
-    const int r = game().msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"),
-        MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT"));
+    const int r = game().msgBox(tr("Voulez-vous vraiment aller dans la forêt?"),
+        MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT"));
     if (r != MsgResult::Yes) return;
     Form4& foret = game().form4();
     hide();

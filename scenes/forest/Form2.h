@@ -6,11 +6,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form2 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form2)
+
 public:
     explicit Form2(Game& game);
 

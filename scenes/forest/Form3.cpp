@@ -29,12 +29,12 @@ std::unique_ptr<Image> Form3::tuile(int k) {
     return img;
 }
 
-Form3::Form3(Game& game) : Scene(game, 3, QStringLiteral("La pencarte"), 10995) {
+Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     loadPicture(QStringLiteral(":/assets/form3/background.svg"));
     const Picture grab = game.assets().load(assets::kHandGrab);
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
-    CmdQuitter.setCaption(QStringLiteral("QUITTER"));
+    CmdQuitter.setCaption(tr("QUITTER"));
     CmdQuitter.setBackColor(0x000080FFu);
     CmdQuitter.setFont({QStringLiteral("OzHandicraft BT"), 15.75, true});
     CmdQuitter.setCursor(pointing);
@@ -56,7 +56,7 @@ Form3::Form3(Game& game) : Scene(game, 3, QStringLiteral("La pencarte"), 10995) 
     EtiBouton.setTransparent(true);
     EtiBouton.setCursor(pointing);
     EtiBoutontexte.setTransparent(true);
-    EtiBoutontexte.setCaption(QStringLiteral("VÉRIFIER"));
+    EtiBoutontexte.setCaption(tr("VÉRIFIER"));
     EtiBoutontexte.setAlignment(Align::Center);
     EtiBoutontexte.setFont({QStringLiteral("Lithograph"), 9.75, true});
     FmeCadre.setBorder(SysColor::WindowText, 4);
@@ -112,12 +112,12 @@ void Form3::EtiBouton_Click() {
         if (ImgCase(k).picture() == ImgBonne(k).picture()) Juste[std::size_t(k)] = 1;
     for (std::uint8_t mark : Juste) {
         if (mark != 1) {
-            EtiTexte.setCaption(QStringLiteral("INCORRECT"));
+            EtiTexte.setCaption(tr("INCORRECT"));
             return;
         }
     }
     game().beep();
-    EtiTexte.setCaption(QStringLiteral("CORRECT"));
+    EtiTexte.setCaption(tr("CORRECT"));
     // The map badge on the eleven scenes, and the solved sign at the entrance.
     for (Scene* s : game().slotScenes())
         s->mapBadge().show();

@@ -5,12 +5,15 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
 namespace vx {
 
 class Form3 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form3)
+
 public:
     explicit Form3(Game& game);
 

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-Form4::Form4(Game& game) : Scene(game, 4, QStringLiteral("La forêt"), 10980) {
+Form4::Form4(Game& game) : Scene(game, 4, tr("La forêt"), 10980) {
     loadPicture(QStringLiteral(":/assets/form4/background.svg"));
     EtiChapeau.setTransparent(true);
     EtiChapeau.setCursor(game.assets().load(assets::kHandGrab));

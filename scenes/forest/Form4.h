@@ -7,11 +7,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form4 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
 public:
     explicit Form4(Game& game);
 

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "toolkit/Control.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -36,9 +37,9 @@ inline bool secondeDeChasse(Game& game, Var<std::uint8_t>& etat, Label& affichag
     if (etat != Ecoule) return false;
     ici.stop();
     autre.stop();
-    game.perdreUneVie(
-        QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
-        QStringLiteral("Vous êtes mort..."));
+    game.perdreUneVie(QCoreApplication::translate("Chasse",
+                          "Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."),
+        QCoreApplication::translate("Chasse", "Vous êtes mort..."));
     return true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace vx {
 
-Form5::Form5(Game& game) : Scene(game, 5, QStringLiteral("La maison de mère-grand"), 10980) {
+Form5::Form5(Game& game) : Scene(game, 5, tr("La maison de mère-grand"), 10980) {
     loadPicture(QStringLiteral(":/assets/form5/background.svg"));
     const Picture pointe = game.assets().load(assets::kHandPoint);
     ImgArbre.load(QStringLiteral(":/assets/form5/tree.svg"));
@@ -80,8 +80,8 @@ void Form5::MinFleche_Timer() {
 }
 
 void Form5::ImgFleche_Click() {
-    const int r = game().msgBox(QStringLiteral("Voulez-vous vraiment sortir de la forêt"),
-        MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT"));
+    const int r = game().msgBox(tr("Voulez-vous vraiment sortir de la forêt"),
+        MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT"));
     if (r != MsgResult::Yes) return;
     rangerLaFleche();
     game().form2().show(); // the wolf stands at the entrance where he left it
@@ -91,8 +91,8 @@ void Form5::ImgFleche_Click() {
 void Form5::EtiPorte_Click() {
     Module1State& m = game().Module1;
     if (m.DejaVisite == 0)
-        Choix = std::uint8_t(game().msgBox(QStringLiteral("Voulez-vous entrer dans la maison de mère-grand?"),
-            MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+        Choix = std::uint8_t(game().msgBox(tr("Voulez-vous entrer dans la maison de mère-grand?"),
+            MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT")));
     if (Choix == MsgResult::No) return;
     EtapeFleche = 0;
     if (m.DejaVisite == 0) m.Etape = histoire::LoupEntre; // grandmother's story starts again
@@ -110,9 +110,9 @@ void Form5::EtiBois_Click() {
     if (!objectslot::enService(*this, Objet::Chain)) return;
     ImgGrosbois.hide();
     ImgBois.show();
-    Choix = std::uint8_t(game().msgBox(
-        QStringLiteral("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."),
-        MsgStyle::OkOnly, QStringLiteral("FÉLICITATION!")));
+    Choix = std::uint8_t(
+        game().msgBox(tr("Vous avez fait un passage avec votre chain-saw en coupant tout le bois."),
+            MsgStyle::OkOnly, tr("FÉLICITATION!")));
 }
 
 } // namespace vx

@@ -7,11 +7,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form5 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form5)
+
 public:
     explicit Form5(Game& game);
 

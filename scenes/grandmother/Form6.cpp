@@ -9,10 +9,6 @@
 namespace vx {
 
 namespace {
-const QString kVetementsTrouves = QStringLiteral("Vous avez trouvé tous les vêtements.");
-const QString kBravo = QStringLiteral("BRAVO!!");
-const QString kMort = QStringLiteral("Vous êtes mort...");
-
 // Grandmother's questions and the wolf's possible answers, by Question.
 struct Ligne {
     int question;
@@ -20,30 +16,41 @@ struct Ligne {
     const char* reponses[3];
 };
 constexpr Ligne kInterrogatoire[] = {
-    {Form6::QuiEsTu, "Qui es-tu?", {"La mort", "Le chaperon rouge", "Zabulontrix"}},
-    {Form6::TonNom, "Qu'elle est ton nom déjà?", {"Zélinda", "Pralinette", "Octavine"}},
-    {Form6::PourquoiIci, "Pourquoi es-tu ici?",
-        {"Pour jouer avec vous", "Pour vous manger!", "Pour vous donner du pain"}},
-    {Form6::Pourquoi, "Pourquoi?",
-        {"Parce que...", "Parce que j'ai faim", "A cause que je n'ai pas manger depuis 2 mois..."}},
+    {Form6::QuiEsTu, QT_TRANSLATE_NOOP("Form6", "Qui es-tu?"),
+        {QT_TRANSLATE_NOOP("Form6", "La mort"), QT_TRANSLATE_NOOP("Form6", "Le chaperon rouge"),
+            QT_TRANSLATE_NOOP("Form6", "Zabulontrix")}},
+    {Form6::TonNom, QT_TRANSLATE_NOOP("Form6", "Qu'elle est ton nom déjà?"),
+        {QT_TRANSLATE_NOOP("Form6", "Zélinda"), QT_TRANSLATE_NOOP("Form6", "Pralinette"),
+            QT_TRANSLATE_NOOP("Form6", "Octavine")}},
+    {Form6::PourquoiIci, QT_TRANSLATE_NOOP("Form6", "Pourquoi es-tu ici?"),
+        {QT_TRANSLATE_NOOP("Form6", "Pour jouer avec vous"), QT_TRANSLATE_NOOP("Form6", "Pour vous manger!"),
+            QT_TRANSLATE_NOOP("Form6", "Pour vous donner du pain")}},
+    {Form6::Pourquoi, QT_TRANSLATE_NOOP("Form6", "Pourquoi?"),
+        {QT_TRANSLATE_NOOP("Form6", "Parce que..."), QT_TRANSLATE_NOOP("Form6", "Parce que j'ai faim"),
+            QT_TRANSLATE_NOOP("Form6", "A cause que je n'ai pas manger depuis 2 mois...")}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
 constexpr Ligne kComptine[] = {
-    {Form6::GrandNez, "Comme vous avez un grand nez, mère-grand!",
-        {"C'est pour mieux respirer, mon enfant!", "C'est pour mieux me fouiller dedans, mon enfant!",
-            "C'est pour mieux te sentir, mon enfant!"}},
-    {Form6::GrandsYeux, "Comme vous avez des grand yeux, mère-grand!",
-        {"C'est pour mieux te voir, mon enfant!", "C'est pour mieux t'observer, mon enfant!",
-            "C'est pour mieux t'éviter, mon enfant!"}},
-    {Form6::GrandesOreilles, "Comme vous avez des grandes oreilles, mère-grand!",
-        {"C'est pour mieux t'entendre, mon enfant!", "C'est pour mieux t'écouter chialer, mon enfant!",
-            "C'est pour mieux te MANGER!"}},
-    {Form6::GrandesDents, "Comme vous avez de grandes dents, mère-grand!",
-        {"C'est pour mieux te MANGER!", "C'est pour mieux MASTIQUER!", "C'est pour mieux te PARLER!"}},
+    {Form6::GrandNez, QT_TRANSLATE_NOOP("Form6", "Comme vous avez un grand nez, mère-grand!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux respirer, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux me fouiller dedans, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te sentir, mon enfant!")}},
+    {Form6::GrandsYeux, QT_TRANSLATE_NOOP("Form6", "Comme vous avez des grand yeux, mère-grand!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te voir, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'observer, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'éviter, mon enfant!")}},
+    {Form6::GrandesOreilles, QT_TRANSLATE_NOOP("Form6", "Comme vous avez des grandes oreilles, mère-grand!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'entendre, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux t'écouter chialer, mon enfant!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te MANGER!")}},
+    {Form6::GrandesDents, QT_TRANSLATE_NOOP("Form6", "Comme vous avez de grandes dents, mère-grand!"),
+        {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te MANGER!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux MASTIQUER!"),
+            QT_TRANSLATE_NOOP("Form6", "C'est pour mieux te PARLER!")}},
 };
 } // namespace
 
-Form6::Form6(Game& game) : Scene(game, 6, QStringLiteral("Chambre #1 de mère-grand"), 10995) {
+Form6::Form6(Game& game) : Scene(game, 6, tr("Chambre #1 de mère-grand"), 10995) {
     loadPicture(QStringLiteral(":/assets/form6/background.svg"));
     for (OptionButton* o : {&Opt3, &Opt2, &Opt1}) {
         o->setFont({QStringLiteral("Arial"), 14.25, false});
@@ -142,9 +149,9 @@ void Form6::MinAnimation_Timer() {
         FmeBulle4.move(7980, 4440);
         FmeBulle2.move(7530, 3495);
         FmeBulle3.move(7725, 4070);
-        EtiTexte.setCaption(QStringLiteral("Oh mon dieu! J'entend le chaperon rouge arriver, il me faut "
-                                           "trouver un bonnet, un chandail et un "
-                                           "pantalon, pour ressembler à sa mère-grand."));
+        EtiTexte.setCaption(tr("Oh mon dieu! J'entend le chaperon rouge arriver, il me faut "
+                               "trouver un bonnet, un chandail et un "
+                               "pantalon, pour ressembler à sa mère-grand."));
         game().pause(8);
         Bulle.close();
         etape = histoire::DebutChasse;
@@ -247,16 +254,16 @@ void Form6::EtiBonnet_Click() {
     EtiBonnet.setEnabled(false);
     if (m.VetChandail == 0 && m.VetPentalon == 0) {
         game().msgBox(
-            QStringLiteral("Il ne vous manque que le pentalon et le chandail."), MsgStyle::OkOnly, kBravo);
+            tr("Il ne vous manque que le pentalon et le chandail."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else if (m.VetChandail == 0) {
-        game().msgBox(QStringLiteral("Il ne vous manque que le chandail."), MsgStyle::OkOnly, kBravo);
+        game().msgBox(tr("Il ne vous manque que le chandail."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else if (m.VetPentalon == 0) {
-        game().msgBox(QStringLiteral("Il ne vous manque que le pentalon."), MsgStyle::OkOnly, kBravo);
+        game().msgBox(tr("Il ne vous manque que le pentalon."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else {
         Form7& chambre2 = game().form7();
         MinDécompte.stop();
         chambre2.MinDécompte.stop();
-        game().msgBox(kVetementsTrouves, MsgStyle::OkOnly, kBravo);
+        game().msgBox(tr("Vous avez trouvé tous les vêtements."), MsgStyle::OkOnly, tr("BRAVO!!"));
         chambre2.EtiDécompte.hide();
         chambre2.MinVêtements.stop();
         EtiDécompte.hide();
@@ -357,13 +364,12 @@ void Form6::parler(const QString& texte, const QString& r1, const QString& r2, c
 void Form6::MinQuestions_Timer() {
     for (const Ligne& l : kInterrogatoire)
         if (Question == l.question)
-            parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
-                QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
+            parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question != QuestionsPassees) return;
     MinQuestions.stop();
     Question = QuiEsTu;
     EtiTexte.setTop(1080);
-    EtiTexte.setCaption(QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."));
+    EtiTexte.setCaption(tr("Oh! Que tu fais pitié... tu peux me manger..."));
     game().pause(4);
     game().Module1.Etape = histoire::VersMereGrand;
 }
@@ -371,14 +377,13 @@ void Form6::MinQuestions_Timer() {
 void Form6::MinQuestion2_Timer() {
     for (const Ligne& l : kComptine)
         if (Question2 == l.question)
-            parler(QString::fromUtf8(l.texte), QString::fromUtf8(l.reponses[0]),
-                QString::fromUtf8(l.reponses[1]), QString::fromUtf8(l.reponses[2]));
+            parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question2 != ComptinePassee) return;
     MinQuestion2.stop();
     Question2 = GrandNez;
     EtiTexte.setTop(1080);
     EtiTexte.setFontSize(14);
-    EtiTexte.setCaption(QStringLiteral("Bon, tu la connais bien l'histoire.  Tu peux me manger."));
+    EtiTexte.setCaption(tr("Bon, tu la connais bien l'histoire.  Tu peux me manger."));
     game().pause(4);
     game().Module1.Etape = histoire::VersLeLit;
 }
@@ -417,7 +422,7 @@ void Form6::mauvaiseReponse(const QString& replique) {
     MinQuestions.stop();
     EtiTexte.setCaption(replique);
     Tadam();
-    game().perdreUneVie(QStringLiteral("La mère-grand vous a mis dehors de sa demeure."), kMort);
+    game().perdreUneVie(tr("La mère-grand vous a mis dehors de sa demeure."), tr("Vous êtes mort..."));
     Tadam2();
 }
 
@@ -433,9 +438,9 @@ void Form6::Tadam2() {
 // Question past every test still to come, so one click answers one question.
 void Form6::Vérifier() {
     if (Question == Pourquoi && Opt1.Value())
-        mauvaiseReponse(QStringLiteral("J'ai besoin d'une raison... sinon... Alors SORTEZ!"));
+        mauvaiseReponse(tr("J'ai besoin d'une raison... sinon... Alors SORTEZ!"));
     if (Question == Pourquoi && Opt2.Value())
-        mauvaiseReponse(QStringLiteral("J'aimerais avoir une meilleure raison que ceci... SORTEZ!!"));
+        mauvaiseReponse(tr("J'aimerais avoir une meilleure raison que ceci... SORTEZ!!"));
     if (Question == Pourquoi && Opt3.Value()) {
         Opt1.hide();
         Opt2.hide();
@@ -443,20 +448,20 @@ void Form6::Vérifier() {
         Question = QuestionsPassees;
     }
     if (Question == PourquoiIci && Opt1.Value())
-        mauvaiseReponse(QStringLiteral("Je n'ai même plus l'usage de mes jambes.  SORTEZ!"));
+        mauvaiseReponse(tr("Je n'ai même plus l'usage de mes jambes.  SORTEZ!"));
     if (Question == PourquoiIci && Opt2.Value()) Question = Pourquoi;
     if (Question == PourquoiIci && Opt3.Value())
-        mauvaiseReponse(QStringLiteral("J'en ai le garde-manger plein.  SORTEZ!"));
+        mauvaiseReponse(tr("J'en ai le garde-manger plein.  SORTEZ!"));
     if (Question == TonNom && Opt1.Value()) Question = PourquoiIci;
     if (Question == TonNom && Opt2.Value()) Question = PourquoiIci;
     if (Question == TonNom && Opt3.Value()) Question = PourquoiIci;
     if (Question == QuiEsTu && Opt1.Value())
-        mauvaiseReponse(QStringLiteral(
-            "Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
+        mauvaiseReponse(
+            tr("Mon contrat a été renouvelé avec vous... vous devez revenir que dans 1 an... SORTEZ!"));
     if (Question == QuiEsTu && Opt2.Value()) Question = TonNom;
     if (Question == QuiEsTu && Opt3.Value())
-        mauvaiseReponse(QStringLiteral(
-            "Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
+        mauvaiseReponse(
+            tr("Je l'ai connu personnellement...et vous ne lui ressemblez pas du tout.  SORTEZ D'ICI!"));
     Faux();
 }
 
@@ -486,10 +491,9 @@ void Form6::Tadam3() {
     MinQuestion2.stop();
     EtiTexte.setFontSize(14);
     EtiTexte.setTop(EtiTexte.Top() + 300);
-    EtiTexte.setCaption(
-        QStringLiteral("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
+    EtiTexte.setCaption(tr("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
     Tadam();
-    game().perdreUneVie(QStringLiteral("Le chaperon rouge vous a tué avec sa chain-saw."), kMort);
+    game().perdreUneVie(tr("Le chaperon rouge vous a tué avec sa chain-saw."), tr("Vous êtes mort..."));
     Bulle.close();
     remettreLaQueue();
     // The house as before the hunt: the whole story is to be played again.

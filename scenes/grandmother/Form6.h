@@ -11,11 +11,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form6 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form6)
+
 public:
     explicit Form6(Game& game);
 

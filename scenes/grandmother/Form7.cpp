@@ -8,11 +8,7 @@
 
 namespace vx {
 
-namespace {
-const QString kBravo = QStringLiteral("BRAVO!!");
-}
-
-Form7::Form7(Game& game) : Scene(game, 7, QStringLiteral("Chambre #2 de mère-grand"), 10980) {
+Form7::Form7(Game& game) : Scene(game, 7, tr("Chambre #2 de mère-grand"), 10980) {
     loadPicture(QStringLiteral(":/assets/form7/background.svg"));
     const Picture saisir = game.assets().load(assets::kHandGrab);
     EtiTapis.setTransparent(true);
@@ -79,17 +75,17 @@ void Form7::EtiTapis_Click() {
 void Form7::vetementTrouve(const QString& manqueLesDeux, const QString& manqueLautre, bool autreTrouve) {
     Module1State& m = game().Module1;
     if (m.VetBonnet == 0 && !autreTrouve) {
-        game().msgBox(manqueLesDeux, MsgStyle::OkOnly, kBravo);
+        game().msgBox(manqueLesDeux, MsgStyle::OkOnly, tr("BRAVO!!"));
     } else if (m.VetBonnet == 1 && !autreTrouve) {
-        game().msgBox(manqueLautre, MsgStyle::OkOnly, kBravo);
+        game().msgBox(manqueLautre, MsgStyle::OkOnly, tr("BRAVO!!"));
     } else if (m.VetBonnet == 0) {
-        game().msgBox(QStringLiteral("Il ne vous manque que le bonnet."), MsgStyle::OkOnly, kBravo);
+        game().msgBox(tr("Il ne vous manque que le bonnet."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else {
         // The last one: the hunt is over, the curtain closes over this room.
         Form6& chambre1 = game().form6();
         MinDécompte.stop();
         chambre1.MinDécompte.stop();
-        game().msgBox(QStringLiteral("Vous avez trouvé tous les vêtements."), MsgStyle::OkOnly, kBravo);
+        game().msgBox(tr("Vous avez trouvé tous les vêtements."), MsgStyle::OkOnly, tr("BRAVO!!"));
         EtiDécompte.hide();
         MinVêtements.stop();
         chambre1.EtiDécompte.hide();
@@ -101,16 +97,16 @@ void Form7::EtiChandail_Click() {
     ImgChandail.hide();
     game().Module1.VetChandail = 1;
     EtiChandail.setEnabled(false);
-    vetementTrouve(QStringLiteral("Il ne vous manque que le bonnet et le pentalon."),
-        QStringLiteral("Il ne vous manque que le pentalon."), game().Module1.VetPentalon == 1);
+    vetementTrouve(tr("Il ne vous manque que le bonnet et le pentalon."),
+        tr("Il ne vous manque que le pentalon."), game().Module1.VetPentalon == 1);
 }
 
 void Form7::EtiPentalon_Click() {
     ImgPentalon.hide();
     game().Module1.VetPentalon = 1;
     EtiPentalon.setEnabled(false);
-    vetementTrouve(QStringLiteral("Il ne vous manque que le bonnet et le chandail."),
-        QStringLiteral("Il ne vous manque que le chandail."), game().Module1.VetChandail == 1);
+    vetementTrouve(tr("Il ne vous manque que le bonnet et le chandail."),
+        tr("Il ne vous manque que le chandail."), game().Module1.VetChandail == 1);
 }
 
 void Form7::MinAni_Timer() {

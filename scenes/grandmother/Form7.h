@@ -7,11 +7,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form7 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form7)
+
 public:
     explicit Form7(Game& game);
 

@@ -14,7 +14,7 @@ constexpr BgrColor kRougeFonce = 0x000000C0u; // the rules' title
 constexpr BgrColor kVertFonce = 0x00008000u;  // the block at the left edge
 } // namespace
 
-Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la tortue"), 10980) {
+Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 10980) {
     // The hare's meadow: the same road under the same three trees.
     loadPicture(QStringLiteral(":/assets/common/meadow.svg"));
     ImgLoupdroit.load(assets::kWolfRight);
@@ -23,14 +23,14 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
     ImgLoupgauche.hide();
     ImgLoupgauche.setEnabled(false);
 
-    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setForeColor(SysColor::Highlight);
     EtiIci.setAlignment(Align::Right);
     EtiIci.setFont({QStringLiteral("Arial"), 18, false});
     EtiIci.setCursor(game.assets().load(assets::kHandPoint));
 
-    EtiTexte2.setCaption(QStringLiteral(
+    EtiTexte2.setCaption(tr(
         "Vous devez cliquer sur SPACEBAR pour partir votre élan.  Vous devez recliquer sur SPACEBAR pour "
         "avancer.  Si vous êtes plus prêt du jaune, vous irez plus vite.  L'inverse pour le rouge.  Il faut "
         "se dépécher avant que la tortue gagne la course."));
@@ -38,7 +38,7 @@ Form13::Form13(Game& game) : Scene(game, 13, QStringLiteral("Course contre la to
     EtiTexte2.setAlignment(Align::Center);
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
 
-    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setCaption(tr("RÈGLEMENTS"));
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBackColor(SysColor::TitleText);
@@ -105,9 +105,8 @@ void Form13::MinTortue_Timer() {
             // She got there first.
             MinTortue.stop();
             MinBarre.stop();
-            game().perdreUneVie(
-                QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
-                QStringLiteral("Vous êtes mort..."));
+            game().perdreUneVie(tr("La tortue vous a battu. Vous vous suicider à cause de votre défaite."),
+                tr("Vous êtes mort..."));
             // The race set up again, as the box closed: nothing is drawn before it all is.
             ImgTortue.setLeft(375);
             ImgLoup.setLeft(285);
@@ -197,10 +196,9 @@ void Form13::Form_KeyDown(int keyCode) {
         if (keyCode == Key::Right) {
             if (ImgLoup.Left() >= 10320) {
                 if (ImgTortue.Visible()) {
-                    game().msgBox(
-                        QStringLiteral("Vous n'avez pas manger la tortue.  Vous devez la manger avant "
-                                       "de passer."),
-                        MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+                    game().msgBox(tr("Vous n'avez pas manger la tortue.  Vous devez la manger avant "
+                                     "de passer."),
+                        MsgStyle::OkOnly, tr("AVERTISSEMENT"));
                     return;
                 }
                 RentrerALaMaison();
@@ -220,11 +218,10 @@ void Form13::Form_KeyDown(int keyCode) {
 void Form13::Gagner() {
     MinBarre.stop();
     MinTortue.stop();
-    game().msgBox(
-        QStringLiteral("Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
-                       "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
-                       "de lapin..."),
-        MsgStyle::OkOnly, QStringLiteral("FÉLICITATION"));
+    game().msgBox(tr("Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
+                     "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
+                     "de lapin..."),
+        MsgStyle::OkOnly, tr("FÉLICITATION"));
     MinTortue.start(); // she steps up to the wolf
     ImgTortue.setEnabled(true);
     Fini = Gagnee;

@@ -9,11 +9,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form13 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form13)
+
 public:
     explicit Form13(Game& game);
 

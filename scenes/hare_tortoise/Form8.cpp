@@ -10,12 +10,11 @@ namespace vx {
 namespace {
 const QString kLievre = QStringLiteral(":/assets/form8/hare_right.svg");
 const QString kLievreGauche = QStringLiteral(":/assets/form8/hare_left.svg");
-const QString kTitreQuestion = QStringLiteral("QUESTION DU LIÈVRE...");
 } // namespace
 
-Form8::Form8(Game& game) : Scene(game, 8, QStringLiteral("Rencontre avec le lièvre"), 10980) {
+Form8::Form8(Game& game) : Scene(game, 8, tr("Rencontre avec le lièvre"), 10980) {
     loadPicture(QStringLiteral(":/assets/common/meadow.svg"));
-    EtiTexte.setCaption(QStringLiteral("Je suis pressé!  Je suis pressé!  Quelle heure est-il?"));
+    EtiTexte.setCaption(tr("Je suis pressé!  Je suis pressé!  Quelle heure est-il?"));
     EtiTexte.setFont({QStringLiteral("Impact"), 12, false});
     ImgLapingauche.load(kLievreGauche);
     ImgLapingauche.hide();
@@ -73,9 +72,9 @@ void Form8::MinAni_Timer() {
     // 2. The question, hours then minutes; the minutes are checked first.
     if (EtapeLapin == DemandeHeure) {
         ReponseHeures = game().inputBox(
-            QStringLiteral("Écrivez seulement le nombre d'heure."), kTitreQuestion, QStringLiteral("Heures"));
-        ReponseMinutes = game().inputBox(QStringLiteral("Écrivez seulement le nombre de minutes."),
-            kTitreQuestion, QStringLiteral("Minutes"));
+            tr("Écrivez seulement le nombre d'heure."), tr("QUESTION DU LIÈVRE..."), tr("Heures"));
+        ReponseMinutes = game().inputBox(
+            tr("Écrivez seulement le nombre de minutes."), tr("QUESTION DU LIÈVRE..."), tr("Minutes"));
         if (!minutesJustes()) {
             menteur();
             return;
@@ -88,7 +87,7 @@ void Form8::MinAni_Timer() {
             menteur();
             return;
         }
-        EtiTexte.setCaption(QStringLiteral("Merci beaucoup!  Il faut que j'y aille... BYE!!"));
+        EtiTexte.setCaption(tr("Merci beaucoup!  Il faut que j'y aille... BYE!!"));
         Pause(3);
         ImgLapin.setPicture(ImgLapindroit.picture()); // he turns away
         MinAvance.start();
@@ -102,7 +101,7 @@ void Form8::MinAni_Timer() {
         for (Control* c :
             std::initializer_list<Control*>{&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4, &EtiTexte})
             c->setTop(c->Top() - 400);
-        EtiTexte.setCaption(QStringLiteral("Tu ne partiras pas comme ça...  Je dois te manger!"));
+        EtiTexte.setCaption(tr("Tu ne partiras pas comme ça...  Je dois te manger!"));
         EtapeLapin = Repondu;
     }
 }
@@ -121,7 +120,7 @@ bool Form8::heuresJustes() {
 
 // The wolf lied: the hare says so and the talk ends; the wolf may try again.
 void Form8::menteur() {
-    EtiTexte.setCaption(QStringLiteral("Menteur! Je sais qu'il n'est pas cette heure la!"));
+    EtiTexte.setCaption(tr("Menteur! Je sais qu'il n'est pas cette heure la!"));
     Pause(3);
     ImgLapin.setPicture(ImgLapindroit.picture());
     EtapeLapin = Silence;
@@ -133,7 +132,7 @@ void Form8::menteur() {
 void Form8::MinBulles_Timer() {
     if (!Bulle.grow(CompteBulles, MinBulles)) return;
     EtiTexte.show();
-    EtiTexte.setCaption(QStringLiteral("Je suis pressé!  Je suis pressé!  Quelle heure est-il?"));
+    EtiTexte.setCaption(tr("Je suis pressé!  Je suis pressé!  Quelle heure est-il?"));
     Pause(3);
     EtapeLapin = DemandeHeure; // the next tick of MinAni asks
 }

@@ -8,12 +8,15 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
 namespace vx {
 
 class Form8 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form8)
+
 public:
     explicit Form8(Game& game);
 

@@ -14,9 +14,9 @@ constexpr int kEnergie = 4501; // fifteen hits of 300 leave 1 twip
 constexpr int kLapinLeft = 4995, kLapinTop = 4500;
 } // namespace
 
-Form9::Form9(Game& game) : Scene(game, 9, QStringLiteral("Course contre le lièvre"), 10980) {
+Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980) {
     loadPicture(QStringLiteral(":/assets/form9/background.svg"));
-    EtiLapin.setCaption(QStringLiteral("Énergie restante du lièvre"));
+    EtiLapin.setCaption(tr("Énergie restante du lièvre"));
     EtiLapin.setTransparent(true);
     EtiLapin.setForeColor(SysColor::HighlightText);
     EtiLapin.setFont({QStringLiteral("AvantGarde Md BT"), 14.25, false});
@@ -29,20 +29,20 @@ Form9::Form9(Game& game) : Scene(game, 9, QStringLiteral("Course contre le lièv
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setOutline(0x0020242Bu); // readable over the grass and the passing trees
-    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setForeColor(SysColor::Highlight);
     EtiIci.setAlignment(Align::Right);
     EtiIci.setFont({QStringLiteral("DomCasual BT"), 18, false});
     EtiIci.setCursor(game.assets().load(assets::kHandPoint));
     ImgLoup.load(assets::kWolfTopUp);
-    EtiTexte.setCaption(QStringLiteral(
-        "Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.  Quand il n'aura plus "
-        "d'énergie, vous pourrez le manger.  Il faut se dépêcher avant que vous n'ayez plus de force..."));
+    EtiTexte.setCaption(
+        tr("Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.  Quand il n'aura plus "
+           "d'énergie, vous pourrez le manger.  Il faut se dépêcher avant que vous n'ayez plus de force..."));
     EtiTexte.setTransparent(true);
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("AvantGarde Bk BT"), 18, false});
-    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setCaption(tr("RÈGLEMENTS"));
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setForeColor(0x000000C0u);
     EtiReglements.setBackColor(SysColor::TitleText);
@@ -163,9 +163,8 @@ void Form9::MinLoup_Timer() {
         MinArbre.stop();
         MinLapin.stop();
         if (ImgLapin.Top() < -1000) {
-            game().perdreUneVie(
-                QStringLiteral("Le lièvre s'est sauvé.  Vous n'avez plus de force dans vos jambes."),
-                QStringLiteral("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
+            game().perdreUneVie(tr("Le lièvre s'est sauvé.  Vous n'avez plus de force dans vos jambes."),
+                tr("Vous êtes mort..."), MsgStyle::Information + MsgStyle::Critical);
             MinLoup.stop();
             MinTemps.stop();
             EtatDecompte = Compte;

@@ -7,11 +7,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form9 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form9)
+
 public:
     explicit Form9(Game& game);
 

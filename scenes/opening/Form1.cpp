@@ -9,7 +9,7 @@
 
 namespace vx {
 
-Form1::Form1(Game& game) : Scene(game, 1, QStringLiteral("Maison du Krogmar"), 10980) {
+Form1::Form1(Game& game) : Scene(game, 1, tr("Maison du Krogmar"), 10980) {
     loadPicture(QStringLiteral(":/assets/form1/background.svg"));
     EtiPorte.setTransparent(true);
     EtiPorte.setCursor(ImgMain2.picture());
@@ -17,7 +17,7 @@ Form1::Form1(Game& game) : Scene(game, 1, QStringLiteral("Maison du Krogmar"), 1
     ImgLoupcg.hide();
     ImgLoupcd.load(assets::kWolfHatRight);
     ImgLoupcd.hide();
-    EtiTexte.setCaption(QStringLiteral("Laisse-moi tranquille!  J'attend quelqu'un..."));
+    EtiTexte.setCaption(tr("Laisse-moi tranquille!  J'attend quelqu'un..."));
     EtiTexte.setFont({QStringLiteral("Impact"), 12, false});
     EtiTortue.setTransparent(true);
     EtiTortue.setCursor(ImgMain2.picture());
@@ -83,9 +83,9 @@ void Form1::EtiPorte_MouseMove() {
 void Form1::EtiPorte_Click() {
     if (!presDeLaPorte()) return;
     if (ImgTortue.Visible() || game().form12().ImgCochon3.Visible()) {
-        game().msgBox(QStringLiteral("Vous n'avez pas tout manger les personnages dans votre village.  "
-                                     "Vous ne pouvez pas entrer chez vous."),
-            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        game().msgBox(tr("Vous n'avez pas tout manger les personnages dans votre village.  "
+                         "Vous ne pouvez pas entrer chez vous."),
+            MsgStyle::OkOnly, tr("AVERTISSEMENT"));
         return;
     }
     game().form14().show(); // the house stays visible behind the door
@@ -138,11 +138,11 @@ void Form1::MinAni_Timer() {
         EtapeTortue = ALaCourse;
         break;
     case Allons:
-        EtiTexte.setCaption(QStringLiteral("Allons-y immédiatement."));
+        EtiTexte.setCaption(tr("Allons-y immédiatement."));
         EtapeTortue = FinBulle;
         break;
     case Enfin:
-        EtiTexte.setCaption(QStringLiteral("Bon, enfin! Vous êtes là vous..."));
+        EtiTexte.setCaption(tr("Bon, enfin! Vous êtes là vous..."));
         EtiTexte.show();
         MinAni.setInterval(3000);
         EtapeTortue = Allons;
@@ -153,15 +153,15 @@ void Form1::MinAni_Timer() {
         EtapeTortue = Muette;
         break;
     case OuEstIl:
-        EtiTexte.setCaption(QStringLiteral("Où peut-il être?"));
+        EtiTexte.setCaption(tr("Où peut-il être?"));
         EtapeTortue = SeTait;
         break;
     case DoitCourser:
-        EtiTexte.setCaption(QStringLiteral("Parce que je dois courser avec lui..."));
+        EtiTexte.setCaption(tr("Parce que je dois courser avec lui..."));
         EtapeTortue = OuEstIl;
         break;
     case VuLeLievre:
-        EtiTexte.setCaption(QStringLiteral("Est-ce que vous avez vu le lièvre?"));
+        EtiTexte.setCaption(tr("Est-ce que vous avez vu le lièvre?"));
         EtiTexte.show();
         MinAni.setInterval(3000);
         EtapeTortue = DoitCourser;
@@ -179,8 +179,7 @@ void Form1::ImgLoup_Click() {
     if (!objectslot::enService(*this, Objet::Chapeau)) return;
     if (ImgLoup.picture() == ImgLoupgauche.picture()) ImgLoup.setPicture(ImgLoupcg.picture());
     if (ImgLoup.picture() == ImgLoupdroit.picture()) ImgLoup.setPicture(ImgLoupcd.picture());
-    game().msgBox(QStringLiteral("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly,
-        QStringLiteral("FÉLICITATION!"));
+    game().msgBox(tr("Vous avez mis le chapeau de lapin."), MsgStyle::OkOnly, tr("FÉLICITATION!"));
     game().Module1.ChapeauMis = 1;
     ImgLoup.setEnabled(false);
 }

@@ -5,11 +5,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form1 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     explicit Form1(Game& game);
 

@@ -5,7 +5,7 @@
 
 namespace vx {
 
-Form14::Form14(Game& game) : GameWindow(game, "Form14", QStringLiteral("Porte d'entrée"), 3825, 6465) {
+Form14::Form14(Game& game) : GameWindow(game, "Form14", tr("Porte d'entrée"), 3825, 6465) {
     setBorderStyle(BorderStyle::FixedDialog);
     setBackColor(0x00004080u);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
@@ -42,11 +42,10 @@ void Form14::EtiPoignée_Click() {
     const double b = leadingNumber(Eti2.Caption());
     const double c = leadingNumber(Eti3.Caption());
     if (a == CodePorte::premier && b == CodePorte::deuxieme && c == CodePorte::troisieme) {
-        game().msgBox(kMessageDeFin, MsgStyle::OkOnly, QStringLiteral("JEU TERMINÉ"));
-        game().end();
+        game().msgBox(tr(kMessageDeFinTexte), MsgStyle::OkOnly, tr("JEU TERMINÉ"));
+        game().finir(Fin::MessageDeFin);
     }
-    game().msgBox(QStringLiteral("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly,
-        QStringLiteral("AVERTISSEMENT"));
+    game().msgBox(tr("Ce n'est pas le bon mot de passe."), MsgStyle::OkOnly, tr("AVERTISSEMENT"));
 }
 
 void Form14::closeRequested() {

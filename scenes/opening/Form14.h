@@ -4,6 +4,8 @@
 
 #include "core/GameWindow.h"
 
+#include <QCoreApplication>
+
 namespace vx {
 
 // The code is painted on the back panel of the wardrobe in grandmother's second
@@ -15,11 +17,15 @@ struct CodePorte {
 };
 
 // The closing message: the right code opens the door and the game ends on it.
-inline const QString kMessageDeFin =
-    QStringLiteral("Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
-                   "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi...");
+// Its text as written, shown in the game's language.
+inline const char* const kMessageDeFinTexte = QT_TRANSLATE_NOOP("Form14",
+    "Vous avez manger tous les personnages et êtes retourné chez vous.  Vous vous "
+    "êtes endormi, et tout est tranquille à l'extérieur. On se demande pourquoi...");
+inline const QString kMessageDeFin = QString::fromUtf8(kMessageDeFinTexte);
 
 class Form14 : public GameWindow {
+    Q_DECLARE_TR_FUNCTIONS(Form14)
+
 public:
     explicit Form14(Game& game);
 

@@ -5,7 +5,7 @@
 
 namespace vx {
 
-Intro::Intro(Game& game) : GameWindow(game, "Intro", QStringLiteral("Introduction"), 11910, 4980) {
+Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 4980) {
     setBorderStyle(BorderStyle::None);
     setBackColor(SysColor::MenuText);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
@@ -13,12 +13,12 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", QStringLiteral("Introductio
     ImgMain2.load(assets::kHandPoint);
     ImgMain2.hide();
     EtiPasser.setTransparent(true);
-    EtiPasser.setCaption(QStringLiteral("Passer l'intro..."));
+    EtiPasser.setCaption(tr("Passer l'intro..."));
     EtiPasser.setForeColor(SysColor::HighlightText);
     EtiPasser.setFont({QStringLiteral("Arial Black"), 12, false});
     EtiNom.setTransparent(true);
     EtiNom.setAlignment(Align::Left);
-    EtiNom.setCaption(QStringLiteral("Un jeu des Studios Krogmar"));
+    EtiNom.setCaption(tr("Un jeu des Studios Krogmar"));
     EtiNom.setForeColor(0x000080FFu);
     EtiNom.setFont({QStringLiteral("Arial"), 14.25, false});
     ImgLoupb.load(assets::kWolfTopDown);
@@ -51,21 +51,21 @@ void Intro::MinTexte_Timer() {
     ++EtapeTexte;
     switch (EtapeTexte) {
     case EcrireLigne1:
-        nouvelleLigne(QStringLiteral("Vous êtes un loup..."));
+        nouvelleLigne(tr("Vous êtes un loup..."));
         EtapeTexte = Ligne1;
         MinGrosseur.start();
         break;
     case EcrireLigne2:
-        nouvelleLigne(QStringLiteral("Vous avez faim..."));
+        nouvelleLigne(tr("Vous avez faim..."));
         EtapeTexte = Ligne2;
         MinGrosseur.start();
         break;
     case EcrireLigne3:
-        nouvelleLigne(QStringLiteral("Vous êtes prêt à n'importe quoi..."));
+        nouvelleLigne(tr("Vous êtes prêt à n'importe quoi..."));
         EtapeTexte = Ligne3;
         break;
     case EcrireLigne4:
-        nouvelleLigne(QStringLiteral("Alors, préparez vous à jouer à..."));
+        nouvelleLigne(tr("Alors, préparez vous à jouer à..."));
         EtapeTexte = Ligne4;
         break;
     case EcrireTitre:

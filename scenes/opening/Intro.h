@@ -6,11 +6,14 @@
 
 #include "core/GameWindow.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Intro : public GameWindow {
+    Q_DECLARE_TR_FUNCTIONS(Intro)
+
 public:
     explicit Intro(Game& game);
 

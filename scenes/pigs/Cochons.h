@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/Scene.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -94,15 +95,16 @@ template <class Maison> bool loupLibre(const Maison& m) {
 template <class Maison> bool peutPartir(Maison& m, const Image& cochon) {
     Game& game = m.game();
     if (m.Phase != Maison::MaisonTombee) {
-        game.msgBox(
-            QStringLiteral("Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
-            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        game.msgBox(QCoreApplication::translate("Cochons",
+                        "Vous n'avez pas encore manger le cochon.  Vous devez le manger avant de passer."),
+            MsgStyle::OkOnly, QCoreApplication::translate("Cochons", "AVERTISSEMENT"));
         return false;
     }
     if (!cochon.Visible()) return true;
-    m.Choix = std::uint8_t(game.msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
-                                                      "détruit la maison.  Voulez-vous passer quand même?"),
-        MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+    m.Choix = std::uint8_t(game.msgBox(
+        QCoreApplication::translate("Cochons", "Vous n'avez pas manger le cochon, mais vous avez "
+                                               "détruit la maison.  Voulez-vous passer quand même?"),
+        MsgStyle::YesNo + MsgStyle::Critical, QCoreApplication::translate("Cochons", "AVERTISSEMENT")));
     return m.Choix == MsgResult::Yes;
 }
 

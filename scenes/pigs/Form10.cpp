@@ -19,11 +19,11 @@ constexpr int kForceMaison = 4500; // the strength bar when the house stands who
 constexpr int kBarreAuRepos = 15;  // the breath bar between two sweeps
 } // namespace
 
-Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"), 10995) {
+Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     loadPicture(assets::kPigsPath);
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
-    CmdSouffler.setCaption(QStringLiteral("SOUFFLER"));
+    CmdSouffler.setCaption(tr("SOUFFLER"));
     CmdSouffler.setBackColor(0x000040C0u);
     CmdSouffler.setFont({QStringLiteral("Abadi MT Condensed"), 12, true});
     CmdSouffler.setCursor(pointing);
@@ -34,7 +34,7 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
     EtiDynamite.setEnabled(false);
     EtiDynamite.setCursor(ImgMain2.picture());
 
-    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setAlignment(Align::Right);
     EtiIci.setForeColor(SysColor::Highlight);
@@ -42,16 +42,16 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
     EtiIci.setCursor(pointing);
     EtiIci.hide();
 
-    EtiTexte2.setCaption(QStringLiteral(
-        "Pour faire baisser la force de la maison, vous devez cliquer sur SOUFFLER au moment où la barre "
-        "bleu grandit.  Plus votre souffle est bon, plus la force de la maison baissera.  Il faut se "
-        "dépêcher avant que vous n'ayez plus de force..."));
+    EtiTexte2.setCaption(
+        tr("Pour faire baisser la force de la maison, vous devez cliquer sur SOUFFLER au moment où la barre "
+           "bleu grandit.  Plus votre souffle est bon, plus la force de la maison baissera.  Il faut se "
+           "dépêcher avant que vous n'ayez plus de force..."));
     EtiTexte2.setTransparent(true);
     EtiTexte2.setAlignment(Align::Center);
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
     EtiTexte2.hide();
 
-    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setCaption(tr("RÈGLEMENTS"));
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
@@ -71,9 +71,9 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
         barre->setBorder(true);
         barre->hide();
     }
-    EtiSouffle.setCaption(QStringLiteral("Votre souffle"));
+    EtiSouffle.setCaption(tr("Votre souffle"));
     EtiSouffle.setAlignment(Align::Right);
-    EtiMaison.setCaption(QStringLiteral("Force restante de la maison"));
+    EtiMaison.setCaption(tr("Force restante de la maison"));
     for (Label* titre : {&EtiSouffle, &EtiMaison}) {
         titre->setTransparent(true);
         titre->setForeColor(SysColor::HighlightText);
@@ -107,8 +107,8 @@ Form10::Form10(Game& game) : Scene(game, 10, QStringLiteral("Maison en paille"),
         trait->setHalo(assets::kCreme); // a pointer, not a crack in the picture
         trait->hide();
     }
-    EtiAH.setCaption(QStringLiteral("AHH !!"));
-    EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiAH.setCaption(tr("AHH !!"));
+    EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);
@@ -254,9 +254,8 @@ void Form10::laMaisonTombe() {
     ImgCochon1.setTop(ImgCochon1.Top() - 400);
     MinDécompte.stop();
     game().msgBox(
-        QStringLiteral(
-            "Vous avez réussi a détruire la maison en paille.  Vous pouvez maintenant manger le cochon."),
-        MsgStyle::Information + MsgStyle::Critical, QStringLiteral("FÉLICITATION"));
+        tr("Vous avez réussi a détruire la maison en paille.  Vous pouvez maintenant manger le cochon."),
+        MsgStyle::Information + MsgStyle::Critical, tr("FÉLICITATION"));
     Phase = MaisonTombee;
     if (game().form8().ImgMap.Visible()) ImgMap.show();
     EtiObjets.show();
@@ -280,10 +279,9 @@ void Form10::MinDécompte_Timer() {
     }
     if (EtatDecompte == Ecoule) {
         // The police came before the house fell: the game waits to be played again.
-        game().perdreUneVie(
-            QStringLiteral("Vous n'avez pas réussit à détruire la maison en paille.  La Police "
-                           "vous a arrêté."),
-            QStringLiteral("Vous êtes mort..."));
+        game().perdreUneVie(tr("Vous n'avez pas réussit à détruire la maison en paille.  La Police "
+                               "vous a arrêté."),
+            tr("Vous êtes mort..."));
         Secondes = 40;
         EtiDécompte.setCaption(QString::number(Secondes));
         EtiReglements.show();

@@ -9,12 +9,15 @@
 #include "Cochons.h"
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 #include <utility>
 
 namespace vx {
 
 class Form10 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form10)
+
 public:
     explicit Form10(Game& game);
 

@@ -19,12 +19,12 @@ constexpr BgrColor kJaune = 0x0000FFFFu;
 constexpr BgrColor kOrange = 0x000080FFu;
 } // namespace
 
-Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 10995) {
+Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     loadPicture(assets::kPigsPath);
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
-    Cdr2.setCaption(QStringLiteral("Restant"));
-    Cdr1.setCaption(QStringLiteral("Fautes"));
+    Cdr2.setCaption(tr("Restant"));
+    Cdr1.setCaption(tr("Fautes"));
     for (Frame* cadre : {&Cdr2, &Cdr1}) {
         cadre->setBackColor(kOrange);
         cadre->setFont({QStringLiteral("Impact"), 12, false});
@@ -52,7 +52,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
     EtiAllumeur.setEnabled(false);
     EtiAllumeur.setCursor(ImgMain1.picture());
 
-    EtiTexte2.setCaption(QStringLiteral(
+    EtiTexte2.setCaption(tr(
         "Vous devez peser sur les directions demander pour vous faire souffler.  Chaque direction manquée, "
         "une faute apparaît.  Si vous avez 5 fautes, vous mourrez.  Vous avez 40 directions à peser.  Vous "
         "devez vous dépêcher avant que vous n'ayez plus de forces..."));
@@ -61,7 +61,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
     EtiTexte2.hide();
 
-    EtiIci.setCaption(QStringLiteral("Pour débuter, cliquer ICI !"));
+    EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setAlignment(Align::Right);
     EtiIci.setForeColor(SysColor::Highlight);
@@ -69,7 +69,7 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
     EtiIci.setCursor(pointing);
     EtiIci.hide();
 
-    EtiReglements.setCaption(QStringLiteral("RÈGLEMENTS"));
+    EtiReglements.setCaption(tr("RÈGLEMENTS"));
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
@@ -99,8 +99,8 @@ Form11::Form11(Game& game) : Scene(game, 11, QStringLiteral("Maison en bois"), 1
         boite->hide();
     }
 
-    EtiAH.setCaption(QStringLiteral("AHH !!"));
-    EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiAH.setCaption(tr("AHH !!"));
+    EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);
@@ -255,10 +255,9 @@ void Form11::Tadam2() {
     ImgCochon2.setTop(ImgCochon2.Top() - 400);
     MinDécompte.stop();
     EtiAllumeur.setEnabled(true);
-    game().msgBox(
-        QStringLiteral("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le deuxième "
-                       "cochon."),
-        MsgStyle::OkOnly, QStringLiteral("FÉLICITATION"));
+    game().msgBox(tr("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le deuxième "
+                     "cochon."),
+        MsgStyle::OkOnly, tr("FÉLICITATION"));
     for (Control* tableau : std::initializer_list<Control*>{
              &EtiBas, &EtiGauche, &EtiDroite, &Cdr1, &EtiDécompte, &Cdr2, &ImgBas, &ImgGauche, &ImgDroite})
         tableau->hide();
@@ -280,10 +279,9 @@ void Form11::Tadam() {
     }
     if (!EtiF5.Visible()) return;
     // The box, then one life less, then the game set up again: nothing is drawn in between.
-    game().perdreUneVie(
-        QStringLiteral("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
-                       "n'avez pas pu vous sauver."),
-        QStringLiteral("Vous êtes mort..."));
+    game().perdreUneVie(tr("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, car vous "
+                           "n'avez pas pu vous sauver."),
+        tr("Vous êtes mort..."));
     recommencerLeJeu();
 }
 
@@ -298,8 +296,8 @@ void Form11::MinDécompte_Timer() {
     }
     if (EtatDecompte == Ecoule) {
         game().perdreUneVie(
-            QStringLiteral("Vous n'avez pas réussit à détruire la maison en bois.  La Police vous a arrêté."),
-            QStringLiteral("Vous êtes mort..."));
+            tr("Vous n'avez pas réussit à détruire la maison en bois.  La Police vous a arrêté."),
+            tr("Vous êtes mort..."));
         recommencerLeJeu();
     }
 }

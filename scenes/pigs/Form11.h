@@ -9,11 +9,14 @@
 #include "Cochons.h"
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form11 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form11)
+
 public:
     explicit Form11(Game& game);
 

@@ -10,7 +10,7 @@
 
 namespace vx {
 
-Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques"), 10995) {
+Form12::Form12(Game& game) : Scene(game, 12, tr("Maison en briques"), 10995) {
     loadPicture(assets::kPigsPath);
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
@@ -21,8 +21,8 @@ Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques")
     EtiPorte.setEnabled(false);
     EtiPorte.setCursor(pointing);
 
-    EtiAH.setCaption(QStringLiteral("AHH !!"));
-    EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiAH.setCaption(tr("AHH !!"));
+    EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);
@@ -135,22 +135,21 @@ bool Form12::enMain(const Image& objet) const {
 
 void Form12::EtiPorte_Click() {
     if (!enMain(ImgDynamite)) {
-        game().msgBox(QStringLiteral("Vous n'avez pas assez de souffle pour détruire cette maison."),
-            MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+        game().msgBox(tr("Vous n'avez pas assez de souffle pour détruire cette maison."), MsgStyle::OkOnly,
+            tr("AVERTISSEMENT"));
         return;
     }
     EtiPorte.setEnabled(false);
     ImgDynamite.show();
-    game().msgBox(QStringLiteral("Vous avez déposé une dynamite sur le bord de la porte."), MsgStyle::OkOnly,
-        QStringLiteral("FÉLICITATION!"));
+    game().msgBox(
+        tr("Vous avez déposé une dynamite sur le bord de la porte."), MsgStyle::OkOnly, tr("FÉLICITATION!"));
 }
 
 void Form12::ImgDynamite_Click() {
     if (!enMain(ImgAllumeur)) return;
     ImgDynamite.hide();
     ImgDynAllu.show();
-    game().msgBox(QStringLiteral("Vous venez d'allumer la dynamite."), MsgStyle::OkOnly,
-        QStringLiteral("FÉLICITATION!"));
+    game().msgBox(tr("Vous venez d'allumer la dynamite."), MsgStyle::OkOnly, tr("FÉLICITATION!"));
     Phase = Meche;
 }
 
@@ -202,15 +201,13 @@ void Form12::Form_KeyDown(int keyCode) {
             return;
         }
         if (Phase != CochonMange && ImgMaison.Visible()) {
-            game().msgBox(
-                QStringLiteral("Vous n'avez pas encore manger le troisième cochon. Vous ne pouvez pas "
-                               "passer."),
-                MsgStyle::OkOnly, QStringLiteral("AVERTISSEMENT"));
+            game().msgBox(tr("Vous n'avez pas encore manger le troisième cochon. Vous ne pouvez pas "
+                             "passer."),
+                MsgStyle::OkOnly, tr("AVERTISSEMENT"));
         } else if (Phase != CochonMange) {
-            Choix = std::uint8_t(
-                game().msgBox(QStringLiteral("Vous n'avez pas manger le cochon, mais vous avez "
-                                             "détruit la maison.  Voulez-vous passer quand même?"),
-                    MsgStyle::YesNo + MsgStyle::Critical, QStringLiteral("AVERTISSEMENT")));
+            Choix = std::uint8_t(game().msgBox(tr("Vous n'avez pas manger le cochon, mais vous avez "
+                                                  "détruit la maison.  Voulez-vous passer quand même?"),
+                MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT")));
             if (Choix == MsgResult::Yes) partirVersLEntree();
         } else if (!ImgCochon3.Visible() && !ImgMaison.Visible()) {
             // The village is eaten: the wolf at home may be clicked again.

@@ -6,11 +6,14 @@
 
 #include "core/Furniture.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace vx {
 
 class Form12 : public Scene {
+    Q_DECLARE_TR_FUNCTIONS(Form12)
+
 public:
     explicit Form12(Game& game);
 

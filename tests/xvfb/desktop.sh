@@ -31,3 +31,5 @@ pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 until_ok wm_ready || fail "no window manager"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A French desktop: the scripts find the game's windows by their French titles.
+export LANGUAGE=fr

@@ -6,6 +6,8 @@
 //   voraxiade-shot [commands…] [--out FILE.png]
 // Commands run in order.
 // Starting
+//   --lang fr|en           the game's language (default: the desktop's, as the
+//                          game itself chooses it); before any window is made
 //   --intro                start on the introduction
 //   --house                skip the introduction (the usual start)
 //   --show FORM            that window shown, as after its entry: the game starts
@@ -73,8 +75,8 @@
 // line each: a line break in them shows as \n. At the end come the --print-active line, then "ended" if the
 // game has ended (and nothing is rendered: its windows are gone), then the picture. An error prints one line
 // on stderr and exits with status 2.
+#include "core/Language.h"
 #include "frontend/painter/Painter.h"
-#include "scenes/opening/Form14.h"
 #include "testing/Driver.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
@@ -295,7 +297,14 @@ void Bench::ensureStarted() {
 }
 
 bool Bench::starting(const QString& cmd, Args& a) {
-    if (cmd == QLatin1String("--intro")) {
+    if (cmd == QLatin1String("--lang")) {
+        const QString language = a.take("fr|en");
+        if (!availableLanguages().contains(language)) throw Usage{QStringLiteral("bad value"), language};
+        // A window's texts are made with it: the language comes before any window.
+        if (!d.game().forms().empty())
+            throw Usage{QStringLiteral("--lang comes before the play starts"), language};
+        if (!useLanguage(language)) throw Usage{QStringLiteral("cannot load the language"), language};
+    } else if (cmd == QLatin1String("--intro")) {
         started_ = true;
         d.start();
     } else if (cmd == QLatin1String("--house")) {
@@ -601,10 +610,9 @@ int Bench::finish() {
         say(active ? oneLine(active->Caption()) : QStringLiteral("(none)"));
     }
     if (!expectedEnding_.isEmpty()) {
-        const auto& boxes = d.host().boxes();
-        const QString last = boxes.empty() ? QString() : boxes.back().text;
-        const QString wanted = expectedEnding_ == QLatin1String("closing") ? kMessageDeFin : kPlusDeVie;
-        if (!d.game().ended() || last != wanted || unscriptedBoxes_ > 0) {
+        // Told by the game's state, not by the box's words: the same in every language.
+        const Fin wanted = expectedEnding_ == QLatin1String("closing") ? Fin::MessageDeFin : Fin::PlusDeVie;
+        if (!d.game().ended() || d.game().fin() != wanted || unscriptedBoxes_ > 0) {
             std::fflush(stdout);
             std::fprintf(stderr, "voraxiade-shot: the game did not end by %s (%s, %d box(es) unscripted)\n",
                 qUtf8Printable(expectedEnding_), d.game().ended() ? "ended" : "still running",
@@ -659,6 +667,8 @@ Control& Bench::control(const QString& name) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The language the game itself would choose on this desktop; --lang may change it.
+    useLanguage(desktopLanguage());
     Bench bench;
     const int status = bench.run(app.arguments().mid(1));
     std::fflush(stdout);
