@@ -107,9 +107,10 @@ TEST_F(Repaint, EachSparkOfAShowerDrawsOnlyItself) {
             const QRegion drawn = canvas.look(f, scale);
             const qreal reach = width * 0.7 + 3; // its glow, a pixel round it
             const QRectF own(x / 15.0 - reach, y / 15.0 - reach, 2 * reach + 1, 2 * reach + 1);
-            if (i != 30)
+            if (i != 30) {
                 EXPECT_TRUE(own.toAlignedRect().contains(drawn.boundingRect()))
                     << "spark " << i << " at " << scale;
+            }
             ASSERT_EQ(difference(canvas.image(), renderForm(f, o)), QRect())
                 << "spark " << i << " at " << scale;
         }
