@@ -23,6 +23,8 @@ Form12::Form12(Game& game) : Scene(game, 12, QStringLiteral("Maison en briques")
 
     EtiAH.setCaption(QStringLiteral("AHH !!"));
     EtiTexte.setCaption(QStringLiteral("Tu ne m'auras jamais!!"));
+    EtiAH.setReadAloud(true); // the pigs' cries, read aloud as they shout them
+    EtiTexte.setReadAloud(true);
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);
