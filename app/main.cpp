@@ -1,5 +1,6 @@
 // Voraxiade: the big bad wolf's adventure.
 #include "core/Game.h"
+#include "frontend/qt/DesktopSpeech.h"
 #include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
+    // Read aloud in the game's language; the service starts at the first V.
+    frontEnd.setSpeech(std::make_unique<vx::DesktopSpeech>(QLocale(QLocale::French, QLocale::France)));
     frontEnd.start();
     // The sound stream is opened on the beep's worker once the first window
     // is up, so that even the first beep is heard at once.

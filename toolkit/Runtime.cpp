@@ -12,6 +12,7 @@ Runtime::Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uin
     : clock_(clock), dialogs_(dialogs), windows_(windows), scheduler_(*this, clock), random_(randomSeed) {}
 
 Runtime::~Runtime() {
+    setSpeech(nullptr); // an answer still on its way finds nobody
     halt();
 }
 
