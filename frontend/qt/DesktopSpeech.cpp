@@ -17,7 +17,7 @@ class Voice : public QObject {
 public:
     QTextToSpeech* engine = nullptr;
     bool broken = false;
-    bool usable() const { return engine && !broken && engine->state() != QTextToSpeech::Error; }
+    bool usable() const { return engine && !broken; }
 };
 
 } // namespace
@@ -70,7 +70,11 @@ void DesktopSpeech::start() {
             return;
         }
         voice->engine = engine.isEmpty() ? new QTextToSpeech(voice) : new QTextToSpeech(engine, voice);
-        if (voice->engine->state() == QTextToSpeech::Error) {
+        // No service to talk to (none running, none to start, or no such
+        // engine). A service that only lacks its default voice still speaks.
+        if (voice->engine->state() == QTextToSpeech::Error &&
+            voice->engine->errorReason() != QTextToSpeech::ErrorReason::Configuration) {
+            voice->broken = true;
             tell(false);
             return;
         }
@@ -80,8 +84,10 @@ void DesktopSpeech::start() {
                 voice->engine->setLocale(l.territory() == language.territory() ? l : language);
                 break;
             }
-        QObject::connect(voice->engine, &QTextToSpeech::errorOccurred, voice, [voice, tell] {
-            if (voice->broken) return;
+        QObject::connect(voice->engine, &QTextToSpeech::errorOccurred, voice,
+            [voice, tell](QTextToSpeech::ErrorReason why) {
+            // The service gone; a text it could not say is just not heard.
+            if (voice->broken || why != QTextToSpeech::ErrorReason::Initialization) return;
             voice->broken = true;
             tell(false);
         });
