@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>

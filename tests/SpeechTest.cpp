@@ -135,15 +135,17 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
     ASSERT_EQ(chambre.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
     const std::size_t before = said().size();
     d.moveTo(chambre.Opt1);
-    d.moveTo(chambre.Opt1);                     // still on it: not again
-    d.moveAt(chambre, chambre.Opt1.Left() + 30, chambre.Opt1.Top() + 30); // elsewhere on it
+    // Still on it, at its centre and elsewhere on it: not again.
+    d.moveTo(chambre.Opt1);
+    d.moveAt(chambre, chambre.Opt1.Left() + 30, chambre.Opt1.Top() + 30);
     d.moveTo(chambre.Opt2);
     d.moveAt(chambre, 300, 6000); // off the options
     d.moveTo(chambre.Opt2);       // back: read again
     std::vector<QString> texts;
     for (const Utterance& u : saidSince(before))
         texts.push_back(u.text);
-    const std::vector<QString> expected = {chambre.Opt1.Caption(), chambre.Opt2.Caption(), chambre.Opt2.Caption()};
+    const std::vector<QString> expected = {
+        chambre.Opt1.Caption(), chambre.Opt2.Caption(), chambre.Opt2.Caption()};
     EXPECT_EQ(texts, expected);
     // The questions, each as it is asked (and each answer as the pointer comes
     // to it to click), through the hunt's first seconds.
@@ -168,8 +170,9 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
         QStringLiteral("Pourquoi?"),
         QStringLiteral("A cause que je n'ai pas manger depuis 2 mois..."),
         QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."),
-        QStringLiteral("Oh mon dieu! J'entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail "
-                       "et un pantalon, pour ressembler à sa mère-grand."),
+        QStringLiteral(
+            "Oh mon dieu! J'entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail "
+            "et un pantalon, pour ressembler à sa mère-grand."),
     };
     EXPECT_EQ(all, story);
 }

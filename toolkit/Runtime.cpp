@@ -193,7 +193,8 @@ int Runtime::msgBox(const QString& text, int style, const QString& title) {
     if (reading_ && !ended_) {
         QStringList box{title, text};
         if ((style & 7) == MsgStyle::YesNo)
-            box << QCoreApplication::translate("Lecture", "Oui") << QCoreApplication::translate("Lecture", "Non");
+            box << QCoreApplication::translate("Lecture", "Oui")
+                << QCoreApplication::translate("Lecture", "Non");
         else
             box << QCoreApplication::translate("Lecture", "OK");
         readAloudNow(box);
@@ -344,8 +345,7 @@ QStringList Runtime::linesThatAppeared() {
     };
     std::vector<Line> lines;
     for (Label* l : readAloud_) {
-        const bool shown =
-            l->form().Visible() && l->shownInWindow() && !l->Caption().trimmed().isEmpty();
+        const bool shown = l->form().Visible() && l->shownInWindow() && !l->Caption().trimmed().isEmpty();
         if (shown && (!l->heardShown || l->heardCaption != l->Caption()))
             lines.push_back({l->absTop(), l->absLeft(), l->Caption()});
         l->heardShown = shown;

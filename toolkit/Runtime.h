@@ -164,7 +164,7 @@ private:
     bool noSpeechTold_ = false;    // the player knows the game cannot read
     bool noSpeechPending_ = false; // to be told once no box or wait stands in the way
     std::vector<Label*> readAloud_;
-    QStringList toSay_;                    // windows shown, options pointed at
+    QStringList toSay_;                      // windows shown, options pointed at
     const Control* pointedOption_ = nullptr; // said once until the pointer leaves it
 };
 

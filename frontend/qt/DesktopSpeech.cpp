@@ -31,7 +31,8 @@ struct DesktopSpeech::Home {
         const std::lock_guard hold(lock);
         if (!speech) return;
         DesktopSpeech* s = speech;
-        QMetaObject::invokeMethod(s, [s, available] { s->answer(available); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            s, [s, available] { s->answer(available); }, Qt::QueuedConnection);
     }
 };
 
@@ -86,11 +87,11 @@ void DesktopSpeech::start() {
             }
         QObject::connect(voice->engine, &QTextToSpeech::errorOccurred, voice,
             [voice, tell](QTextToSpeech::ErrorReason why) {
-            // The service gone; a text it could not say is just not heard.
-            if (voice->broken || why != QTextToSpeech::ErrorReason::Initialization) return;
-            voice->broken = true;
-            tell(false);
-        });
+                // The service gone; a text it could not say is just not heard.
+                if (voice->broken || why != QTextToSpeech::ErrorReason::Initialization) return;
+                voice->broken = true;
+                tell(false);
+            });
         tell(true);
     });
 }
