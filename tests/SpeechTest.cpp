@@ -15,6 +15,11 @@
 #include <QRegularExpression>
 #include <ostream>
 
+// Texts printed as text.
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace vx {
 
 // Printed as the test's table writes it.
@@ -175,6 +180,26 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
             "et un pantalon, pour ressembler à sa mère-grand."),
     };
     EXPECT_EQ(all, story);
+}
+
+// The last life lost with reading on: "JEU TERMINÉ" is read as it opens, and
+// once it is answered the voice ends with the game.
+TEST_F(ReadAloud, TheVoiceEndsWithTheGame) {
+    atGrandmothers();
+    d.key(Key::V);
+    game().setVie(1);
+    grandmother::enterHouse(d);
+    d.advance(3400 + 2000 + 10);
+    d.host().answer(MsgResult::Ok); // thrown out
+    d.host().answer(MsgResult::Ok); // the end of the game
+    EXPECT_EQ(d.host().speechStops(), 0);
+    d.click(game().form6().Opt1);
+    ASSERT_TRUE(game().ended());
+    ASSERT_FALSE(said().empty());
+    // Thrown out first: the house outside shows as the box opens.
+    EXPECT_EQ(said().back().text, QStringLiteral("La maison de mère-grand. JEU TERMINÉ. ") +
+                                      kPlusDeVie.simplified() + QStringLiteral(" OK"));
+    EXPECT_EQ(d.host().speechStops(), 1);
 }
 
 // Lines that come up together are one text, read top to bottom whatever their

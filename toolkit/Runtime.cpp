@@ -272,6 +272,8 @@ void Runtime::end() {
         ended_ = true;
         scheduler_.setHalted(true);
         active_ = nullptr;
+        // The last box was read and answered: the voice ends with the game.
+        if (reading_ && speech_) speech_->stop();
         windows_.programEnded();
     }
     throw ProgramEnded{};

@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 // How long the game, as it ends, waits for the worker to let the service go.
-constexpr unsigned long kLetGoMs = 2000;
+constexpr unsigned long kLetGoMs = 500;
 
 // The worker's side: the engine, made on the worker and used there only.
 class Voice : public QObject {
