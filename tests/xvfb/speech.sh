@@ -2,8 +2,9 @@
 # The game read aloud through a real speech service, on a real X server (Xvfb,
 # with a window manager), driven by xdotool as a player would. speech-dispatcher
 # runs on its own socket with an output module that writes down what it is
-# asked to say instead of saying it. Past the introduction, V: reading is on;
-# the door's warning box is read (title, text, button); "OBJETS" opens the
+# asked to say instead of saying it, taking a second over each piece. Past the introduction, V: reading is on;
+# the door's warning box, opened before that is done, cuts it short and is read
+# (title, text, button); "OBJETS" opens the
 # object box, whose title is read; V again: reading is off, and the door's box
 # says nothing more. Then the game again with no service to reach: V tells the
 # player once, with one box, and a second V shows none.
@@ -23,8 +24,10 @@ plugin=$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null |
 source "$(dirname "$0")/desktop.sh"
 
 # --- the speech service, writing down what it is asked to say ----------------
-# The module writes the text down itself, but the service still opens an audio
-# output as it starts: libao's, which opens on a machine with no sound server.
+# The module writes down each piece of text as it starts saying it, and "done"
+# a second later if it was not cut short. It writes the text down itself, but
+# the service still opens an audio output as it starts: libao's, which opens on
+# a machine with no sound server.
 said=$tmp/said.txt
 mkdir -p "$tmp/speechd/modules" "$tmp/log" "$tmp/run"
 chmod 700 "$tmp/run"
@@ -35,7 +38,7 @@ DefaultLanguage "fr"
 AudioOutputMethod "libao"
 CONF
 cat >"$tmp/speechd/modules/recorder.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $said"
+GenericExecuteSynth "printf 'said %s\\\\n' \\'\$DATA\\' >> $said; sleep 1; echo done >> $said"
 GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 CONF
@@ -46,7 +49,7 @@ pids+=($!)
 until_ok test -S "$tmp/speechd.sock" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"
 
 # What it was asked to say, as one line: the module says a text in pieces.
-heard() { [ -f "$said" ] && tr '\n' ' ' <"$said" | tr -s ' ' || true; }
+heard() { [ -f "$said" ] && sed -n 's/^said //p' "$said" | tr '\n' ' ' | tr -s ' ' || true; }
 heard_has() { heard | grep -qF -- "$1"; }
 expect_said() { # text, what it is
   until_ok heard_has "$1" || fail "$2 was not said: heard \"$(heard)\""
@@ -89,6 +92,10 @@ click_in "$house" 433 213
 window AVERTISSEMENT >/dev/null || fail "the door's box never opened"
 expect_said "AVERTISSEMENT. Vous n'avez pas tout manger les personnages dans votre village. Vous ne pouvez pas entrer chez vous. OK" \
   "the door's box (title, text, button)"
+# The notice was cut short by the box: no "done" between them.
+grep -A1 -F "said Lecture à voix haute activée." "$said" | tail -1 | grep -q "^said AVERTISSEMENT" ||
+  fail "the box did not cut the notice short: $(tr '\n' '|' <"$said")"
+echo "ok: the box's text cut V's notice short"
 sleep 0.6 # a box takes no key in its first moments
 xdotool key Return
 until_ok bash -c "! xdotool search --onlyvisible --name '^AVERTISSEMENT\$'" || fail "Return did not close the box"
