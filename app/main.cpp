@@ -1,6 +1,7 @@
 // Voraxiade: the big bad wolf's adventure.
 #include "core/Game.h"
 #include "core/Language.h"
+#include "frontend/qt/DesktopSpeech.h"
 #include "frontend/qt/QtFrontEnd.h"
 
 #include <QApplication>
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
     vx::useLanguage(vx::desktopLanguage());
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
+    // Read aloud in the game's language; the service starts at the first V.
+    frontEnd.setSpeech(std::make_unique<vx::DesktopSpeech>(QLocale(vx::currentLanguage())));
     frontEnd.start();
     // The sound stream is opened on the beep's worker once the first window
     // is up, so that even the first beep is heard at once.

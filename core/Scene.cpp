@@ -171,6 +171,7 @@ SpeechBubble::SpeechBubble(
     EtiTexte.setTransparent(true);
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.hide();
+    EtiTexte.setReadAloud(true); // what the speaker says, read aloud as it shows
 }
 
 void SpeechBubble::close() {

@@ -9,14 +9,17 @@ namespace vx {
 
 Driver::Driver(std::uint64_t seed) : game_(std::make_unique<Game>(clock_, host_, host_, seed)) {
     host_.attach(game_.get());
+    game_->setSpeech(&host_);
 }
 
 Driver::Driver(WindowList windows, std::uint64_t seed)
     : game_(std::make_unique<Game>(clock_, host_, host_, std::move(windows), seed)) {
     host_.attach(game_.get());
+    game_->setSpeech(&host_);
 }
 
 Driver::~Driver() {
+    game_->setSpeech(nullptr);
     host_.attach(nullptr);
     game_.reset();
 }

@@ -4,6 +4,7 @@
 #include "frontend/qt/QtFrontEnd.h"
 #include "core/Game.h"
 #include "frontend/painter/Painter.h"
+#include "frontend/qt/DesktopSpeech.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -560,4 +562,38 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
     settle();
     EXPECT_EQ(widget(house).grab().toImage().convertToFormat(QImage::Format_RGB32), first);
     EXPECT_EQ(Asset::rasterBytes(), withHouse) << "what the forest drew went with it";
+}
+
+// V with no speech service to reach (here, an engine Qt does not have): the
+// service is started on its worker at the first V, the game goes on meanwhile,
+// and its answer brings one box; later V presses bring none.
+TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
+    fe.setSpeech(std::make_unique<DesktopSpeech>(QLocale(QLocale::French), QStringLiteral("no-such-engine")));
+    startAtHouse();
+    Form1& house = game.form1();
+    fe.hold();
+    QStringList seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (auto* mb = qobject_cast<QMessageBox*>(box)) seen << mb->windowTitle();
+        fe.heldUs += QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Return);
+    });
+    watch.start(5);
+    key(widget(house), Qt::Key_V);
+    // The answer comes from the worker: the event loop turns until it has.
+    QDeadlineTimer patience(10'000);
+    while (seen.isEmpty() && !patience.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(seen, QStringList{QStringLiteral("Lecture à voix haute")});
+    key(widget(house), Qt::Key_V);
+    key(widget(house), Qt::Key_V);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(seen.size(), 1);
+    const int left = house.ImgLoup.Left();
+    key(widget(house), Qt::Key_Left);
+    EXPECT_EQ(house.ImgLoup.Left(), left - 100);
 }

@@ -392,6 +392,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     EXPECT_TRUE(game().ended());
     EXPECT_TRUE(d.host().ended());
     EXPECT_EQ(game().Module1.Vie, 10);
+    // Reading aloud is off unless the player asks: the whole game says nothing.
+    EXPECT_TRUE(d.host().utterances().empty());
 
     // The script kept beside this file is this play.
     const QString path = QStringLiteral(VORAXIADE_SOURCE_DIR "/tests/playthrough.script");

@@ -176,6 +176,19 @@ Label::Label(Form& f, QString name, int left, int top, int width, int height, Ev
     bind(std::move(events));
 }
 
+Label::~Label() {
+    if (readAloud_) runtime().readAloudGone(*this);
+}
+
+void Label::setReadAloud(bool on) {
+    if (readAloud_ == on) return;
+    readAloud_ = on;
+    if (on)
+        runtime().readAloudAdded(*this);
+    else
+        runtime().readAloudGone(*this);
+}
+
 void Label::setCaption(const QString& c) {
     if (assign(caption_, c)) changedIfShown();
 }

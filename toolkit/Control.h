@@ -184,6 +184,7 @@ class Label : public Control {
 public:
     Label(Form& f, QString name, int left = 0, int top = 0, int width = 0, int height = 0, int index = -1);
     Label(Form& f, QString name, int left, int top, int width, int height, Events events);
+    ~Label() override;
     const QString& Caption() const { return caption_; }
     void setCaption(const QString& c);
     bool transparent() const { return transparent_; }
@@ -214,9 +215,19 @@ public:
     // light falls and darker at the bottom.
     bool shaded() const { return shaded_; }
     void setShaded(bool s);
+    // A line of the story (a bubble, a caption, a question): with reading aloud
+    // on, it is read as it appears on screen and each time its caption changes
+    // there. Labels are silent unless their window says so; one whose caption
+    // changes by itself every tick (a countdown, the clock) never speaks.
+    bool readAloud() const { return readAloud_; }
+    void setReadAloud(bool on);
+    // What reading last found of it: on screen or not, and saying what.
+    bool heardShown = false;
+    QString heardCaption;
 
 private:
     QString caption_;
+    bool readAloud_ = false;
     bool outlined_ = false;
     bool shaded_ = false;
     bool haloed_ = false;

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +12,7 @@ Runtime::Runtime(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uin
     : clock_(clock), dialogs_(dialogs), windows_(windows), scheduler_(*this, clock), random_(randomSeed) {}
 
 Runtime::~Runtime() {
+    setSpeech(nullptr); // an answer still on its way finds nobody
     halt();
 }
 
@@ -28,6 +30,7 @@ void Runtime::formDestroyed(Form& f) {
     std::erase(activated_, &f);
     std::erase(heldCloses_, &f);
     if (active_ == &f) active_ = nullptr;
+    if (pointedOption_ && &pointedOption_->form() == &f) pointedOption_ = nullptr;
     windows_.windowDestroyed(f);
 }
 
@@ -37,6 +40,7 @@ void Runtime::show(Form& f) {
     if (ended_) return;
     f.setVisibleFlag(true);
     windows_.windowShown(f);
+    if (reading_) toSay_ << f.Caption(); // where the player is now
     f.everShown = true;
     timersChanged();
     activate(f);
@@ -78,6 +82,10 @@ void Runtime::dispatch(const std::function<void()>& fn) {
     if (dispatchDepth_++ == 0) dispatchStartUs_ = start;
     try {
         fn();
+        if (dispatchDepth_ == 1) {
+            readAloudNow();
+            if (noSpeechPending_ && boxesOpen_ == 0 && !waiting_) tellNoSpeech();
+        }
     } catch (const ProgramEnded&) {
         // The program has ended: the handler that ended it does not go on.
     }
@@ -89,6 +97,11 @@ void Runtime::dispatch(const std::function<void()>& fn) {
 
 void Runtime::keyDown(int keyCode) {
     dispatch([&] {
+        // V is the game's whatever window has the keys: no scene takes it.
+        if (keyCode == Key::V) {
+            toggleReading();
+            return;
+        }
         if (active_) active_->Form_KeyDown(keyCode);
     });
 }
@@ -110,7 +123,16 @@ void Runtime::mouseRelease(Form& f, int x, int y) {
 
 void Runtime::mouseMove(Form& f, int x, int y) {
     dispatch([&] {
-        if (f.Visible()) f.mouseMove(x, y);
+        if (!f.Visible()) return;
+        f.mouseMove(x, y);
+        if (!reading_ || ended_ || !f.Visible()) return;
+        // An option's caption is read as the pointer comes to rest on it, once
+        // until it leaves.
+        const Control* c = f.dragSource() ? nullptr : f.hitTest(x, y);
+        if (c && c->kind() != ControlKind::OptionButton) c = nullptr;
+        if (c == pointedOption_) return;
+        pointedOption_ = c;
+        if (c) toSay_ << static_cast<const OptionButton*>(c)->Caption();
     });
 }
 
@@ -146,13 +168,18 @@ void Runtime::runTimers() {
 template <class F> auto Runtime::withBoxOpen(F&& open) {
     if (ended_) throw ProgramEnded{};
     noteOutsideInput();
-    struct Resume {
-        Scheduler& s;
-        ~Resume() { s.resume(true); }
-    };
     scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
-    Resume resume{scheduler_};
+    struct Resume {
+        Scheduler& s;
+        int& boxes;
+        ~Resume() {
+            --boxes;
+            s.resume(true);
+        }
+    };
+    ++boxesOpen_;
+    Resume resume{scheduler_, boxesOpen_};
     auto answer = open();
     noteOutsideInput();
     // The program may have ended while the box was open (a window closed behind it).
@@ -160,11 +187,25 @@ template <class F> auto Runtime::withBoxOpen(F&& open) {
     return answer;
 }
 
+// A box is read as it opens: its title, its text, then the words of its
+// buttons, as the front end writes them.
 int Runtime::msgBox(const QString& text, int style, const QString& title) {
+    if (reading_ && !ended_) {
+        QStringList box{title, text};
+        if ((style & 7) == MsgStyle::YesNo)
+            box << QCoreApplication::translate("Lecture", "Oui")
+                << QCoreApplication::translate("Lecture", "Non");
+        else
+            box << QCoreApplication::translate("Lecture", "OK");
+        readAloudNow(box);
+    }
     return withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
 }
 
 QString Runtime::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (reading_ && !ended_)
+        readAloudNow({title, prompt, QCoreApplication::translate("Lecture", "OK"),
+            QCoreApplication::translate("Lecture", "Annuler")});
     return withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
 }
 
@@ -175,6 +216,7 @@ void Runtime::beep() {
 
 void Runtime::doEvents() {
     if (ended_) throw ProgramEnded{};
+    readAloudNow(); // what the player sees now, before the game goes on
     noteOutsideInput();
     windows_.yieldOnce();
     noteOutsideInput(); // what ran meanwhile may have taken the flag
@@ -185,6 +227,7 @@ void Runtime::doEvents() {
 void Runtime::pause(float seconds) {
     const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
     doEvents();
+    readAloudNow();
     scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     waiting_ = true;
@@ -229,6 +272,8 @@ void Runtime::end() {
         ended_ = true;
         scheduler_.setHalted(true);
         active_ = nullptr;
+        // The last box was read and answered: the voice ends with the game.
+        if (reading_ && speech_) speech_->stop();
         windows_.programEnded();
     }
     throw ProgramEnded{};
@@ -237,6 +282,108 @@ void Runtime::end() {
 void Runtime::stateChanged() {
     ++generation_;
     scheduler_.wakeSleepers(changeStartUs());
+}
+
+// --- reading aloud -----------------------------------------------------------
+
+namespace {
+
+// Pieces read one after the other, each ended as a sentence so that the voice
+// pauses between them.
+QString asSentences(const QStringList& pieces) {
+    QString out;
+    for (const QString& piece : pieces) {
+        const QString p = piece.simplified();
+        if (p.isEmpty()) continue;
+        if (!out.isEmpty()) {
+            if (!QStringLiteral(".!?:;\u2026").contains(out.back())) out += QLatin1Char('.');
+            out += QLatin1Char(' ');
+        }
+        out += p;
+    }
+    return out;
+}
+
+} // namespace
+
+void Runtime::setSpeech(Speech* speech) {
+    if (speech_) speech_->onAnswer = nullptr;
+    speech_ = speech;
+    if (speech_) speech_->onAnswer = [this](bool available) { speechAnswered(available); };
+}
+
+void Runtime::toggleReading() {
+    if (noSpeechTold_) return; // the player knows: V does nothing more
+    reading_ = !reading_;
+    toSay_.clear();
+    pointedOption_ = nullptr;
+    const bool unavailable = !speech_ || speech_->availability() == Speech::Availability::Unavailable;
+    if (unavailable) {
+        tellNoSpeech();
+        return;
+    }
+    if (!reading_) {
+        // Said, then nothing more.
+        speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute désactivée."));
+        return;
+    }
+    // What shows already is not read again: only what comes from now on.
+    linesThatAppeared();
+    speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
+}
+
+void Runtime::readAloudAdded(Label& l) {
+    readAloud_.push_back(&l);
+}
+
+void Runtime::readAloudGone(Label& l) {
+    std::erase(readAloud_, &l);
+}
+
+QStringList Runtime::linesThatAppeared() {
+    struct Line {
+        int top, left;
+        QString text;
+    };
+    std::vector<Line> lines;
+    for (Label* l : readAloud_) {
+        const bool shown = l->form().Visible() && l->shownInWindow() && !l->Caption().trimmed().isEmpty();
+        if (shown && (!l->heardShown || l->heardCaption != l->Caption()))
+            lines.push_back({l->absTop(), l->absLeft(), l->Caption()});
+        l->heardShown = shown;
+        l->heardCaption = shown ? l->Caption() : QString();
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const Line& a, const Line& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    QStringList out;
+    for (Line& l : lines)
+        out << std::move(l.text);
+    return out;
+}
+
+void Runtime::readAloudNow(const QStringList& box) {
+    if (!reading_ || !speech_ || noSpeechTold_) return;
+    QStringList pieces = std::exchange(toSay_, {});
+    pieces << linesThatAppeared() << box;
+    const QString text = asSentences(pieces);
+    if (!text.isEmpty()) speech_->say(text);
+}
+
+void Runtime::speechAnswered(bool available) {
+    if (available || noSpeechTold_) return;
+    noSpeechPending_ = true;
+    // Told between two pieces of game code, never over a box or during a wait.
+    if (dispatchDepth_ == 0 && boxesOpen_ == 0 && !waiting_) dispatch([] {});
+}
+
+void Runtime::tellNoSpeech() {
+    noSpeechTold_ = true;
+    noSpeechPending_ = false;
+    reading_ = false;
+    msgBox(QCoreApplication::translate("Lecture",
+               "La lecture à voix haute n'est pas possible : aucun service de synthèse vocale ne répond "
+               "sur cet ordinateur. Le jeu continue sans elle."),
+        MsgStyle::Information, QCoreApplication::translate("Lecture", "Lecture à voix haute"));
 }
 
 void Runtime::formDirty(Form& f) {

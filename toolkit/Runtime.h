@@ -10,6 +10,7 @@
 #include "Services.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -19,6 +20,7 @@
 namespace vx {
 
 class Form;
+class Label;
 
 // Thrown to unwind the handlers once the program has ended; caught only by
 // Runtime::dispatch, never crossing a front end's event handler.
@@ -84,6 +86,16 @@ public:
     [[noreturn]] void end(); // after this no code of the windows runs
     bool ended() const { return ended_; }
 
+    // Reading aloud, off until the player presses V. The front end gives the
+    // speech service; without one, V tells the player once that the game
+    // cannot read, and the game goes on.
+    void setSpeech(Speech* speech);
+    bool readingAloud() const { return reading_; }
+    void toggleReading();
+    // Bookkeeping, called by the labels that read themselves aloud.
+    void readAloudAdded(Label& l);
+    void readAloudGone(Label& l);
+
     // Something of the windows' state really changed (a property, a variable, a
     // timer): timers asleep on an idle tick look again.
     void stateChanged();
@@ -114,6 +126,16 @@ protected:
 private:
     template <class F> auto withBoxOpen(F&& open);
     void carryOutHeldCloses();
+    // What a piece of game code leaves for reading aloud, once it is done or
+    // before it waits: the windows it opened, the option under the pointer,
+    // the lines of the story that appeared or changed, then `box` (a box's
+    // title, text and buttons). One utterance, which cuts the last one short.
+    void readAloudNow(const QStringList& box = {});
+    // The story's lines on screen now that were not there (or said otherwise)
+    // when last looked at, top to bottom.
+    QStringList linesThatAppeared();
+    void speechAnswered(bool available);
+    void tellNoSpeech();
     // When the code that runs now began: what it changes is seen from then on.
     std::int64_t changeStartUs() { return dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs(); }
 
@@ -135,6 +157,15 @@ private:
     bool waiting_ = false;          // a pause's wait runs
     std::vector<Form*> heldCloses_; // close boxes pressed during it, in order
     std::int64_t dispatchStartUs_ = 0;
+    int boxesOpen_ = 0;
+    // Reading aloud.
+    Speech* speech_ = nullptr;
+    bool reading_ = false;
+    bool noSpeechTold_ = false;    // the player knows the game cannot read
+    bool noSpeechPending_ = false; // to be told once no box or wait stands in the way
+    std::vector<Label*> readAloud_;
+    QStringList toSay_;                      // windows shown, options pointed at
+    const Control* pointedOption_ = nullptr; // said once until the pointer leaves it
 };
 
 } // namespace vx

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <functional>
 
 namespace vx {
 
@@ -29,6 +30,23 @@ public:
     // Returns the text typed, empty on Cancel.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     virtual void beep() = 0;
+};
+
+// The desktop's speech service, reading the game aloud. Saying never blocks the
+// game: the service may start at the first text and talk on its own time.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Says a text, cutting short whatever is being said.
+    virtual void say(const QString& text) = 0;
+    // Falls silent.
+    virtual void stop() = 0;
+    // Whether the service can speak. It may not know before it is first used;
+    // then it tells `onAnswer` once it does, on the game's own thread, between
+    // two pieces of game code.
+    enum class Availability { Unknown, Available, Unavailable };
+    virtual Availability availability() const = 0;
+    std::function<void(bool available)> onAnswer;
 };
 
 class WindowSystem {

@@ -41,6 +41,7 @@ constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int V = 86; // reading aloud, on or off
 } // namespace Key
 
 // Message box styles and answers.

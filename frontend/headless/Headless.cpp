@@ -63,6 +63,27 @@ void HeadlessHost::runPending() {
     }
 }
 
+void HeadlessHost::setSpeechService(bool works, bool knownAtOnce) {
+    speechWorks_ = works;
+    speechKnown_ = knownAtOnce;
+}
+
+Speech::Availability HeadlessHost::availability() const {
+    if (!speechKnown_) return Availability::Unknown;
+    return speechWorks_ ? Availability::Available : Availability::Unavailable;
+}
+
+void HeadlessHost::say(const QString& text) {
+    if (!speechKnown_) {
+        // Starting takes the service a while: its answer comes as an event.
+        speechKnown_ = true;
+        post([this] {
+            if (onAnswer) onAnswer(speechWorks_);
+        });
+    }
+    if (speechWorks_) utterances_.push_back({clock_.nowUs() / 1000, text});
+}
+
 void HeadlessHost::yieldOnce() {
     runPending();
     if (runtime_) runtime_->scheduler().runDue();

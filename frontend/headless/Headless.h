@@ -42,7 +42,14 @@ struct BoxRecord {
     QString answer = {};
 };
 
-class HeadlessHost : public Dialogs, public WindowSystem {
+// A text the game said aloud, and when (virtual time).
+struct Utterance {
+    std::int64_t atMs;
+    QString text;
+    bool operator==(const Utterance&) const = default;
+};
+
+class HeadlessHost : public Dialogs, public WindowSystem, public Speech {
 public:
     explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
     // Boxes: each box the game opens takes the next scripted answer. A box with
@@ -82,6 +89,17 @@ public:
     }
     void programEnded() override { ended_ = true; }
 
+    // Speech: a service that records what it is asked to say. It works unless
+    // the test says otherwise; a service that is `knownAtOnce` answers whether
+    // it works before it is used, another only after its first text, as a
+    // real one does once it has started.
+    void setSpeechService(bool works, bool knownAtOnce);
+    void say(const QString& text) override;
+    void stop() override { ++speechStops_; }
+    Availability availability() const override;
+    const std::vector<Utterance>& utterances() const { return utterances_; }
+    int speechStops() const { return speechStops_; }
+
     // Events that arrive while a handler runs: handled at its next yield, or
     // after it returns.
     void post(std::function<void()> event) { pending_.push_back(std::move(event)); }
@@ -106,6 +124,10 @@ private:
     Runtime* runtime_ = nullptr;
     int beeps_ = 0;
     int repaints_ = 0;
+    bool speechWorks_ = true;
+    bool speechKnown_ = true;
+    std::vector<Utterance> utterances_;
+    int speechStops_ = 0;
     bool ended_ = false;
 };
 

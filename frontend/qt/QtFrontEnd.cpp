@@ -752,6 +752,11 @@ void QtFrontEnd::prepareSound() {
     beeper_->prepare();
 }
 
+void QtFrontEnd::setSpeech(std::unique_ptr<Speech> speech) {
+    runtime_->setSpeech(speech.get());
+    speech_ = std::move(speech);
+}
+
 void QtFrontEnd::setBeeper(std::unique_ptr<Beeper> beeper) {
     beeper_ = std::move(beeper);
 }

@@ -132,6 +132,9 @@ public:
     // Ctrl+M: the game's sounds off, or on again.
     void toggleMute();
     bool muted() const { return muted_; }
+    // The speech service that reads the game aloud; none, V says the game
+    // cannot read.
+    void setSpeech(std::unique_ptr<Speech> speech);
     // The beep's player, made at the first beep; tests give their own.
     void setBeeper(std::unique_ptr<Beeper> beeper);
     // Makes the beep's player now and has it open its sound stream on its
@@ -174,6 +177,7 @@ private:
     bool muted_ = false;
     std::set<int> keysDown_;
     std::unique_ptr<Beeper> beeper_;
+    std::unique_ptr<Speech> speech_;
     std::unique_ptr<Runtime> runtime_;
 };
 

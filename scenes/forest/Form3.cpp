@@ -46,6 +46,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     EtiTexte.setBorder(true);
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("Kabel Bk BT"), 15.75, false});
+    EtiTexte.setReadAloud(true); // the sign's verdict, read aloud
     for (int k = 0; k < 9; ++k) {
         Image& cell = ImgBonne(k);
         cell.setDragMode(Image::DragMode::Manual);

@@ -39,6 +39,9 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
 
     EtiReglements.setCaption(tr("RÈGLEMENTS"));
+    // The rules are read aloud as they come up: their title, the rules, how to begin.
+    for (Label* regle : {&EtiReglements, &EtiTexte2, &EtiIci})
+        regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBackColor(SysColor::TitleText);

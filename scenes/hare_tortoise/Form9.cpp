@@ -43,6 +43,9 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("AvantGarde Bk BT"), 18, false});
     EtiReglements.setCaption(tr("RÈGLEMENTS"));
+    // The rules are read aloud as they come up: their title, the rules, how to begin.
+    for (Label* regle : {&EtiReglements, &EtiTexte, &EtiIci})
+        regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setForeColor(0x000000C0u);
     EtiReglements.setBackColor(SysColor::TitleText);

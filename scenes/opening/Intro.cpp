@@ -32,6 +32,7 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setForeColor(SysColor::HighlightText);
     EtiTexte.setFont({QStringLiteral("Matisse ITC"), 8.25, false});
+    EtiTexte.setReadAloud(true); // the story's lines, read aloud as each comes up
     ImgLoup.load(assets::kWolfRight);
 }
 

@@ -52,6 +52,9 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     EtiTexte2.hide();
 
     EtiReglements.setCaption(tr("RÈGLEMENTS"));
+    // The rules are read aloud as they come up: their title, the rules, how to begin.
+    for (Label* regle : {&EtiReglements, &EtiTexte2, &EtiIci})
+        regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
@@ -109,6 +112,8 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     }
     EtiAH.setCaption(tr("AHH !!"));
     EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
+    EtiAH.setReadAloud(true); // the pigs' cries, read aloud as they shout them
+    EtiTexte.setReadAloud(true);
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);

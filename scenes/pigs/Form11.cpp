@@ -70,6 +70,9 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiIci.hide();
 
     EtiReglements.setCaption(tr("RÈGLEMENTS"));
+    // The rules are read aloud as they come up: their title, the rules, how to begin.
+    for (Label* regle : {&EtiReglements, &EtiTexte2, &EtiIci})
+        regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
@@ -101,6 +104,8 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
 
     EtiAH.setCaption(tr("AHH !!"));
     EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
+    EtiAH.setReadAloud(true); // the pigs' cries, read aloud as they shout them
+    EtiTexte.setReadAloud(true);
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);

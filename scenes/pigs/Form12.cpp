@@ -23,6 +23,8 @@ Form12::Form12(Game& game) : Scene(game, 12, tr("Maison en briques"), 10995) {
 
     EtiAH.setCaption(tr("AHH !!"));
     EtiTexte.setCaption(tr("Tu ne m'auras jamais!!"));
+    EtiAH.setReadAloud(true); // the pigs' cries, read aloud as they shout them
+    EtiTexte.setReadAloud(true);
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The game read aloud through a real speech service, on a real X server (Xvfb,
+# with a window manager), driven by xdotool as a player would. speech-dispatcher
+# runs on its own socket with an output module that writes down what it is
+# asked to say instead of saying it, taking a second over each piece. Past the introduction, V: reading is on;
+# the door's warning box, opened before that is done, cuts it short and is read
+# (title, text, button); "OBJETS" opens the
+# object box, whose title is read; V again: reading is off, and the door's box
+# says nothing more. Then the game again with no service to reach: V tells the
+# player once, with one box, and a second V shows none.
+#   tests/xvfb/speech.sh path/to/voraxiade
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo,
+# speech-dispatcher or its generic output module is missing.
+set -euo pipefail
+game=$(realpath "$1")
+for tool in Xvfb openbox xdotool xprop xwininfo speech-dispatcher; do
+  command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
+done
+generic=/usr/lib/speech-dispatcher-modules/sd_generic
+[ -x "$generic" ] || { echo "skipped: no $generic"; exit 77; }
+plugin=$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null | head -1)
+[ -n "$plugin" ] || { echo "skipped: no Qt speech-dispatcher plugin"; exit 77; }
+
+source "$(dirname "$0")/desktop.sh"
+
+# --- the speech service, writing down what it is asked to say ----------------
+# The module writes down each piece of text as it starts saying it, and "done"
+# a second later if it was not cut short. It writes the text down itself, but
+# the service still opens an audio output as it starts: libao's, which opens on
+# a machine with no sound server.
+said=$tmp/said.txt
+mkdir -p "$tmp/speechd/modules" "$tmp/log" "$tmp/run"
+chmod 700 "$tmp/run"
+cat >"$tmp/speechd/speechd.conf" <<CONF
+AddModule "recorder" "sd_generic" "recorder.conf"
+DefaultModule recorder
+DefaultLanguage "fr"
+AudioOutputMethod "libao"
+CONF
+cat >"$tmp/speechd/modules/recorder.conf" <<CONF
+GenericExecuteSynth "printf 'said %s\\\\n' \\'\$DATA\\' >> $said; sleep 1; echo done >> $said"
+GenericLanguage "fr" "fr" "utf-8"
+AddVoice "fr" "MALE1" "fr"
+CONF
+export HOME=$tmp XDG_RUNTIME_DIR=$tmp/run
+speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log" -l 4 -c unix_socket -S "$tmp/speechd.sock" \
+  >"$tmp/speechd.out" 2>&1 &
+pids+=($!)
+until_ok test -S "$tmp/speechd.sock" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"
+
+# What it was asked to say, as one line: the module says a text in pieces.
+heard() { [ -f "$said" ] && sed -n 's/^said //p' "$said" | tr '\n' ' ' | tr -s ' ' || true; }
+heard_has() { heard | grep -qF -- "$1"; }
+expect_said() { # text, what it is
+  until_ok heard_has "$1" || fail "$2 was not said: heard \"$(heard)\""
+  echo "ok: $2 was said"
+}
+
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+window() { # name → id of the shown window with that title
+  until_ok shown "$1" || return 1
+  xdotool search --onlyvisible --name "^$1\$" | head -1
+}
+origin() { # id → "x y", the top left of its picture on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+click_in() { # window id, x, y (its own pixels)
+  local x y
+  read -r x y < <(origin "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+to_the_house() { # past the introduction ("Passer l'intro...", 22,299 194 × 21 px)
+  local intro house
+  intro=$(window Introduction) || fail "the introduction never showed"
+  click_in "$intro" 119 309
+  house=$(window "Maison du Krogmar") || fail "the house never showed"
+  xdotool windowactivate --sync "$house" 2>/dev/null || true
+  echo "$house"
+}
+
+# --- reading on, a box, the object box, reading off --------------------------
+SPEECHD_ADDRESS=unix_socket:$tmp/speechd.sock "$game" >/dev/null 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+house=$(to_the_house)
+xdotool key v
+expect_said "Lecture à voix haute activée." "V's notice that reading is on"
+
+# The door (6120,2490 765 × 1410 twips), the wolf in front of it: the tortoise
+# still in the village, the warning box.
+click_in "$house" 433 213
+window AVERTISSEMENT >/dev/null || fail "the door's box never opened"
+expect_said "AVERTISSEMENT. Vous n'avez pas tout manger les personnages dans votre village. Vous ne pouvez pas entrer chez vous. OK" \
+  "the door's box (title, text, button)"
+# The notice was cut short by the box: no "done" between them.
+grep -A1 -F "said Lecture à voix haute activée." "$said" | tail -1 | grep -q "^said AVERTISSEMENT" ||
+  fail "the box did not cut the notice short: $(tr '\n' '|' <"$said")"
+echo "ok: the box's text cut V's notice short"
+sleep 0.6 # a box takes no key in its first moments
+xdotool key Return
+until_ok bash -c "! xdotool search --onlyvisible --name '^AVERTISSEMENT\$'" || fail "Return did not close the box"
+
+# "OBJETS" (10080,7680 735 × 375 twips): the object box, its title read.
+click_in "$house" 696 524
+box=$(window "Boîte d'objets") || fail "OBJETS did not open the object box"
+expect_said "Boîte d'objets" "the object box's title"
+xdotool windowclose "$box"
+until_ok bash -c "! xdotool search --onlyvisible --name \"^Boîte d'objets\$\"" || fail "the object box did not close"
+
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key v
+expect_said "Lecture à voix haute désactivée." "V's notice that reading is off"
+before=$(heard)
+click_in "$house" 433 213
+window AVERTISSEMENT >/dev/null || fail "the door's box never opened again"
+sleep 1
+[ "$(heard)" = "$before" ] || fail "reading off, the box was still read: heard \"$(heard)\""
+echo "ok: reading off, the box says nothing"
+xdotool key Return
+kill "$game_pid"
+
+# --- no service: one box, once -----------------------------------------------
+SPEECHD_ADDRESS=unix_socket:$tmp/nobody.sock "$game" >/dev/null 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+house=$(to_the_house)
+xdotool key v
+notice=$(window "Lecture à voix haute") || fail "no service, V told the player nothing"
+echo "ok: no service, V tells the player with a box"
+sleep 0.6
+xdotool windowactivate --sync "$notice" 2>/dev/null || true
+xdotool key Return
+until_ok bash -c "! xdotool search --onlyvisible --name '^Lecture à voix haute\$'" || fail "the notice did not close"
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key v
+sleep 1
+xdotool key v
+sleep 1
+shown "Lecture à voix haute" && fail "V showed the notice a second time"
+kill -0 "$game_pid" || fail "the game did not go on"
+echo "ok: a second V shows no box, and the game goes on"
