@@ -727,6 +727,41 @@
     </message>
 </context>
 <context>
+    <name>Lecture</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute désactivée.</source>
+        <translation>Reading aloud is off.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute activée.</source>
+        <translation>Reading aloud is on.</translation>
+    </message>
+    <message>
+        <source>La lecture à voix haute n&apos;est pas possible : aucun service de synthèse vocale ne répond sur cet ordinateur. Le jeu continue sans elle.</source>
+        <translation>The game can&apos;t be read aloud: no speech service answers on this computer. The game goes on without it.</translation>
+    </message>
+    <message>
+        <source>Lecture à voix haute</source>
+        <translation>Reading aloud</translation>
+    </message>
+</context>
+<context>
     <name>QtFrontEnd</name>
     <message>
         <source>Oui</source>
