@@ -87,13 +87,55 @@ void Runtime::dispatch(const std::function<void()>& fn) {
     timersChanged();
 }
 
+bool Runtime::isProgramKey(int keyCode) {
+    return keyCode == Key::P || keyCode == Key::Pause;
+}
+
 void Runtime::keyDown(int keyCode) {
+    if (ended_) return;
+    if (keyCode == Key::P || keyCode == Key::Pause) {
+        togglePause();
+        return;
+    }
+    if (paused_) return;
     dispatch([&] {
         if (active_) active_->Form_KeyDown(keyCode);
     });
 }
 
+void Runtime::togglePause() {
+    if (ended_ || boxesOpen_ > 0) return;
+    const std::int64_t now = clock_.nowUs();
+    paused_ = !paused_;
+    if (paused_) {
+        pausedAtUs_ = now;
+        // The time of day goes on meanwhile: timers asleep until its second
+        // changes look again once the game goes on.
+        scheduler_.wakeTimeReaders(changeStartUs());
+        scheduler_.suspend();
+    } else {
+        // Every timer is due as long after the pause as it was due after its
+        // beginning: no tick lost, none doubled.
+        pausedForUs_ += now - pausedAtUs_;
+        scheduler_.shiftDueTimes(now - pausedAtUs_);
+        scheduler_.resume(false);
+    }
+    for (Form* f : forms_) {
+        // A press or a drag under way is let go: nothing of it reaches the game.
+        if (paused_) f->cancelPointer();
+        f->repaintWhole(); // the veil comes over every window, or goes
+    }
+    if (waiting_) windows_.interruptWait();
+    timersChanged();
+}
+
+std::int64_t Runtime::gameTimeUs() {
+    const std::int64_t now = clock_.nowUs();
+    return now - pausedForUs_ - (paused_ ? now - pausedAtUs_ : 0);
+}
+
 void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
+    if (paused_) return;
     dispatch([&] {
         if (!f.Visible()) return;
         activate(f); // a window the player clicks into becomes active
@@ -103,12 +145,14 @@ void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
 }
 
 void Runtime::mouseRelease(Form& f, int x, int y) {
+    if (paused_) return;
     dispatch([&] {
         if (f.Visible()) f.mouseRelease(x, y);
     });
 }
 
 void Runtime::mouseMove(Form& f, int x, int y) {
+    if (paused_) return;
     dispatch([&] {
         if (f.Visible()) f.mouseMove(x, y);
     });
@@ -118,6 +162,8 @@ void Runtime::closeRequested(Form& f) {
     if (waiting_) {
         if (std::find(heldCloses_.begin(), heldCloses_.end(), &f) == heldCloses_.end())
             heldCloses_.push_back(&f);
+        // A wait held by the pause carries it out at once (see pause).
+        if (paused_) windows_.interruptWait();
         return;
     }
     dispatch([&] { f.closeRequested(); });
@@ -132,6 +178,7 @@ void Runtime::carryOutHeldCloses() {
 }
 
 void Runtime::windowActivatedBySystem(Form& f) {
+    if (paused_) return; // the keys stay where they were until the game goes on
     dispatch([&] { activate(f); });
 }
 
@@ -153,6 +200,11 @@ template <class F> auto Runtime::withBoxOpen(F&& open) {
     scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     Resume resume{scheduler_};
+    struct Open {
+        int& n;
+        explicit Open(int& count) : n(count) { ++n; }
+        ~Open() { --n; }
+    } counted{boxesOpen_};
     auto answer = open();
     noteOutsideInput();
     // The program may have ended while the box was open (a window closed behind it).
@@ -183,14 +235,27 @@ void Runtime::doEvents() {
 }
 
 void Runtime::pause(float seconds) {
-    const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
+    // Measured in game time: the player's pause holds the wait where it stands.
+    const std::int64_t end = gameTimeUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
     doEvents();
     scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     waiting_ = true;
-    windows_.waitUntilUs(end);
+    for (;;) {
+        if (paused_) {
+            windows_.waitUntilUs(Scheduler::kNever); // until P again, or a close box
+            // A close box while paused acts as always: a scene's ends the game
+            // here, the object box's or the door's closes it.
+            if (!heldCloses_.empty()) carryOutHeldCloses();
+            continue;
+        }
+        const std::int64_t left = end - gameTimeUs();
+        if (left <= 0) break;
+        windows_.waitUntilUs(clock_.nowUs() + left);
+    }
     waiting_ = false;
     scheduler_.resume(false);
+    windows_.waitOver();
     noteOutsideInput();
     carryOutHeldCloses();
 }

@@ -41,6 +41,8 @@ constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int Pause = 19; // the keyboard's Pause key
+constexpr int P = 80;
 } // namespace Key
 
 // Message box styles and answers.

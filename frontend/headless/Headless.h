@@ -76,10 +76,10 @@ public:
     void scheduleChanged() override {}
     void yieldOnce() override;
     // The wait takes no time of the machine: the virtual clock jumps to its end.
-    void waitUntilUs(std::int64_t t) override {
-        turn();
-        clock_.setNowUs(t);
-    }
+    // A wait the player's pause holds lasts until the test presses P again at
+    // its turn (onTurn); a test that leaves it there has the game wait forever.
+    void waitUntilUs(std::int64_t t) override;
+    void interruptWait() override { waitInterrupted_ = true; }
     void programEnded() override { ended_ = true; }
 
     // Events that arrive while a handler runs: handled at its next yield, or
@@ -107,6 +107,7 @@ private:
     int beeps_ = 0;
     int repaints_ = 0;
     bool ended_ = false;
+    bool waitInterrupted_ = false;
 };
 
 } // namespace vx

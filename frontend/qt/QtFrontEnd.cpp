@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <map>
 #include <set>
-#include <malloc.h>
 #include <utility>
 
 namespace vx {
@@ -73,6 +73,8 @@ int keyCode(const QKeyEvent* e) {
         return 13;
     case Qt::Key_Escape:
         return 27;
+    case Qt::Key_Pause:
+        return Key::Pause;
     default:
         break;
     }
@@ -89,7 +91,8 @@ int keyCode(const QKeyEvent* e) {
 class BoxKeyGuard : public QObject {
 public:
     BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
-        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()),
+          quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -110,8 +113,9 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         const auto released = releasedUs_.find(k->key());
-        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
-                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        const bool held =
+            k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
+            (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -331,6 +335,11 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
+    if (Runtime::isProgramKey(code)) {
+        // At once, even during a wait; a held key acts once.
+        if (!e->isAutoRepeat()) fe_.runtime().keyDown(code);
+        return;
+    }
     // Key repeat included: a held arrow keeps walking.
     input([this, code] { fe_.runtime().keyDown(code); });
 }
@@ -344,6 +353,7 @@ void FormWidget::input(std::function<void()> handle) {
         handle();
         if (self) self->refreshCursor(false); // a key or the mouse's own event: it was seen
     };
+    if (fe_.runtime().paused()) return; // nothing of it is kept for afterwards
     if (fe_.waiting())
         fe_.afterWait(std::move(run));
     else
@@ -423,8 +433,8 @@ QIcon QtFrontEnd::icon() {
             QPixmap pm(side, side);
             pm.fill(Qt::transparent);
             QPainter p(&pm);
-            p.drawImage(QPoint((side - size.width()) / 2, (side - size.height()) / 2),
-                picture.asset()->pixels(size));
+            p.drawImage(
+                QPoint((side - size.width()) / 2, (side - size.height()) / 2), picture.asset()->pixels(size));
             p.end();
             icon_.addPixmap(pm);
         }
@@ -607,7 +617,7 @@ void QtFrontEnd::armTick(std::int64_t dueUs) {
 
 void QtFrontEnd::onTick() {
     armedDue_ = -1;
-    if (waiting_) return; // no timer during a wait; the runtime re-arms it after
+    if (waiting()) return; // no timer during a wait; the runtime re-arms it after
     runtime_->runTimers();
     scheduleChanged();
 }
@@ -629,17 +639,28 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // (a key, a click, a window brought forward), and a close box goes to the
     // runtime, which holds it: left in the window system's queue, a close box
     // would come after the next timer, and a box that timer opens drops it.
+    // A wait the player's pause holds (t never) arms nothing: the game sleeps
+    // until the window system has something for it.
+    waitInterrupted_ = false;
     if (nowUs() >= t) return;
     flushAll();
-    const bool outer = !waiting_;
-    waiting_ = true;
     WakeTimer wake([] {}); // its wake-up ends the turn of the event loop
-    for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
-        wake.armAt(WakeTimer::monotonicUs() + left);
+    while (!waitInterrupted_) {
+        if (t != Scheduler::kNever) {
+            const std::int64_t left = t - nowUs();
+            if (left <= 0) break;
+            wake.armAt(WakeTimer::monotonicUs() + left);
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (!outer) return;
-    waiting_ = false;
+    waitInterrupted_ = false;
+}
+
+void QtFrontEnd::interruptWait() {
+    waitInterrupted_ = true;
+}
+
+void QtFrontEnd::waitOver() {
     // What came meanwhile is handled once the waiting handler has returned.
     for (auto& fn : afterWait_)
         QTimer::singleShot(0, this, std::move(fn));
