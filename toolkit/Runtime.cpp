@@ -246,7 +246,15 @@ void Runtime::pause(float seconds) {
             windows_.waitUntilUs(Scheduler::kNever); // until P again, or a close box
             // A close box while paused acts as always: a scene's ends the game
             // here, the object box's or the door's closes it.
-            if (!heldCloses_.empty()) carryOutHeldCloses();
+            if (!heldCloses_.empty()) {
+                try {
+                    carryOutHeldCloses();
+                } catch (const ProgramEnded&) {
+                    waiting_ = false;
+                    scheduler_.resume(false);
+                    throw;
+                }
+            }
             continue;
         }
         const std::int64_t left = end - gameTimeUs();
