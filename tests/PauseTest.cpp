@@ -176,6 +176,16 @@ struct Play : PigsTest {
 
 constexpr int kPauseMs = 61'337; // a long pause, not a whole number of ticks of any timer
 
+// The paused play went through the same states at the same game times.
+void expectSameTrace(const Play& plain, const Play& paused) {
+    ASSERT_GT(plain.trace.size(), 3u);
+    ASSERT_EQ(paused.trace.size(), plain.trace.size());
+    for (std::size_t i = 0; i < plain.trace.size(); ++i) {
+        ASSERT_EQ(paused.trace[i].first, plain.trace[i].first) << "state " << i << " came at another time";
+        ASSERT_EQ(paused.trace[i].second.toStdString(), plain.trace[i].second.toStdString()) << "state " << i;
+    }
+}
+
 } // namespace
 
 // Each timed trial paused part-way: while paused nothing moves and nothing the
@@ -204,40 +214,34 @@ TEST(Pause, EveryTimedTrialTakesUpExactlyWhereItStood) {
         {"the introduction", &Play::introduction, [](Game& g) -> Form& { return g.intro(); }, 2'550, 30'000,
             {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.trial);
-        Play plain, paused;
-        for (Play* p : {&plain, &paused}) {
-            (p->*c.start)();
-            p->d.advance(c.pauseAtMs);
-            for (int i = 0; i < 4; ++i)
-                p->d.host().answer(MsgResult::Ok); // the loss's boxes
-            p->record(c.window(p->game()), c.leftOut);
-        }
-        Form& f = c.window(paused.game());
-        const QString before = snapshot(paused.game(), f, c.leftOut);
-        const int boxes = int(paused.d.host().boxes().size());
-        paused.d.key(Key::P);
-        ASSERT_TRUE(paused.game().paused());
-        paused.tryEverything(f);
-        paused.d.advance(kPauseMs);
-        EXPECT_EQ(snapshot(paused.game(), f, c.leftOut), before) << "something moved while paused";
-        EXPECT_EQ(int(paused.d.host().boxes().size()), boxes);
-        paused.d.key(Key::P);
-        EXPECT_FALSE(paused.game().paused());
-        plain.d.advance(c.restMs);
-        paused.d.advance(c.restMs);
-        EXPECT_EQ(paused.d.nowMs() - plain.d.nowMs(), kPauseMs);
-        EXPECT_EQ(paused.game().gameTimeUs(), plain.game().gameTimeUs());
-        ASSERT_GT(plain.trace.size(), 3u);
-        ASSERT_EQ(paused.trace.size(), plain.trace.size());
-        for (std::size_t i = 0; i < plain.trace.size(); ++i) {
-            ASSERT_EQ(paused.trace[i].first, plain.trace[i].first)
-                << "state " << i << " came at another time";
-            ASSERT_EQ(paused.trace[i].second.toStdString(), plain.trace[i].second.toStdString())
-                << "state " << i;
-        }
-    }
+    for (const Case& c : cases)
+        [&] {
+            SCOPED_TRACE(c.trial);
+            Play plain, paused;
+            for (Play* p : {&plain, &paused}) {
+                (p->*c.start)();
+                p->d.advance(c.pauseAtMs);
+                for (int i = 0; i < 4; ++i)
+                    p->d.host().answer(MsgResult::Ok); // the loss's boxes
+                p->record(c.window(p->game()), c.leftOut);
+            }
+            Form& f = c.window(paused.game());
+            const QString before = snapshot(paused.game(), f, c.leftOut);
+            const int boxes = int(paused.d.host().boxes().size());
+            paused.d.key(Key::P);
+            ASSERT_TRUE(paused.game().paused());
+            paused.tryEverything(f);
+            paused.d.advance(kPauseMs);
+            EXPECT_EQ(snapshot(paused.game(), f, c.leftOut), before) << "something moved while paused";
+            EXPECT_EQ(int(paused.d.host().boxes().size()), boxes);
+            paused.d.key(Key::P);
+            EXPECT_FALSE(paused.game().paused());
+            plain.d.advance(c.restMs);
+            paused.d.advance(c.restMs);
+            EXPECT_EQ(paused.d.nowMs() - plain.d.nowMs(), kPauseMs);
+            EXPECT_EQ(paused.game().gameTimeUs(), plain.game().gameTimeUs());
+            expectSameTrace(plain, paused);
+        }();
 }
 
 // The explosion's 400 waits of 0.01 s: P pressed during one of them (or at the
@@ -311,7 +315,7 @@ TEST(Pause, TheExplosionsWaitStandsStillUntilPAgain) {
         EXPECT_EQ(plain.game().activeForm(), &plain.game().form2());
         EXPECT_EQ(paused.d.nowMs() - plain.d.nowMs(), kPauseMs);
         EXPECT_EQ(game.gameTimeUs(), plain.game().gameTimeUs());
-        EXPECT_EQ(paused.trace, plain.trace) << "a spark came at another game time";
+        expectSameTrace(plain, paused); // each spark at the same game time
     }
 }
 
