@@ -145,6 +145,8 @@ public:
     // While a wait runs, what the player does is kept for afterwards.
     bool waiting() const { return runtime_ && runtime_->waiting(); }
     void afterWait(std::function<void()> fn);
+    // A wake-up is armed for the game's timers (none while the game is paused).
+    bool timersArmed() const { return tick_.isActive(); }
 
 protected:
     // The front end's own keys, wherever the keyboard is (a box included), never
