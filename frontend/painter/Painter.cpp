@@ -4,9 +4,9 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
+#include <QPainter>
 #include <QCoreApplication>
 #include <QHash>
-#include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -200,8 +200,8 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
         }
     }
     if (right < 0) return {};
-    return QRectF(
-        qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom, qreal(bottom - top + 1) / zoom)
+    return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
+        qreal(bottom - top + 1) / zoom)
         .translated(sheet.topLeft());
 }
 

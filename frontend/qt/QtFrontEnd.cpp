@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <malloc.h>
 #include <map>
 #include <set>
+#include <malloc.h>
 #include <utility>
 
 namespace vx {
@@ -91,8 +91,7 @@ int keyCode(const QKeyEvent* e) {
 class BoxKeyGuard : public QObject {
 public:
     BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
-        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()),
-          quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -113,9 +112,8 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         const auto released = releasedUs_.find(k->key());
-        const bool held =
-            k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
-            (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
+                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -433,8 +431,8 @@ QIcon QtFrontEnd::icon() {
             QPixmap pm(side, side);
             pm.fill(Qt::transparent);
             QPainter p(&pm);
-            p.drawImage(
-                QPoint((side - size.width()) / 2, (side - size.height()) / 2), picture.asset()->pixels(size));
+            p.drawImage(QPoint((side - size.width()) / 2, (side - size.height()) / 2),
+                picture.asset()->pixels(size));
             p.end();
             icon_.addPixmap(pm);
         }
