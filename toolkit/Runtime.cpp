@@ -91,10 +91,14 @@ bool Runtime::isProgramKey(int keyCode) {
     return keyCode == Key::P || keyCode == Key::Pause;
 }
 
+void Runtime::programKey(int keyCode) {
+    if (keyCode == Key::P || keyCode == Key::Pause) togglePause();
+}
+
 void Runtime::keyDown(int keyCode) {
     if (ended_) return;
-    if (keyCode == Key::P || keyCode == Key::Pause) {
-        togglePause();
+    if (isProgramKey(keyCode)) {
+        programKey(keyCode);
         return;
     }
     if (paused_) return;

@@ -133,6 +133,8 @@ protected:
     void halt();
 
 private:
+    // What a key of the program does (see isProgramKey).
+    void programKey(int keyCode);
     template <class F> auto withBoxOpen(F&& open);
     void carryOutHeldCloses();
     // When the code that runs now began: what it changes is seen from then on.
