@@ -288,6 +288,95 @@ TEST_F(QtFront, WaitRepaintsButHoldsInput) {
     w.removeEventFilter(&counter);
 }
 
+// P pauses and resumes the game from the window, once for a held key, and so
+// does the Pause key: while paused no wake-up is armed (the game sleeps), keys
+// and clicks do nothing and are not kept; the veil shows on the window, full
+// screen too.
+TEST_F(QtFront, PausedTheGameSleepsAndTakesNoInput) {
+    fe.start(); // the introduction: its timers run
+    settle();
+    Intro& intro = game.intro();
+    FormWidget& w = widget(intro);
+    ASSERT_TRUE(fe.timersArmed());
+    for (const int pauseKey : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
+        key(w, pauseKey);
+        key(w, pauseKey, true); // the window system repeating it: nothing more
+        settle();
+        EXPECT_TRUE(game.paused());
+        EXPECT_FALSE(fe.timersArmed());
+        const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, renderForm(intro).convertToFormat(QImage::Format_RGB32)) << "the veil shows";
+        click(w, QPoint(toPx(intro.EtiPasser.Left()) + 10, toPx(intro.EtiPasser.Top()) + 8));
+        key(w, Qt::Key_Left);
+        settle();
+        EXPECT_TRUE(intro.Visible()) << "the click on \"Passer l'intro...\" was taken";
+        key(w, pauseKey);
+        settle();
+        EXPECT_FALSE(game.paused());
+        EXPECT_TRUE(fe.timersArmed());
+        EXPECT_TRUE(intro.Visible()) << "the click was kept for afterwards";
+    }
+    key(w, Qt::Key_P);
+    fe.toggleFullScreen();
+    settle();
+    EXPECT_TRUE(game.paused());
+    const QImage full = w.grab().toImage();
+    const QPointF middle = w.sceneRect().center();
+    EXPECT_LT(qGray(full.pixel(middle.toPoint() + QPoint(0, 100))), 60) << "the veil over the full screen";
+    fe.toggleFullScreen();
+    key(w, Qt::Key_P);
+}
+
+// P during a wait is taken at once: the wait then stands still however long
+// the player is away, input meanwhile is dropped, and after P again the wait
+// runs the time it had left.
+TEST_F(QtFront, PDuringAWaitHoldsItUntilPAgain) {
+    startAtHouse();
+    Form1& house = game.form1();
+    FormWidget& w = widget(house);
+    const int start = house.ImgLoup.Left();
+    fe.hold();
+    int step = 0;
+    bool waitedPaused = false;
+    QTimer inside;
+    inside.setInterval(0);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        if (!fe.waiting()) return;
+        switch (step++) {
+        case 0:
+            fe.heldUs += 3'000'000; // three seconds of the eight
+            key(w, Qt::Key_P);
+            EXPECT_TRUE(game.paused()) << "taken at once, in the wait";
+            break;
+        case 1:
+            fe.heldUs += 60'000'000; // the player away a minute
+            key(w, Qt::Key_Left);
+            break;
+        case 2:
+            waitedPaused = fe.waiting() && game.paused();
+            EXPECT_FALSE(fe.timersArmed());
+            key(w, Qt::Key_P);
+            fe.heldUs += 4'990'000; // 10 ms short of the time left
+            break;
+        case 3:
+        case 4:
+            EXPECT_TRUE(fe.waiting()) << "the wait ended before its time";
+            break;
+        default:
+            fe.heldUs += 10'000;
+            break;
+        }
+    });
+    inside.start();
+    game.dispatch([&] { game.pause(8.0f); });
+    inside.stop();
+    EXPECT_TRUE(waitedPaused);
+    EXPECT_GE(step, 5);
+    settle();
+    EXPECT_EQ(house.ImgLoup.Left(), start) << "a key pressed while paused ran afterwards";
+    EXPECT_FALSE(game.paused());
+}
+
 // A step of the wolf repaints the window only where he was and where he is,
 // and the window then shows the very pixels of the whole scene drawn afresh.
 TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {

@@ -3,6 +3,7 @@
 #include "Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -103,6 +104,23 @@ void Form::fullRepaintDone() {
     dots_.clear();
     ++dotsWiped_;
     runtime_.stateChanged();
+}
+
+void Form::repaintWhole() {
+    ++paintVersion_;
+    markDirty();
+}
+
+void Form::cancelPointer() {
+    if (dragSource_) {
+        dragSource_ = nullptr;
+        markDirty(); // the outline goes
+    }
+    Control* pressed = std::exchange(pressed_, nullptr);
+    if (!pressed) return;
+    if (pressed->kind() == ControlKind::CommandButton)
+        static_cast<CommandButton*>(pressed)->setPressed(false);
+    if (pressed->kind() == ControlKind::VScrollBar) static_cast<VScrollBar*>(pressed)->release();
 }
 
 void Form::markDirty() {

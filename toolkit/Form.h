@@ -92,6 +92,11 @@ public:
     // picture, its showing): all of it is drawn again.
     std::uint32_t paintVersion() const { return paintVersion_; }
     void clearDirty() { dirty_ = false; }
+    // Something over the whole window changed (the pause's veil): all of it
+    // is drawn again.
+    void repaintWhole();
+    // A press or a drag under way is let go with nothing raised (the game paused).
+    void cancelPointer();
     // The window system repaints the whole window (exposed, uncovered): dots
     // drawn on it are gone, as on a window that keeps no drawing of its own.
     void fullRepaintDone();

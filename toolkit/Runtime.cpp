@@ -95,18 +95,62 @@ void Runtime::dispatch(const std::function<void()>& fn) {
     timersChanged();
 }
 
+bool Runtime::isProgramKey(int keyCode) {
+    return keyCode == Key::P || keyCode == Key::Pause || keyCode == Key::V;
+}
+
+void Runtime::programKey(int keyCode) {
+    if (keyCode == Key::P || keyCode == Key::Pause) togglePause();
+    // V is the program's whatever window has the keys (no scene takes it), in
+    // a pause too.
+    if (keyCode == Key::V) dispatch([&] { toggleReading(); });
+}
+
 void Runtime::keyDown(int keyCode) {
+    if (ended_) return;
+    if (isProgramKey(keyCode)) {
+        programKey(keyCode);
+        return;
+    }
+    if (paused_) return;
     dispatch([&] {
-        // V is the game's whatever window has the keys: no scene takes it.
-        if (keyCode == Key::V) {
-            toggleReading();
-            return;
-        }
         if (active_) active_->Form_KeyDown(keyCode);
     });
 }
 
+void Runtime::togglePause() {
+    if (ended_ || boxesOpen_ > 0) return;
+    const std::int64_t now = clock_.nowUs();
+    paused_ = !paused_;
+    if (paused_) {
+        pausedAtUs_ = now;
+        // The time of day goes on meanwhile: timers asleep until its second
+        // changes look again once the game goes on.
+        scheduler_.wakeTimeReaders(changeStartUs());
+        scheduler_.suspend();
+    } else {
+        // Every timer is due as long after the pause as it was due after its
+        // beginning: no tick lost, none doubled.
+        pausedForUs_ += now - pausedAtUs_;
+        scheduler_.shiftDueTimes(now - pausedAtUs_);
+        scheduler_.resume(false);
+    }
+    for (Form* f : forms_) {
+        // A press or a drag under way is let go: nothing of it reaches the game.
+        if (paused_) f->cancelPointer();
+        f->repaintWhole(); // the veil comes over every window, or goes
+    }
+    if (waiting_) windows_.interruptWait();
+    timersChanged();
+}
+
+std::int64_t Runtime::gameTimeUs() {
+    const std::int64_t now = clock_.nowUs();
+    return now - pausedForUs_ - (paused_ ? now - pausedAtUs_ : 0);
+}
+
 void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
+    if (paused_) return;
     dispatch([&] {
         if (!f.Visible()) return;
         activate(f); // a window the player clicks into becomes active
@@ -116,12 +160,14 @@ void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
 }
 
 void Runtime::mouseRelease(Form& f, int x, int y) {
+    if (paused_) return;
     dispatch([&] {
         if (f.Visible()) f.mouseRelease(x, y);
     });
 }
 
 void Runtime::mouseMove(Form& f, int x, int y) {
+    if (paused_) return;
     dispatch([&] {
         if (!f.Visible()) return;
         f.mouseMove(x, y);
@@ -140,6 +186,8 @@ void Runtime::closeRequested(Form& f) {
     if (waiting_) {
         if (std::find(heldCloses_.begin(), heldCloses_.end(), &f) == heldCloses_.end())
             heldCloses_.push_back(&f);
+        // A wait held by the pause carries it out at once (see pause).
+        if (paused_) windows_.interruptWait();
         return;
     }
     dispatch([&] { f.closeRequested(); });
@@ -154,6 +202,7 @@ void Runtime::carryOutHeldCloses() {
 }
 
 void Runtime::windowActivatedBySystem(Form& f) {
+    if (paused_) return; // the keys stay where they were until the game goes on
     dispatch([&] { activate(f); });
 }
 
@@ -225,15 +274,36 @@ void Runtime::doEvents() {
 }
 
 void Runtime::pause(float seconds) {
-    const std::int64_t end = clock_.nowUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
+    // Measured in game time: the player's pause holds the wait where it stands.
+    const std::int64_t end = gameTimeUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
     doEvents();
     readAloudNow();
     scheduler_.wakeTimeReaders(changeStartUs());
     scheduler_.suspend();
     waiting_ = true;
-    windows_.waitUntilUs(end);
+    for (;;) {
+        if (paused_) {
+            windows_.waitUntilUs(Scheduler::kNever); // until P again, or a close box
+            // A close box while paused acts as always: a scene's ends the game
+            // here, the object box's or the door's closes it.
+            if (!heldCloses_.empty()) {
+                try {
+                    carryOutHeldCloses();
+                } catch (const ProgramEnded&) {
+                    waiting_ = false;
+                    scheduler_.resume(false);
+                    throw;
+                }
+            }
+            continue;
+        }
+        const std::int64_t left = end - gameTimeUs();
+        if (left <= 0) break;
+        windows_.waitUntilUs(clock_.nowUs() + left);
+    }
     waiting_ = false;
     scheduler_.resume(false);
+    windows_.waitOver();
     noteOutsideInput();
     carryOutHeldCloses();
 }

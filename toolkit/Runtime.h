@@ -55,6 +55,8 @@ public:
     Form* activeForm() const { return active_; }
 
     // Entry points for the front ends. Each runs inside dispatch().
+    // The keys of the program (isProgramKey) act at once, even during a wait,
+    // and never reach a window; while the game is paused no other key acts.
     void keyDown(int keyCode);
     void mousePress(Form& f, int x, int y, MouseButton button = MouseButton::Left);
     void mouseRelease(Form& f, int x, int y);
@@ -67,6 +69,25 @@ public:
     // click, Alt+Tab between them): it takes the keys and runs Activate.
     void windowActivatedBySystem(Form& f);
     void runTimers();
+
+    // The keys that belong to the program rather than to its windows: they act
+    // whatever the game is doing (a wait, the pause) and no window hears them.
+    // The front ends hand them to keyDown at once rather than keep them for
+    // after a wait.
+    static bool isProgramKey(int keyCode);
+
+    // The player's pause (P, or the Pause key). Game time stands still: no
+    // timer ticks and a wait stands where it was, and both take up exactly
+    // where they stood when it ends. Meanwhile no click, move or key but the
+    // program's reaches the game; a close box acts as always. The time of day
+    // goes on. While a box is open it does nothing: the box has the keys.
+    void togglePause();
+    bool paused() const { return paused_; }
+    // Time the game has lived: the clock less the time spent paused.
+    std::int64_t gameTimeUs();
+    // A wait (pause()) runs: the player's input is kept for afterwards.
+    bool waiting() const { return waiting_; }
+
     // Runs a piece of game code; ends quietly when the program has ended.
     void dispatch(const std::function<void()>& fn);
 
@@ -124,6 +145,8 @@ protected:
     void halt();
 
 private:
+    // What a key of the program does (see isProgramKey).
+    void programKey(int keyCode);
     template <class F> auto withBoxOpen(F&& open);
     void carryOutHeldCloses();
     // What a piece of game code leaves for reading aloud, once it is done or
@@ -154,10 +177,13 @@ private:
     bool outsideInput_ = false;
     bool timeOfDayRead_ = false;
     int dispatchDepth_ = 0;
-    bool waiting_ = false;          // a pause's wait runs
+    bool waiting_ = false;         // a pause's wait runs
+    bool paused_ = false;          // the player's pause
+    std::int64_t pausedAtUs_ = 0;  // when it began, on the clock
+    std::int64_t pausedForUs_ = 0; // time spent paused before it
+    int boxesOpen_ = 0;            // modal boxes open now
     std::vector<Form*> heldCloses_; // close boxes pressed during it, in order
     std::int64_t dispatchStartUs_ = 0;
-    int boxesOpen_ = 0;
     // Reading aloud.
     Speech* speech_ = nullptr;
     bool reading_ = false;

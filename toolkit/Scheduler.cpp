@@ -192,6 +192,20 @@ void Scheduler::resume(bool shiftDueTimes) {
     }
 }
 
+void Scheduler::shiftDueTimes(std::int64_t byUs) {
+    for (Timer* t : timers_) {
+        if (!t) continue;
+        t->dueUs += byUs;
+        if (t->wakeUs != kNever) t->wakeUs += byUs;
+    }
+    // What ran before keeps its place in time: busy as it was, and a box or a
+    // wait that holds the timers counts its own time only.
+    busyFrom_ += byUs;
+    busyUntil_ += byUs;
+    suspendedAt_ += byUs;
+    passNow_ += byUs;
+}
+
 void Scheduler::wakeSleepers(std::int64_t since) {
     wakeFrom(since, false);
 }

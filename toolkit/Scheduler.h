@@ -56,6 +56,9 @@ public:
     // that reading a box costs no game time.
     void resume(bool shiftDueTimes);
     bool suspended() const { return suspendDepth_ > 0; }
+    // Game time stood still for that long (the player's pause): every due time
+    // moves on by it, so that each timer is due as long after as it was before.
+    void shiftDueTimes(std::int64_t byUs);
     void setHalted(bool h) { halted_ = h; }
     // Something changed: sleeping timers take up their period again. `since` is
     // when the code that changed it began to run.

@@ -60,10 +60,17 @@ public:
     virtual void scheduleChanged() = 0;        // the earliest timer may have moved
     virtual void windowDestroyed(Form& f) = 0; // its on-screen window goes with it
     virtual void yieldOnce() = 0;              // handle the pending events once
-    // Blocks until the clock reaches t (a monotonic time), handling no input and
-    // no timer; windows may still repaint what they show. A close box pressed
-    // meanwhile goes to Runtime::closeRequested at once: the runtime holds it.
+    // Blocks until the clock reaches t (a monotonic time; never, for a wait held
+    // by the player's pause), handling no input and no timer; windows may still
+    // repaint what they show. A close box pressed meanwhile goes to
+    // Runtime::closeRequested at once: the runtime holds it. The keys of the
+    // program (Runtime::isProgramKey) go to Runtime::keyDown at once too.
     virtual void waitUntilUs(std::int64_t t) = 0;
+    // The runtime has something to look at before the wait goes on (the pause
+    // begun or ended, a close box while paused): waitUntilUs returns now.
+    virtual void interruptWait() = 0;
+    // The whole wait is over: what the player did meanwhile may be handled.
+    virtual void waitOver() {}
     virtual void programEnded() = 0; // after the closing box: quit
 };
 

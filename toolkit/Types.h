@@ -41,6 +41,8 @@ constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int Pause = 19; // the keyboard's Pause key
+constexpr int P = 80;
 constexpr int V = 86; // reading aloud, on or off
 } // namespace Key
 

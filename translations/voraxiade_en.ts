@@ -762,6 +762,17 @@
     </message>
 </context>
 <context>
+    <name>Pause</name>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSED</translation>
+    </message>
+    <message>
+        <source>Appuyez sur P pour reprendre.</source>
+        <translation>Press P to carry on.</translation>
+    </message>
+</context>
+<context>
     <name>QtFrontEnd</name>
     <message>
         <source>Oui</source>

@@ -2,6 +2,8 @@
 
 #include "toolkit/Form.h"
 
+#include <utility>
+
 namespace vx {
 
 int HeadlessHost::messageBox(const QString& text, int style, const QString& title) {
@@ -88,6 +90,16 @@ void HeadlessHost::yieldOnce() {
     runPending();
     if (runtime_) runtime_->scheduler().runDue();
     turn();
+}
+
+void HeadlessHost::waitUntilUs(std::int64_t t) {
+    waitInterrupted_ = false;
+    turn();
+    if (std::exchange(waitInterrupted_, false)) return;
+    if (t == Scheduler::kNever)
+        qFatal(
+            "the game waits, paused, and nothing will press P again: the test must, at a turn of the wait");
+    clock_.setNowUs(t);
 }
 
 void HeadlessHost::answer(int result) {

@@ -83,10 +83,10 @@ public:
     void scheduleChanged() override {}
     void yieldOnce() override;
     // The wait takes no time of the machine: the virtual clock jumps to its end.
-    void waitUntilUs(std::int64_t t) override {
-        turn();
-        clock_.setNowUs(t);
-    }
+    // A wait the player's pause holds lasts until the test presses P again at
+    // its turn (onTurn); a test that leaves it there has the game wait forever.
+    void waitUntilUs(std::int64_t t) override;
+    void interruptWait() override { waitInterrupted_ = true; }
     void programEnded() override { ended_ = true; }
 
     // Speech: a service that records what it is asked to say. It works unless
@@ -129,6 +129,7 @@ private:
     std::vector<Utterance> utterances_;
     int speechStops_ = 0;
     bool ended_ = false;
+    bool waitInterrupted_ = false;
 };
 
 } // namespace vx

@@ -1,9 +1,11 @@
 #include "Painter.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
 #include <QPainter>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainterPath>
 #include <algorithm>
@@ -667,6 +669,57 @@ void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     p.restore();
 }
 
+// A font of the game's at a pixel size, no wider than `width` for that text.
+QFont veilFont(const QString& name, qreal px, const QString& text, qreal width) {
+    QFont f = gameFont({name, 12, false});
+    f.setPixelSize(std::max(1, int(px)));
+    const qreal w = QFontMetricsF(f).horizontalAdvance(text);
+    if (w > width) f.setPixelSize(std::max(1, int(px * width / w)));
+    return f;
+}
+
+// Letters in cream on the pictures' warm dark ink: a soft shadow down and
+// right (the light comes from the upper left), a rim all round, the letters.
+void veilText(QPainter& p, const QRectF& r, const QString& text, qreal rim) {
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    QColor shadow = kInk;
+    shadow.setAlphaF(0.6);
+    p.setPen(shadow);
+    p.drawText(r.translated(rim * 1.5, rim * 1.5), flags, text);
+    p.setPen(kInk);
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * M_PI / 8;
+        p.drawText(r.translated(rim * std::cos(a), rim * std::sin(a)), flags, text);
+    }
+    p.setPen(QColor(0xf1, 0xec, 0xe0));
+    p.drawText(r, flags, text);
+}
+
+// The player's pause: the window under a translucent veil of the pictures'
+// ink, "PAUSE" large in its middle and how to go on under it. Drawn last, over
+// everything, so that a part of the window drawn again meets the veil as a
+// whole repaint draws it.
+void paintPauseVeil(QPainter& p, const Form& form) {
+    const QSizeF size(form.clientSizePx());
+    QColor veil = kInk;
+    veil.setAlphaF(0.62);
+    p.fillRect(QRectF(QPointF(0, 0), size), veil);
+    const QString title = QCoreApplication::translate("Pause", "PAUSE");
+    const QString resume = QCoreApplication::translate("Pause", "Appuyez sur P pour reprendre.");
+    const qreal room = size.width() * 0.86;
+    const QFont big =
+        veilFont(QStringLiteral("Matisse ITC"), std::min(84.0, size.height() * 0.17), title, room);
+    const QFont small =
+        veilFont(QStringLiteral("Tempus Sans ITC"), std::min(24.0, size.height() * 0.05), resume, room);
+    const qreal bigH = QFontMetricsF(big).height();
+    const qreal smallH = QFontMetricsF(small).height();
+    const qreal top = (size.height() - bigH - smallH * 1.4) / 2;
+    p.setFont(big);
+    veilText(p, QRectF(0, top, size.width(), bigH), title, std::max(1.5, big.pixelSize() / 24.0));
+    p.setFont(small);
+    veilText(p, QRectF(0, top + bigH + smallH * 0.4, size.width(), smallH), resume, 1);
+}
+
 // The window's background, controls, dots and drag outline, bottom to top,
 // those that may touch `area` (window pixels; null: all of them).
 void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect* area) {
@@ -703,6 +756,7 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
         p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
         p.drawRect(r);
     }
+    if (form.runtime().paused()) paintPauseVeil(p, form);
 }
 
 // An area as a few rectangles: those that touch or overlap are drawn as one.
@@ -917,7 +971,8 @@ QRegion RepaintTracker::take(const Form& form) {
     form_ = &form;
     formVersion_ = form.paintVersion();
     if (everything) return QRegion(whole);
-    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource()) {
+    // (Under the pause's veil they would be drawn over it: not so.)
+    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource() && !form.runtime().paused()) {
         // Only dots were added: they are drawn over the window as it stands,
         // as the last things drawn (see PartialCanvas::look).
         newDotsFrom_ = seen;

@@ -73,6 +73,8 @@ int keyCode(const QKeyEvent* e) {
         return 13;
     case Qt::Key_Escape:
         return 27;
+    case Qt::Key_Pause:
+        return Key::Pause;
     default:
         break;
     }
@@ -331,6 +333,11 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
+    if (Runtime::isProgramKey(code)) {
+        // At once, even during a wait; a held key acts once.
+        if (!e->isAutoRepeat()) fe_.runtime().keyDown(code);
+        return;
+    }
     // Key repeat included: a held arrow keeps walking.
     input([this, code] { fe_.runtime().keyDown(code); });
 }
@@ -344,6 +351,7 @@ void FormWidget::input(std::function<void()> handle) {
         handle();
         if (self) self->refreshCursor(false); // a key or the mouse's own event: it was seen
     };
+    if (fe_.runtime().paused()) return; // nothing of it is kept for afterwards
     if (fe_.waiting())
         fe_.afterWait(std::move(run));
     else
@@ -607,7 +615,7 @@ void QtFrontEnd::armTick(std::int64_t dueUs) {
 
 void QtFrontEnd::onTick() {
     armedDue_ = -1;
-    if (waiting_) return; // no timer during a wait; the runtime re-arms it after
+    if (waiting()) return; // no timer during a wait; the runtime re-arms it after
     runtime_->runTimers();
     scheduleChanged();
 }
@@ -629,17 +637,28 @@ void QtFrontEnd::waitUntilUs(std::int64_t t) {
     // (a key, a click, a window brought forward), and a close box goes to the
     // runtime, which holds it: left in the window system's queue, a close box
     // would come after the next timer, and a box that timer opens drops it.
+    // A wait the player's pause holds (t never) arms nothing: the game sleeps
+    // until the window system has something for it.
+    waitInterrupted_ = false;
     if (nowUs() >= t) return;
     flushAll();
-    const bool outer = !waiting_;
-    waiting_ = true;
     WakeTimer wake([] {}); // its wake-up ends the turn of the event loop
-    for (std::int64_t left = t - nowUs(); left > 0; left = t - nowUs()) {
-        wake.armAt(WakeTimer::monotonicUs() + left);
+    while (!waitInterrupted_) {
+        if (t != Scheduler::kNever) {
+            const std::int64_t left = t - nowUs();
+            if (left <= 0) break;
+            wake.armAt(WakeTimer::monotonicUs() + left);
+        }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    if (!outer) return;
-    waiting_ = false;
+    waitInterrupted_ = false;
+}
+
+void QtFrontEnd::interruptWait() {
+    waitInterrupted_ = true;
+}
+
+void QtFrontEnd::waitOver() {
     // What came meanwhile is handled once the waiting handler has returned.
     for (auto& fn : afterWait_)
         QTimer::singleShot(0, this, std::move(fn));

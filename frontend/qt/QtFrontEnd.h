@@ -119,6 +119,8 @@ public:
     void scheduleChanged() override;
     void yieldOnce() override;
     void waitUntilUs(std::int64_t t) override;
+    void interruptWait() override;
+    void waitOver() override;
     void programEnded() override;
     // Every window asks Qt now for what changed in it (before a pause lets Qt paint).
     void flushAll();
@@ -144,8 +146,10 @@ public:
     // room: its own, or scaled down to fit, keeping its proportions.
     static QSize windowedSize(QSize client, QSize room);
     // While a wait runs, what the player does is kept for afterwards.
-    bool waiting() const { return waiting_; }
+    bool waiting() const { return runtime_ && runtime_->waiting(); }
     void afterWait(std::function<void()> fn);
+    // A wake-up is armed for the game's timers (none while the game is paused).
+    bool timersArmed() const { return tick_.isActive(); }
 
 protected:
     // The front end's own keys, wherever the keyboard is (a box included), never
@@ -168,7 +172,7 @@ private:
     std::int64_t startUs_ = WakeTimer::monotonicUs();
     WakeTimer tick_{[this] { onTick(); }};
     std::int64_t armedDue_ = -1;
-    bool waiting_ = false;
+    bool waitInterrupted_ = false;
     std::vector<std::function<void()>> afterWait_;
     std::unordered_map<const Form*, std::unique_ptr<FormWidget>> widgets_;
     std::unordered_map<const void*, QCursor> cursors_;
