@@ -317,3 +317,19 @@ TEST_F(ReadAloud, ALateNoticeNeverStacksOnABox) {
     EXPECT_EQ(events, expected);
     game().setSpeech(nullptr);
 }
+
+// V acts in a pause as out of it: a player who paused to listen can turn the
+// reading on without losing the pause.
+TEST_F(ReadAloud, VActsInAPause) {
+    d.startAtHouse();
+    d.key(Key::P);
+    ASSERT_TRUE(game().paused());
+    d.key(Key::V);
+    EXPECT_TRUE(game().readingAloud());
+    ASSERT_FALSE(said().empty());
+    EXPECT_EQ(said().back().text, kOn);
+    EXPECT_TRUE(game().paused());
+    d.key(Key::V);
+    EXPECT_FALSE(game().readingAloud());
+    EXPECT_EQ(said().back().text, kOff);
+}
