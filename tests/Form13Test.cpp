@@ -18,18 +18,9 @@ const QString kMort = QStringLiteral("Vous êtes mort...");
 // From the house to the race as a player gets there: the tree at the forest
 // entrance gone, the hat on, facing the tortoise, her talk to its end.
 void enterRaceOn(Driver& d) {
-    d.startAtHouse();
+    disguisedBeforeTheTortoise(d);
     Game& game = d.game();
-    Form1& maison = game.form1();
-    game.form2().ImgArbre.hide();
-    game.Module1.ObjChapeau = 1;
-    d.click(maison.EtiObjets);
-    d.click(game.boite().ImgChapeau);
-    d.click(maison.ImgObjet);
-    d.key(Key::Left, 16);
-    d.host().answer(MsgResult::Ok);
-    d.click(maison.ImgLoup);
-    d.click(maison.EtiTortue);
+    d.click(game.form1().EtiTortue);
     d.advance(1200 + 50 + 3 * 3000);
     ASSERT_EQ(game.activeForm(), &game.form13());
 }

@@ -123,17 +123,8 @@ struct Play : PigsTest {
     }
     // The race started and the wolf's first run-up under way.
     void tortoiseRace() {
-        d.startAtHouse();
-        Form1& maison = game().form1();
-        game().form2().ImgArbre.hide();
-        game().Module1.ObjChapeau = 1;
-        d.click(maison.EtiObjets);
-        d.click(game().boite().ImgChapeau);
-        d.click(maison.ImgObjet);
-        d.key(Key::Left, 16);
-        d.host().answer(MsgResult::Ok);
-        d.click(maison.ImgLoup);
-        d.click(maison.EtiTortue);
+        disguisedBeforeTheTortoise(d);
+        d.click(game().form1().EtiTortue);
         d.advance(1200 + 50 + 3 * 3000);
         ASSERT_EQ(game().activeForm(), &game().form13());
         d.click(game().form13().EtiIci);

@@ -2,6 +2,7 @@
 // end's speech service, which writes down each text with the virtual time.
 #include "GameFixture.h"
 #include "GrandmotherPlay.h"
+#include "TortoisePlay.h"
 
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
@@ -206,16 +207,8 @@ TEST_F(ReadAloud, TheVoiceEndsWithTheGame) {
 // order in the window's table: the rules of the race against the tortoise come
 // as their title, the rules, then how to begin.
 TEST_F(ReadAloud, LinesThatComeTogetherAreReadTopToBottom) {
-    d.startAtHouse();
+    disguisedBeforeTheTortoise(d);
     Form1& maison = game().form1();
-    game().form2().ImgArbre.hide(); // the tree felled: the tortoise waits for the hare
-    game().Module1.ObjChapeau = 1;
-    d.click(maison.EtiObjets);
-    d.click(game().boite().ImgChapeau);
-    d.click(maison.ImgObjet);
-    d.key(Key::Left, 16);
-    d.host().answer(MsgResult::Ok);
-    d.click(maison.ImgLoup); // the rabbit's ears on
     d.key(Key::V);
     d.click(maison.EtiTortue);
     d.advance(1200 + 50 + 3 * 3000);

@@ -1,6 +1,9 @@
 // The race against the tortoise played as a player plays it.
 #pragma once
 
+#include "objectbox/Boite.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/opening/Form1.h"
 #include "testing/Driver.h"
 
 namespace vx {
@@ -14,6 +17,24 @@ inline void strideOn(Driver& d, int runUp, int shrink) {
     d.key(Key::Space);
     d.advance(10 + 25 * (shrink - 1));
     d.key(Key::Space);
+}
+
+// From the house to the tortoise as a player gets there once the hare has been
+// met: the tree at the forest entrance gone, the hat taken and put to use from
+// the object box, the wolf walked to the tortoise with the rabbit's ears on.
+// Her talk starts with a click on her.
+inline void disguisedBeforeTheTortoise(Driver& d) {
+    d.startAtHouse();
+    Game& game = d.game();
+    Form1& maison = game.form1();
+    game.form2().ImgArbre.hide();
+    game.Module1.ObjChapeau = 1;
+    d.click(maison.EtiObjets);
+    d.click(game.boite().ImgChapeau);
+    d.click(maison.ImgObjet);
+    d.key(Key::Left, 16);
+    d.host().answer(MsgResult::Ok);
+    d.click(maison.ImgLoup);
 }
 
 } // namespace vx
