@@ -18,15 +18,6 @@ done
 before_teardown() { xdotool keyup Return 2>/dev/null; }
 source "$(dirname "$0")/desktop.sh"
 
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-window() { # name → id of the shown window with that title
-  until_ok shown "$1" || return 1
-  xdotool search --onlyvisible --name "^$1\$" | head -1
-}
-origin() { # id → "x y", the top left of its picture on the screen
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
-}
-
 "$game" >/dev/null 2>&1 &
 pids+=($!)
 

@@ -33,3 +33,13 @@ until_ok wm_ready || fail "no window manager"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A French desktop: the scripts find the game's windows by their French titles.
 export LANGUAGE=fr
+
+# The game's windows, found by their titles.
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+window() { # name → id of the shown window with that title
+  until_ok shown "$1" || return 1
+  xdotool search --onlyvisible --name "^$1\$" | head -1
+}
+origin() { # id → "x y", the top left of its picture on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}

@@ -16,12 +16,6 @@ done
 
 source "$(dirname "$0")/desktop.sh"
 
-window() { # name → id of the shown window with that title
-  local id
-  until_ok xdotool search --onlyvisible --name "^$1\$" || return 1
-  id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
-  echo "$id"
-}
 geometry() { # id → "x y width height" on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
     /^ *Width/{w=$NF} /^ *Height/{h=$NF} END{print x, y, w, h}'

@@ -56,14 +56,6 @@ expect_said() { # text, what it is
   echo "ok: $2 was said"
 }
 
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-window() { # name → id of the shown window with that title
-  until_ok shown "$1" || return 1
-  xdotool search --onlyvisible --name "^$1\$" | head -1
-}
-origin() { # id → "x y", the top left of its picture on the screen
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
-}
 click_in() { # window id, x, y (its own pixels)
   local x y
   read -r x y < <(origin "$1")
