@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vx {
 
@@ -248,6 +249,88 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
 
 namespace {
 
+// An outlined caption: a soft shadow down and right (the light comes from the
+// upper left), then a rim all round, then the letters.
+void paintOutlinedCaption(
+    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
+    QColor shadow = ink;
+    shadow.setAlphaF(0.45);
+    p.setPen(shadow);
+    p.drawText(r.translated(2, 2), flags, text);
+    p.setPen(ink);
+    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        p.drawText(r.translated(d), flags, text);
+    p.setPen(letters);
+    p.drawText(r, flags, text);
+}
+
+// The countdowns are outlined captions that stay the same for a second while the
+// trees, leaves and walkers pass over and under them: drawing one is ten layouts
+// and ten passes of its letters, in every band something crosses. It is drawn
+// once into a picture of its own, placed on the device exactly where it stands,
+// and that picture is copied while its text, font, colours and place stay the same.
+void drawOutlinedCaption(
+    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
+    const QTransform device = p.deviceTransform();
+    // Whatever the letters touch: the lines laid out, glyphs reaching past
+    // their advance, the rim and the shadow.
+    const QFontMetricsF fm(p.font());
+    const qreal reach = fm.height() * 0.5 + 3;
+    const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
+    const QRect at = device.mapRect(touched).toAlignedRect();
+    if (at.isEmpty()) return;
+    struct Sheet {
+        QImage image;
+        std::uint64_t used = 0;
+    };
+    static QHash<QString, Sheet> sheets;
+    static std::uint64_t clock = 0;
+    const QString key = captionKey(p.font(), r, flags, text) +
+                        QStringLiteral("|%1,%2|%3,%4,%5,%6,%7,%8")
+                            .arg(ink.rgba())
+                            .arg(letters.rgba())
+                            .arg(device.m11())
+                            .arg(device.m12())
+                            .arg(device.m21())
+                            .arg(device.m22())
+                            .arg(device.dx())
+                            .arg(device.dy()) +
+                        QStringLiteral("|%1").arg(int(p.renderHints()));
+    auto it = sheets.find(key);
+    if (it == sheets.end()) {
+        // A few at a time: the countdown's number now and the one before.
+        constexpr int kKept = 8;
+        if (sheets.size() >= kKept) {
+            auto oldest = sheets.begin();
+            for (auto s = sheets.begin(); s != sheets.end(); ++s)
+                if (s->used < oldest->used) oldest = s;
+            sheets.erase(oldest);
+        }
+        QImage img(at.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter sp(&img);
+            sp.setRenderHints(p.renderHints());
+            sp.setFont(p.font());
+            // In bands of device rows, as the windows are drawn: large letters
+            // filled whole would wake Qt's pool of threads.
+            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), 1)) {
+                sp.setClipRect(b);
+                sp.setTransform(device * QTransform::fromTranslate(-at.x(), -at.y()));
+                paintOutlinedCaption(sp, r, flags, text, ink, letters);
+                sp.resetTransform();
+            }
+        }
+        it = sheets.insert(key, Sheet{std::move(img), 0});
+    }
+    it->used = ++clock;
+    p.save();
+    p.resetTransform(); // the sheet is in device pixels
+    p.drawImage(at.topLeft(), it->image);
+    p.restore();
+}
+
 void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     const QPointF c = r.center();
     const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
@@ -337,19 +420,12 @@ void paintLabel(QPainter& p, const Label& l) {
     p.setFont(fit.font);
     if (l.haloed()) haloText(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.HaloColor()));
     if (l.outlined()) {
-        // A soft shadow down and right (the light comes from the upper left),
-        // then a rim all round, then the letters.
-        QColor shadow = toQColor(l.OutlineColor());
-        shadow.setAlphaF(0.45);
-        p.setPen(shadow);
-        p.drawText(textRect.translated(2, 2), textFlags(l.alignment()), l.Caption());
-        p.setPen(toQColor(l.OutlineColor()));
-        for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0),
-                 QPointF(1, 0), QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-            p.drawText(textRect.translated(d), textFlags(l.alignment()), l.Caption());
+        drawOutlinedCaption(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.OutlineColor()),
+            toQColor(l.ForeColor()));
+    } else {
+        p.setPen(toQColor(l.ForeColor()));
+        p.drawText(textRect, textFlags(l.alignment()), l.Caption());
     }
-    p.setPen(toQColor(l.ForeColor()));
-    p.drawText(textRect, textFlags(l.alignment()), l.Caption());
     p.restore();
 }
 
