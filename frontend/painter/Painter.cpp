@@ -168,6 +168,10 @@ static QString captionKey(const QFont& font, const QRectF& room, int flags, cons
         .arg(text);
 }
 
+// Bands of 8 rows (see bands()) for letters filled as shapes: each letter gives
+// a run or a few in a row, so a fill stays below the size Qt shares out.
+constexpr qreal kFewRows = 8;
+
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty() || rect.isEmpty()) return {};
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
@@ -182,10 +186,17 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     img.fill(0);
     {
         QPainter p(&img);
-        p.scale(zoom, zoom);
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(rect.translated(-sheet.topLeft()), flags, text);
+        // In bands of a few rows: letters this large are filled as shapes, and
+        // Qt hands a fill of more than about a hundred runs to its pool of
+        // threads, waking them all, at every new caption.
+        for (const QRect& b : bands(img.rect(), kFewRows)) {
+            p.resetTransform();
+            p.setClipRect(b);
+            p.scale(zoom, zoom);
+            p.drawText(rect.translated(-sheet.topLeft()), flags, text);
+        }
     }
     int left = img.width(), top = img.height(), right = -1, bottom = -1;
     for (int y = 0; y < img.height(); ++y) {
@@ -313,9 +324,9 @@ void drawOutlinedCaption(
             QPainter sp(&img);
             sp.setRenderHints(p.renderHints());
             sp.setFont(p.font());
-            // In bands of device rows, as the windows are drawn: large letters
-            // filled whole would wake Qt's pool of threads.
-            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), 1)) {
+            // In bands of a few rows (see captionInk): full screen, its letters
+            // are filled as shapes.
+            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), kFewRows)) {
                 sp.setClipRect(b);
                 sp.setTransform(device * QTransform::fromTranslate(-at.x(), -at.y()));
                 paintOutlinedCaption(sp, r, flags, text, ink, letters);
