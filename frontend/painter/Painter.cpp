@@ -180,23 +180,31 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     // large text is: the glyphs Qt keeps for drawing the windows are left
     // untouched, and the windows' pixels come out the same as ever.
     const int zoom = std::clamp(int(std::ceil(72.0 / std::max(1, font.pixelSize()))), 1, 8);
-    const qreal margin = QFontMetricsF(font).height() * 2 + 8;
+    const QFontMetricsF fm(font);
+    const qreal margin = fm.height() * 2 + 8;
     const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
-    QImage img((sheet.size() * zoom).toSize() + QSize(2, 2), QImage::Format_Alpha8);
+    // Only the part of the sheet around the lines as laid out is drawn and
+    // looked at (a short line in a tall room, the introduction's growing
+    // sentence at its small sizes): cut from the whole sheet by whole pixels,
+    // so the letters fall on the very same pixels.
+    const QSize whole = (sheet.size() * zoom).toSize() + QSize(2, 2);
+    const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-margin, -margin, margin, margin);
+    const QRect part =
+        QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
+                  int(std::floor((lines.top() - sheet.top()) * zoom))),
+            QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
+                int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
+        QRect(QPoint(0, 0), whole);
+    if (part.isEmpty()) return {};
+    QImage img(part.size(), QImage::Format_Alpha8);
     img.fill(0);
     {
         QPainter p(&img);
         p.setFont(font);
         p.setPen(Qt::black);
-        // In bands of a few rows: letters this large are filled as shapes, and
-        // Qt hands a fill of more than about a hundred runs to its pool of
-        // threads, waking them all, at every new caption.
-        for (const QRect& b : bands(img.rect(), kFewRows)) {
-            p.resetTransform();
-            p.setClipRect(b);
-            p.scale(zoom, zoom);
-            p.drawText(rect.translated(-sheet.topLeft()), flags, text);
-        }
+        p.translate(-part.x(), -part.y());
+        p.scale(zoom, zoom);
+        p.drawText(rect.translated(-sheet.topLeft()), flags, text);
     }
     int left = img.width(), top = img.height(), right = -1, bottom = -1;
     for (int y = 0; y < img.height(); ++y) {
@@ -209,6 +217,10 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
             bottom = std::max(bottom, y);
         }
     }
+    left += part.x();
+    right += part.x();
+    top += part.y();
+    bottom += part.y();
     if (right < 0) return {};
     return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
         qreal(bottom - top + 1) / zoom)
