@@ -189,12 +189,11 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     // so the letters fall on the very same pixels.
     const QSize whole = (sheet.size() * zoom).toSize() + QSize(2, 2);
     const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-margin, -margin, margin, margin);
-    const QRect part =
-        QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
-                  int(std::floor((lines.top() - sheet.top()) * zoom))),
-            QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
-                int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
-        QRect(QPoint(0, 0), whole);
+    const QRect part = QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
+                                 int(std::floor((lines.top() - sheet.top()) * zoom))),
+                           QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
+                               int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
+                       QRect(QPoint(0, 0), whole);
     if (part.isEmpty()) return {};
     QImage img(part.size(), QImage::Format_Alpha8);
     img.fill(0);
