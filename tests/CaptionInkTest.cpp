@@ -76,11 +76,15 @@ TEST(CaptionInk, TheCutSheetFindsTheInkOfTheWholeSheet) {
             QStringLiteral("Anticonstitutionnellement")},
         {{QStringLiteral("Arial"), 10, false}, QRectF(5.25, 5.75, 90, 14), wrap,
             QStringLiteral("Une phrase bien trop longue pour la petite place qui lui est donnée ici")},
+        // No ink at all.
+        {{QStringLiteral("Arial"), 10, false}, QRectF(5, 5, 90, 14), wrap, QStringLiteral("   ")},
     };
     for (const Case& c : cases) {
         const QFont font = gameFont(c.font);
-        EXPECT_EQ(
-            captionInk(font, c.room, c.flags, c.text), inkOnTheWholeSheet(font, c.room, c.flags, c.text))
-            << qPrintable(c.text) << " at " << font.pixelSize() << " px";
+        // Twice: the second time as found the first.
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(
+                captionInk(font, c.room, c.flags, c.text), inkOnTheWholeSheet(font, c.room, c.flags, c.text))
+                << qPrintable(c.text) << " at " << font.pixelSize() << " px";
     }
 }

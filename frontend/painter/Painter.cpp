@@ -174,6 +174,13 @@ constexpr qreal kFewRows = 8;
 
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty() || rect.isEmpty()) return {};
+    // Found once for each caption as laid out: fitting one tries it at size
+    // after size, and the introduction's growing sentence is fitted again at
+    // every new size, trying the sizes it tried just before.
+    static QHash<QString, QRectF> found;
+    const QString key = captionKey(font, rect, flags, text);
+    if (auto it = found.constFind(key); it != found.constEnd()) return *it;
+    if (found.size() > 512) found.clear();
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
     // rectangle (an accent, a descender, a word too long) still lands. The
     // sheet is magnified so that the letters are drawn from their outlines, as
@@ -183,47 +190,58 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     const QFontMetricsF fm(font);
     const qreal margin = fm.height() * 2 + 8;
     const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
-    // Only the part of the sheet around the lines as laid out is drawn and
-    // looked at (a short line in a tall room, the introduction's growing
-    // sentence at its small sizes): cut from the whole sheet by whole pixels,
-    // so the letters fall on the very same pixels.
-    const QSize whole = (sheet.size() * zoom).toSize() + QSize(2, 2);
-    const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-margin, -margin, margin, margin);
-    const QRect part = QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
-                                 int(std::floor((lines.top() - sheet.top()) * zoom))),
-                           QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
-                               int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
-                       QRect(QPoint(0, 0), whole);
-    if (part.isEmpty()) return {};
-    QImage img(part.size(), QImage::Format_Alpha8);
-    img.fill(0);
-    {
-        QPainter p(&img);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.translate(-part.x(), -part.y());
-        p.scale(zoom, zoom);
-        p.drawText(rect.translated(-sheet.topLeft()), flags, text);
-    }
-    int left = img.width(), top = img.height(), right = -1, bottom = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const uchar* line = img.constScanLine(y);
-        for (int x = 0; x < img.width(); ++x) {
-            if (line[x] < 128) continue; // less than half covered: a fringe at 1×
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    const QRect whole(QPoint(0, 0), (sheet.size() * zoom).toSize() + QSize(2, 2));
+    // Only a part of the sheet is drawn and looked at: first a close cut round
+    // the lines as laid out (a short line in a tall room, the introduction's
+    // growing sentence), then, if the letters reach an edge of it inside the
+    // sheet, the whole sheet. Cut by whole magnified pixels, so the letters fall
+    // on the very same pixels.
+    const auto inkWithin = [&](const QRect& part, bool& reachesCut) -> QRectF {
+        reachesCut = false;
+        QImage img(part.size(), QImage::Format_Alpha8);
+        img.fill(0);
+        {
+            QPainter p(&img);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.translate(-part.x(), -part.y());
+            p.scale(zoom, zoom);
+            p.drawText(rect.translated(-sheet.topLeft()), flags, text);
         }
-    }
-    left += part.x();
-    right += part.x();
-    top += part.y();
-    bottom += part.y();
-    if (right < 0) return {};
-    return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
-        qreal(bottom - top + 1) / zoom)
-        .translated(sheet.topLeft());
+        int left = img.width(), top = img.height(), right = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const uchar* line = img.constScanLine(y);
+            for (int x = 0; x < img.width(); ++x) {
+                if (line[x] < 128) continue; // less than half covered: a fringe at 1×
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) return {};
+        const QRect ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(part.topLeft());
+        reachesCut = (ink.left() == part.left() && part.left() > whole.left()) ||
+                     (ink.top() == part.top() && part.top() > whole.top()) ||
+                     (ink.right() == part.right() && part.right() < whole.right()) ||
+                     (ink.bottom() == part.bottom() && part.bottom() < whole.bottom());
+        return QRectF(qreal(ink.x()) / zoom, qreal(ink.y()) / zoom, qreal(ink.width()) / zoom,
+            qreal(ink.height()) / zoom)
+            .translated(sheet.topLeft());
+    };
+    const qreal close = fm.height() / 2 + 4;
+    const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-close, -close, close, close);
+    const QRect cut = QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
+                                int(std::floor((lines.top() - sheet.top()) * zoom))),
+                          QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
+                              int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
+                      whole;
+    bool reachesCut = true;
+    QRectF ink;
+    if (!cut.isEmpty()) ink = inkWithin(cut, reachesCut);
+    if (reachesCut) ink = inkWithin(whole, reachesCut);
+    found.insert(key, ink);
+    return ink;
 }
 
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
