@@ -263,6 +263,16 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
         fits.insert(key, fit);
         return fit;
     }
+    // A single line whose letters, as their boxes stand on its baseline, sit
+    // inside the room with a pixel to spare, even if the line's own height does
+    // not (bedroom one's clock, a new time every second): nothing to draw either.
+    if (lines.height() < fm.lineSpacing() * 1.5 && !text.contains(u'\n')) {
+        const QRectF letters = glyphs.translated(lines.left(), lines.top() + fm.ascent());
+        if (room.contains(letters.adjusted(-1, -1, 1, 1))) {
+            fits.insert(key, fit);
+            return fit;
+        }
+    }
     const QRectF inside = room.adjusted(-0.5, -0.5, 0.5, 0.5);
     const int size = font.pixelSize();
     const int smallest = std::max(1, size * 7 / 10);
