@@ -168,8 +168,9 @@ static QString captionKey(const QFont& font, const QRectF& room, int flags, cons
         .arg(text);
 }
 
-// Bands of 8 rows (see bands()) for letters filled as shapes: each letter gives
-// a run or a few in a row, so a fill stays below the size Qt shares out.
+// Bands of 8 rows (see bands()) for a short word's letters filled as shapes (a
+// countdown's, full screen): each letter gives a few runs in a row, so a fill
+// of 8 rows stays below the size Qt shares out among its threads.
 constexpr qreal kFewRows = 8;
 
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
@@ -363,7 +364,7 @@ void drawOutlinedCaption(
             QPainter sp(&img);
             sp.setRenderHints(p.renderHints());
             sp.setFont(p.font());
-            // In bands of a few rows (see captionInk): full screen, its letters
+            // In bands of a few rows (see kFewRows): full screen, its letters
             // are filled as shapes.
             for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), kFewRows)) {
                 sp.setClipRect(b);
