@@ -175,10 +175,11 @@ std::optional<Figures> measure(const std::string& mode) {
 
 // The scene in that mode beside a bare window repainting its whole 732 × 549
 // picture every `periodMs` ms: the scene's own fastest timer's period.
-void BM_Animation(benchmark::State& state, const char* mode, int periodMs) {
+void BM_Animation(benchmark::State& state, const char* mode, int periodMs, bool fullScreen = false) {
+    const std::string screen = fullScreen ? ":full" : "";
     for (auto _ : state) {
-        const auto game = measure(mode);
-        const auto bare = measure("bare:" + std::to_string(periodMs));
+        const auto game = measure(mode + screen);
+        const auto bare = measure("bare:" + std::to_string(periodMs) + screen);
         if (!game || !bare) {
             state.SkipWithError("a child never got ready or never answered");
             break;
@@ -199,5 +200,7 @@ BENCHMARK_CAPTURE(BM_Animation, arrow, "arrow", 100)->Unit(benchmark::kSecond)->
 BENCHMARK_CAPTURE(BM_Animation, bedroom, "bedroom", 100)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Animation, hare, "hare", 75)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Animation, tortoise, "tortoise", 10)->Unit(benchmark::kSecond)->Iterations(1);
+// Full screen, on whatever screen the bench runs (tools/perf.py: 3840 × 2160).
+BENCHMARK_CAPTURE(BM_Animation, hare_full, "hare", 75, true)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

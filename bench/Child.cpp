@@ -174,9 +174,14 @@ void sayReady() {
     std::fflush(stdout);
 }
 
-int runBare(int periodMs) {
+int runBare(int periodMs, bool fullScreen) {
     BareWindow w;
-    w.show();
+    if (fullScreen) {
+        w.setMinimumSize(0, 0);
+        w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w.showFullScreen(); // the same picture, drawn at the screen's size
+    } else
+        w.show();
     spin([&] { return w.painted; });
     TickLog log;
     const QString name = QStringLiteral("bare.timer");
@@ -195,10 +200,11 @@ int runBare(int periodMs) {
     return QApplication::exec();
 }
 
-int runGame(const SetUp& setUp) {
+int runGame(const SetUp& setUp, bool fullScreen) {
     GameFrontEnd fe;
     fe.start();
     Game& g = fe.game();
+    if (fullScreen) fe.toggleFullScreen();
     Form& shown = setUp(g);
     spin([&] { return shown.Visible() && !shown.dirty(); });
     TickLog log;
@@ -261,9 +267,12 @@ int runTour(bool fullScreen) {
 int runChild(const QString& mode) {
     if (mode == QLatin1String("tour") || mode == QLatin1String("tour:full"))
         return runTour(mode.endsWith(QLatin1String(":full")));
-    if (mode.startsWith(QLatin1String("bare:"))) {
-        const int ms = mode.mid(5).toInt();
-        return ms > 0 ? runBare(ms) : 2;
+    // "…:full": the same, full screen.
+    const bool full = mode.endsWith(QLatin1String(":full"));
+    const QString what = full ? mode.chopped(5) : mode;
+    if (what.startsWith(QLatin1String("bare:"))) {
+        const int ms = what.mid(5).toInt();
+        return ms > 0 ? runBare(ms, full) : 2;
     }
     if (mode == QLatin1String("first")) {
         BareIntroWindow w;
@@ -273,7 +282,7 @@ int runChild(const QString& mode) {
     const std::pair<const char*, SetUp> scenes[] = {
         {"intro", intro}, {"arrow", arrow}, {"bedroom", bedroom}, {"hare", hare}, {"tortoise", tortoise}};
     for (const auto& [name, setUp] : scenes)
-        if (mode == QLatin1String(name)) return runGame(setUp);
+        if (what == QLatin1String(name)) return runGame(setUp, full);
     std::fprintf(stderr, "voraxiade_bench: no child mode %s\n", qPrintable(mode));
     return 2;
 }

@@ -41,7 +41,7 @@ protected:
             cache_ = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
             cache_.setDevicePixelRatio(devicePixelRatioF());
             QPainter cp(&cache_);
-            r.render(&cp, QRectF(0, 0, 732, 549));
+            r.render(&cp, QRectF(QPointF(), size())); // full screen: stretched to it
         }
         QPainter p(this);
         p.drawImage(0, 0, cache_);

@@ -255,8 +255,11 @@ def bare_peak_mb(bench_bin, env):
         proc.wait()
 
 
-def bench(bench_bin, env):
-    out = subprocess.run([bench_bin, "--benchmark_format=json"], env=env, check=True,
+def bench(bench_bin, env, only=None):
+    """The bench's figures; those measured full screen are left to `only` (a
+    run of their own on the large screen)."""
+    pick = "--benchmark_filter=" + (only or "-" + FULL_SCREEN)
+    out = subprocess.run([bench_bin, "--benchmark_format=json", pick], env=env, check=True,
                          capture_output=True, text=True).stdout
     return {b["name"].split("/iterations")[0]: b for b in json.loads(out)["benchmarks"]}
 
@@ -282,7 +285,10 @@ SCENES = [
     ("bedroom", "bedroom one's wall clock (read every 100 ms, changing once a second)", 100),
     ("hare", "the race against the hare (trees every 75 ms, the hare every 100 ms)", 75),
     ("tortoise", "the tortoise race's gauge kept busy (10 ms while it grows, 25 ms while it shrinks)", 10),
+    ("hare_full", "the race against the hare full screen on 3840 × 2160", 75),
 ]
+# Measured full screen on the 3840 × 2160 screen, in a run of the bench of their own.
+FULL_SCREEN = "BM_Animation/hare_full"
 START_UPS = 5  # starts of each program a run, alternated; the run's figure is their median
 
 
@@ -358,6 +364,7 @@ def main():
                 keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
                 keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
+                b.update(bench(bench_bin, big_env, FULL_SCREEN))
                 for scene, _, _ in SCENES:
                     a = b[f"BM_Animation/{scene}"]
                     for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
@@ -408,7 +415,8 @@ def main():
             f"an animating scene seen from outside, 10 s: {what}",
             f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
             f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
-            f"bare window repainting its whole picture every {period} ms: "
+            f"bare window repainting its whole picture{' full screen' if scene.endswith('_full') else ''} "
+            f"every {period} ms: "
             f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
             f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
             f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "

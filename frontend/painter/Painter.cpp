@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace vx {
 
@@ -169,40 +170,81 @@ static QString captionKey(const QFont& font, const QRectF& room, int flags, cons
         .arg(text);
 }
 
+// Bands of 8 rows (see bands()) for a short word's letters filled as shapes (a
+// countdown's, full screen): each letter gives a few runs in a row, so a fill
+// of 8 rows stays below the size Qt shares out among its threads.
+constexpr qreal kFewRows = 8;
+
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
     if (text.isEmpty() || rect.isEmpty()) return {};
+    // Found once for each caption as laid out: fitting one tries it at size
+    // after size, and the introduction's growing sentence is fitted again at
+    // every new size, trying the sizes it tried just before.
+    static QHash<QString, QRectF> found;
+    const QString key = captionKey(font, rect, flags, text);
+    if (auto it = found.constFind(key); it != found.constEnd()) return *it;
+    if (found.size() > 512) found.clear();
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
     // rectangle (an accent, a descender, a word too long) still lands. The
     // sheet is magnified so that the letters are drawn from their outlines, as
     // large text is: the glyphs Qt keeps for drawing the windows are left
     // untouched, and the windows' pixels come out the same as ever.
     const int zoom = std::clamp(int(std::ceil(72.0 / std::max(1, font.pixelSize()))), 1, 8);
-    const qreal margin = QFontMetricsF(font).height() * 2 + 8;
+    const QFontMetricsF fm(font);
+    const qreal margin = fm.height() * 2 + 8;
     const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
-    QImage img((sheet.size() * zoom).toSize() + QSize(2, 2), QImage::Format_Alpha8);
-    img.fill(0);
-    {
-        QPainter p(&img);
-        p.scale(zoom, zoom);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        p.drawText(rect.translated(-sheet.topLeft()), flags, text);
-    }
-    int left = img.width(), top = img.height(), right = -1, bottom = -1;
-    for (int y = 0; y < img.height(); ++y) {
-        const uchar* line = img.constScanLine(y);
-        for (int x = 0; x < img.width(); ++x) {
-            if (line[x] < 128) continue; // less than half covered: a fringe at 1×
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    const QRect whole(QPoint(0, 0), (sheet.size() * zoom).toSize() + QSize(2, 2));
+    // Only a part of the sheet is drawn and looked at: first a close cut round
+    // the lines as laid out (a short line in a tall room, the introduction's
+    // growing sentence), then, if the letters reach an edge of it inside the
+    // sheet, the whole sheet. Cut by whole magnified pixels, so the letters fall
+    // on the very same pixels.
+    const auto inkWithin = [&](const QRect& part, bool& reachesCut) -> QRectF {
+        reachesCut = false;
+        QImage img(part.size(), QImage::Format_Alpha8);
+        img.fill(0);
+        {
+            QPainter p(&img);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.translate(-part.x(), -part.y());
+            p.scale(zoom, zoom);
+            p.drawText(rect.translated(-sheet.topLeft()), flags, text);
         }
-    }
-    if (right < 0) return {};
-    return QRectF(qreal(left) / zoom, qreal(top) / zoom, qreal(right - left + 1) / zoom,
-        qreal(bottom - top + 1) / zoom)
-        .translated(sheet.topLeft());
+        int left = img.width(), top = img.height(), right = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            const uchar* line = img.constScanLine(y);
+            for (int x = 0; x < img.width(); ++x) {
+                if (line[x] < 128) continue; // less than half covered: a fringe at 1×
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) return {};
+        const QRect ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(part.topLeft());
+        reachesCut = (ink.left() == part.left() && part.left() > whole.left()) ||
+                     (ink.top() == part.top() && part.top() > whole.top()) ||
+                     (ink.right() == part.right() && part.right() < whole.right()) ||
+                     (ink.bottom() == part.bottom() && part.bottom() < whole.bottom());
+        return QRectF(qreal(ink.x()) / zoom, qreal(ink.y()) / zoom, qreal(ink.width()) / zoom,
+            qreal(ink.height()) / zoom)
+            .translated(sheet.topLeft());
+    };
+    const qreal close = fm.height() / 2 + 4;
+    const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-close, -close, close, close);
+    const QRect cut = QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
+                                int(std::floor((lines.top() - sheet.top()) * zoom))),
+                          QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
+                              int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
+                      whole;
+    bool reachesCut = true;
+    QRectF ink;
+    if (!cut.isEmpty()) ink = inkWithin(cut, reachesCut);
+    if (reachesCut) ink = inkWithin(whole, reachesCut);
+    found.insert(key, ink);
+    return ink;
 }
 
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
@@ -223,6 +265,16 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     if (room.contains(lines.adjusted(-2, -above, 2, below))) {
         fits.insert(key, fit);
         return fit;
+    }
+    // A single line whose letters, as their boxes stand on its baseline, sit
+    // inside the room with a pixel to spare, even if the line's own height does
+    // not (bedroom one's clock, a new time every second): nothing to draw either.
+    if (lines.height() < fm.lineSpacing() * 1.5 && !text.contains(u'\n')) {
+        const QRectF letters = glyphs.translated(lines.left(), lines.top() + fm.ascent());
+        if (room.contains(letters.adjusted(-1, -1, 1, 1))) {
+            fits.insert(key, fit);
+            return fit;
+        }
     }
     const QRectF inside = room.adjusted(-0.5, -0.5, 0.5, 0.5);
     const int size = font.pixelSize();
@@ -249,6 +301,88 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
 }
 
 namespace {
+
+// An outlined caption: a soft shadow down and right (the light comes from the
+// upper left), then a rim all round, then the letters.
+void paintOutlinedCaption(
+    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
+    QColor shadow = ink;
+    shadow.setAlphaF(0.45);
+    p.setPen(shadow);
+    p.drawText(r.translated(2, 2), flags, text);
+    p.setPen(ink);
+    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        p.drawText(r.translated(d), flags, text);
+    p.setPen(letters);
+    p.drawText(r, flags, text);
+}
+
+// The countdowns are outlined captions that stay the same for a second while the
+// trees, leaves and walkers pass over and under them: drawing one is ten layouts
+// and ten passes of its letters, in every band something crosses. It is drawn
+// once into a picture of its own, placed on the device exactly where it stands,
+// and that picture is copied while its text, font, colours and place stay the same.
+void drawOutlinedCaption(
+    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
+    const QTransform device = p.deviceTransform();
+    // Whatever the letters touch: the lines laid out, glyphs reaching past
+    // their advance, the rim and the shadow.
+    const QFontMetricsF fm(p.font());
+    const qreal reach = fm.height() * 0.5 + 3;
+    const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
+    const QRect at = device.mapRect(touched).toAlignedRect();
+    if (at.isEmpty()) return;
+    struct Sheet {
+        QImage image;
+        std::uint64_t used = 0;
+    };
+    static QHash<QString, Sheet> sheets;
+    static std::uint64_t clock = 0;
+    const QString key = captionKey(p.font(), r, flags, text) +
+                        QStringLiteral("|%1,%2|%3,%4,%5,%6,%7,%8")
+                            .arg(ink.rgba())
+                            .arg(letters.rgba())
+                            .arg(device.m11())
+                            .arg(device.m12())
+                            .arg(device.m21())
+                            .arg(device.m22())
+                            .arg(device.dx())
+                            .arg(device.dy()) +
+                        QStringLiteral("|%1").arg(int(p.renderHints()));
+    auto it = sheets.find(key);
+    if (it == sheets.end()) {
+        // A few at a time: the countdown's number now and the one before.
+        constexpr int kKept = 8;
+        if (sheets.size() >= kKept) {
+            auto oldest = sheets.begin();
+            for (auto s = sheets.begin(); s != sheets.end(); ++s)
+                if (s->used < oldest->used) oldest = s;
+            sheets.erase(oldest);
+        }
+        QImage img(at.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter sp(&img);
+            sp.setRenderHints(p.renderHints());
+            sp.setFont(p.font());
+            // In bands of a few rows (see kFewRows): full screen, its letters
+            // are filled as shapes.
+            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), kFewRows)) {
+                sp.setClipRect(b);
+                sp.setTransform(device * QTransform::fromTranslate(-at.x(), -at.y()));
+                paintOutlinedCaption(sp, r, flags, text, ink, letters);
+                sp.resetTransform();
+            }
+        }
+        it = sheets.insert(key, Sheet{std::move(img), 0});
+    }
+    it->used = ++clock;
+    p.save();
+    p.resetTransform(); // the sheet is in device pixels
+    p.drawImage(at.topLeft(), it->image);
+    p.restore();
+}
 
 void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
     const QPointF c = r.center();
@@ -339,19 +473,12 @@ void paintLabel(QPainter& p, const Label& l) {
     p.setFont(fit.font);
     if (l.haloed()) haloText(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.HaloColor()));
     if (l.outlined()) {
-        // A soft shadow down and right (the light comes from the upper left),
-        // then a rim all round, then the letters.
-        QColor shadow = toQColor(l.OutlineColor());
-        shadow.setAlphaF(0.45);
-        p.setPen(shadow);
-        p.drawText(textRect.translated(2, 2), textFlags(l.alignment()), l.Caption());
-        p.setPen(toQColor(l.OutlineColor()));
-        for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0),
-                 QPointF(1, 0), QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-            p.drawText(textRect.translated(d), textFlags(l.alignment()), l.Caption());
+        drawOutlinedCaption(p, textRect, textFlags(l.alignment()), l.Caption(), toQColor(l.OutlineColor()),
+            toQColor(l.ForeColor()));
+    } else {
+        p.setPen(toQColor(l.ForeColor()));
+        p.drawText(textRect, textFlags(l.alignment()), l.Caption());
     }
-    p.setPen(toQColor(l.ForeColor()));
-    p.drawText(textRect, textFlags(l.alignment()), l.Caption());
     p.restore();
 }
 
