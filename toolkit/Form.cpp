@@ -25,6 +25,7 @@ void Form::unregisterControl(Control* c) {
     std::erase(controls_, c);
     if (pressed_ == c) pressed_ = nullptr;
     if (dragSource_ == c) dragSource_ = nullptr;
+    runtime_.controlGone(*c);
 }
 
 void Form::setBackColor(BgrColor c) {

@@ -30,8 +30,13 @@ void Runtime::formDestroyed(Form& f) {
     std::erase(activated_, &f);
     std::erase(heldCloses_, &f);
     if (active_ == &f) active_ = nullptr;
-    if (pointedOption_ && &pointedOption_->form() == &f) pointedOption_ = nullptr;
     windows_.windowDestroyed(f);
+}
+
+void Runtime::controlGone(const Control& c) {
+    // The option under the pointer may go before its window does: its window's
+    // controls go first, as members of the scene.
+    if (pointedOption_ == &c) pointedOption_ = nullptr;
 }
 
 // --- windows ---------------------------------------------------------------

@@ -137,6 +137,7 @@ public:
     // Bookkeeping, called by forms and controls.
     void formCreated(Form& f);
     void formDestroyed(Form& f);
+    void controlGone(const Control& c);
     void formDirty(Form& f);
     void timersChanged() { windows_.scheduleChanged(); }
 
