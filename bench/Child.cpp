@@ -311,7 +311,11 @@ int runPlay(const QStringList& options) {
         play.runOnRealClock(1000);
         QSocketNotifier input(0, QSocketNotifier::Read);
         answerReport(input, log);
-        std::printf("leaving %s\n", qPrintable(exit.window));
+        QStringList shown;
+        for (const Form* f : play.game().forms())
+            if (f->Visible()) shown << f->name();
+        std::printf("leaving %s at %lld ms, %s shown\n", qPrintable(exit.window),
+            static_cast<long long>(play.game().clock().nowUs() / 1000), qPrintable(shown.join(u',')));
         sayReady();
         play.runOnRealClock(-1);
         return 0;

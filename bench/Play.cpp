@@ -31,12 +31,28 @@ private:
     bool first_ = true;
 };
 
-// The script is the player: a window the window system brings forward by itself
-// as windows come and go (its focus following the pointer or the stacking)
-// does not take the keys from the one the game gave them to, as no player did it.
+// The script is the player: what the window system sends the game's windows on
+// its own (the pointer resting where a window opens, a window brought forward
+// as others come and go) does not reach the game, as no player did it.
 class ScriptIsThePlayer : public QObject {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ActivationChange; }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!dynamic_cast<FormWidget*>(watched)) return false;
+        switch (e->type()) {
+        case QEvent::ActivationChange:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
 };
 
 } // namespace
@@ -57,7 +73,8 @@ public:
     void windowHidden(Form& f) override {
         host_.windowHidden(f);
         if (fe) fe->windowHidden(f);
-        if (onHidden) onHidden(f, clock_.nowUs());
+        // A handler that paused on its way here left its window at the moment it began.
+        if (onHidden) onHidden(f, pausedSinceTurn_ ? handlerBeganUs_ : clock_.nowUs());
     }
     void windowActivated(Form& f) override {
         host_.windowActivated(f);
@@ -74,7 +91,17 @@ public:
     // Time and waits are the virtual clock's.
     void scheduleChanged() override { host_.scheduleChanged(); }
     void yieldOnce() override { host_.yieldOnce(); }
-    void waitUntilUs(std::int64_t t) override { host_.waitUntilUs(t); }
+    void waitUntilUs(std::int64_t t) override {
+        if (!pausedSinceTurn_) handlerBeganUs_ = clock_.nowUs();
+        pausedSinceTurn_ = true;
+        inPause_ = true;
+        host_.waitUntilUs(t);
+        inPause_ = false;
+    }
+    // A turn of the play is over (the one a pause begins with is not).
+    void turned() {
+        if (!inPause_) pausedSinceTurn_ = false;
+    }
     void interruptWait() override { host_.interruptWait(); }
     void waitOver() override { host_.waitOver(); }
     void programEnded() override { host_.programEnded(); }
@@ -82,6 +109,8 @@ public:
 private:
     HeadlessHost& host_;
     VirtualClock& clock_;
+    bool inPause_ = false, pausedSinceTurn_ = false;
+    std::int64_t handlerBeganUs_ = 0;
 };
 
 Playthrough::Playthrough(const QString& scriptPath, bool onScreen)
@@ -97,7 +126,6 @@ Playthrough::Playthrough(const QString& scriptPath, bool onScreen)
         });
         // Wherever the program's event loop would paint: after each step of
         // events and timers, at each pause of the game, as a box opens.
-        host_->onTurn = [this] { paint(); };
         scriptIsThePlayer_ = std::make_unique<ScriptIsThePlayer>();
         qApp->installEventFilter(scriptIsThePlayer_.get()); // after the front end's: asked first
     } else {
@@ -107,6 +135,12 @@ Playthrough::Playthrough(const QString& scriptPath, bool onScreen)
     }
     host_->attach(game_);
     game_->setSpeech(host_.get());
+    // Wherever the program's event loop would paint: after each step of
+    // events and timers, at each pause of the game, as a box opens.
+    host_->onTurn = [this] {
+        windows_->turned();
+        paint();
+    };
     host_->onUnexpectedBox = [this](const BoxRecord&) { ++unscriptedBoxes_; };
     windows_->onHidden = [this](Form& f, std::int64_t at) {
         if (!game_->ended()) exits_.push_back({current_, at, f.name()});

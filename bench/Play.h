@@ -36,7 +36,8 @@ public:
     int steps() const { return int(steps_.size()); }
     void play(int step);
     // A window the play leaves: the step in which it hides, the game time when it
-    // does and its name, in the order of the play.
+    // does (when the handler that hides it began, if it paused on the way) and
+    // its name, in the order of the play.
     struct Exit {
         int step;
         std::int64_t atUs;
