@@ -7,6 +7,7 @@
 //   ./build/bench/voraxiade_bench --child=MODE     (see Child.h)
 #include "Child.h"
 #include "Reference.h"
+#include "testing/Driver.h"
 #include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
 #include "scenes/forest/Form2.h"
@@ -20,17 +21,16 @@
 #include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form10.h"
 #include "scenes/pigs/Form12.h"
-#include "testing/Driver.h"
 #include "toolkit/Form.h"
 #include "toolkit/Var.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
