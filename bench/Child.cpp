@@ -1,5 +1,6 @@
 #include "Child.h"
 
+#include "Play.h"
 #include "Reference.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/grandmother/Form6.h"
@@ -192,7 +193,8 @@ int runBare(int periodMs, bool fullScreen) {
         log.note(&name);
         w.update(); // the whole picture again
     });
-    timer.start();
+    if (periodMs > 0) timer.start(); // 0: a still window, the reference of idle
+
     runEventLoop(1000);
     QSocketNotifier input(0, QSocketNotifier::Read);
     answerReport(input, log);
@@ -262,17 +264,90 @@ int runTour(bool fullScreen) {
     return 0;
 }
 
+// The recorded play-through, played through the real front end as described in
+// Child.h (the `play` modes).
+int runPlay(const QStringList& options) {
+    const QString script = QStringLiteral(VX_PLAYTHROUGH_SCRIPT);
+    int idleAt = 0;
+    bool full = false, listOnly = false;
+    for (const QString& o : options) {
+        if (o == QLatin1String("full"))
+            full = true;
+        else if (o == QLatin1String("exits"))
+            listOnly = true;
+        else if (o.startsWith(QLatin1String("idle=")))
+            idleAt = o.mid(5).toInt();
+        else {
+            std::fprintf(stderr, "voraxiade_bench: no play option %s\n", qPrintable(o));
+            return 2;
+        }
+    }
+    if (listOnly || idleAt > 0) {
+        // Where the play leaves its windows, found off screen at once.
+        Playthrough dry(script, false);
+        const bool closing = dry.playToTheEnd();
+        if (listOnly) {
+            int n = 0;
+            for (const auto& e : dry.exits())
+                std::printf("exit %d %s step %d at_ms %lld\n", ++n, qPrintable(e.window), e.step,
+                    static_cast<long long>(e.atUs / 1000));
+            std::fflush(stdout);
+            return closing ? 0 : 1;
+        }
+        if (idleAt > int(dry.exits().size())) return 2;
+        const Playthrough::Exit exit = dry.exits()[std::size_t(idleAt - 1)];
+        Playthrough play(script, true);
+        if (full) play.frontEnd()->toggleFullScreen();
+        play.playUpTo(exit);
+        spin([&] {
+            play.paint();
+            for (const Form* f : play.game().forms())
+                if (f->Visible() && f->dirty()) return false;
+            return true;
+        });
+        // The program from here: its timers on the real clock, nothing done by the player.
+        TickLog log;
+        watchTimers(play.game(), log);
+        play.runOnRealClock(1000);
+        QSocketNotifier input(0, QSocketNotifier::Read);
+        answerReport(input, log);
+        QStringList shown;
+        for (const Form* f : play.game().forms())
+            if (f->Visible()) shown << f->name();
+        std::printf("leaving %s at %lld ms, %s shown\n", qPrintable(exit.window),
+            static_cast<long long>(play.game().clock().nowUs() / 1000), qPrintable(shown.join(u',')));
+        sayReady();
+        play.runOnRealClock(-1);
+        return 0;
+    }
+    Playthrough play(script, true);
+    if (full) play.frontEnd()->toggleFullScreen();
+    int n = 0;
+    const bool closing = play.playToTheEnd([&](const Playthrough::Exit& e) {
+        std::printf("exit %d %s rss_mb %.1f\n", ++n, qPrintable(e.window), statusMb("VmRSS:"));
+    });
+    std::printf("peak_mb %.1f\n", statusMb("VmHWM:"));
+    std::printf(closing ? "reached the closing message\n"
+                        : "did not reach the closing message (%d box(es) unscripted)\n",
+        play.unscriptedBoxes());
+    std::fflush(stdout);
+    return closing ? 0 : 1;
+}
+
 } // namespace
 
 int runChild(const QString& mode) {
+    if (mode == QLatin1String("play") || mode.startsWith(QLatin1String("play:")))
+        return runPlay(mode.split(QLatin1Char(':')).mid(1));
     if (mode == QLatin1String("tour") || mode == QLatin1String("tour:full"))
         return runTour(mode.endsWith(QLatin1String(":full")));
     // "…:full": the same, full screen.
     const bool full = mode.endsWith(QLatin1String(":full"));
     const QString what = full ? mode.chopped(5) : mode;
     if (what.startsWith(QLatin1String("bare:"))) {
-        const int ms = what.mid(5).toInt();
-        return ms > 0 ? runBare(ms, full) : 2;
+        bool ok = false;
+        const int ms = what.mid(5).toInt(&ok);
+        return ok && ms >= 0 ? runBare(ms, full) : 2;
     }
     if (mode == QLatin1String("first")) {
         BareIntroWindow w;

@@ -7,21 +7,30 @@
 
 namespace vx {
 
-Driver::Driver(std::uint64_t seed) : game_(std::make_unique<Game>(clock_, host_, host_, seed)) {
-    host_.attach(game_.get());
+Driver::Driver(std::uint64_t seed)
+    : ownClock_(std::make_unique<VirtualClock>()), ownHost_(std::make_unique<HeadlessHost>(*ownClock_)),
+      ownGame_(std::make_unique<Game>(*ownClock_, *ownHost_, *ownHost_, seed)), clock_(*ownClock_),
+      host_(*ownHost_), game_(ownGame_.get()) {
+    host_.attach(game_);
     game_->setSpeech(&host_);
 }
 
 Driver::Driver(WindowList windows, std::uint64_t seed)
-    : game_(std::make_unique<Game>(clock_, host_, host_, std::move(windows), seed)) {
-    host_.attach(game_.get());
+    : ownClock_(std::make_unique<VirtualClock>()), ownHost_(std::make_unique<HeadlessHost>(*ownClock_)),
+      ownGame_(std::make_unique<Game>(*ownClock_, *ownHost_, *ownHost_, std::move(windows), seed)),
+      clock_(*ownClock_), host_(*ownHost_), game_(ownGame_.get()) {
+    host_.attach(game_);
     game_->setSpeech(&host_);
 }
 
+Driver::Driver(VirtualClock& clock, HeadlessHost& host, Game& game)
+    : clock_(clock), host_(host), game_(&game) {}
+
 Driver::~Driver() {
+    if (!ownGame_) return; // whoever made the game takes it down
     game_->setSpeech(nullptr);
     host_.attach(nullptr);
-    game_.reset();
+    ownGame_.reset();
 }
 
 void Driver::record(std::function<void(const QString&)> lines) {

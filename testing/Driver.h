@@ -19,7 +19,13 @@ public:
     explicit Driver(std::uint64_t seed = 1);
     // The game with another list of windows (a test's own scene added, say).
     Driver(WindowList windows, std::uint64_t seed);
+    // Plays a game made elsewhere, with `clock` as its clock and `host` as its
+    // boxes (the bench's game, whose windows are also shown on the real screen).
+    // The game, the clock and the host outlive the driver.
+    Driver(VirtualClock& clock, HeadlessHost& host, Game& game);
     ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     Game& game() { return *game_; }
     HeadlessHost& host() { return host_; }
@@ -55,9 +61,13 @@ private:
     static QString nameOf(const Control& c);
     bool quiet_ = false; // an action made of another: journalled once
     void settle();       // an event loop's turn: pending events, then due timers
-    VirtualClock clock_;
-    HeadlessHost host_{clock_};
-    std::unique_ptr<Game> game_;
+    // The clock, the host and the game of a driver that made them itself.
+    std::unique_ptr<VirtualClock> ownClock_;
+    std::unique_ptr<HeadlessHost> ownHost_;
+    std::unique_ptr<Game> ownGame_;
+    VirtualClock& clock_;
+    HeadlessHost& host_;
+    Game* game_;
 };
 
 } // namespace vx

@@ -3,18 +3,21 @@
 measured in the same run (a bare Qt window painting the same kind of picture, a
 plain QTimer) and their ratio.
 
-    tools/perf.py [--build DIR] [--runs N]
+    tools/perf.py [--build DIR] [--runs N] [--only play] [--idle-seconds S]
 
 Runs bench/voraxiade_bench (Release build) and the game itself on a private Xvfb
 server with a window manager. From outside: the program's start to its first
 window painted, beside a bare Qt program painting the same picture (the
 bench's `--child=first`), its window's pixels read through libX11 until most of
 a band across it is no longer the root's white; and its peak memory once it
-reaches the wolf's house; every scene shown in turn through the real front end
-(the bench's `--child=tour`), its peak memory at 1×, at scale 2 and full screen
-on a 3840 × 2160 screen, beside a bare window's. The animating scenes are measured from outside by the
+reaches the wolf's house; the recorded play-through (tests/playthrough.script)
+played through the real front end, every window painted (the bench's
+`--child=play`): its peak memory at 1×, at scale 2 and full screen on a
+3840 × 2160 screen, beside a bare window's, and the CPU with nothing moving where
+it leaves each window (`--child=play:idle=N`), beside a still bare window's. The animating scenes are measured from outside by the
 bench itself (BM_Animation, child processes). With --runs N every figure is
-measured N times and shown as its range. Needs Xvfb, openbox, xdotool, x11-utils
+measured N times and shown as its range; --only play measures and prints the
+play's rows alone. Needs Xvfb, openbox, xdotool, x11-utils
 and libX11; takes about four minutes a run. Prints the table in Markdown on
 standard output.
 """
@@ -226,21 +229,82 @@ def game_figures(game, env):
         proc.wait()
 
 
-def tour(bench_bin, env, scale=1, full=False):
-    """Every scene shown in turn through the real front end (the bench's
-    --child=tour): resident memory at the wolf's house and at grandmother's
-    house, and the peak (MB)."""
+def play(bench_bin, env, scale=1, full=False):
+    """The recorded play-through through the real front end (the bench's
+    --child=play): resident memory as it leaves each window, in order, and the
+    peak (MB)."""
     env = dict(env, QT_SCALE_FACTOR=str(scale))
-    out = subprocess.run([bench_bin, "--child=tour:full" if full else "--child=tour"], env=env,
-                         capture_output=True, text=True, timeout=600).stdout
-    got = {}
-    for line in out.splitlines():
+    run = subprocess.run([bench_bin, "--child=play:full" if full else "--child=play"], env=env,
+                         capture_output=True, text=True, timeout=600)
+    if run.returncode != 0 or "reached the closing message" not in run.stdout:
+        sys.exit("the play-through did not reach the closing message:\n" + run.stdout[-2000:])
+    got = {"exits": []}
+    for line in run.stdout.splitlines():
         words = line.split()
-        if len(words) == 3 and words[1] == "rss_mb":
-            got[words[0]] = float(words[2])
+        if len(words) == 5 and words[0] == "exit" and words[3] == "rss_mb":
+            got["exits"].append((words[2], float(words[4])))
         elif len(words) == 2 and words[0] == "peak_mb":
             got["peak"] = float(words[1])
     return got
+
+
+def play_exits(bench_bin, env):
+    """Where the play leaves its windows, in order: their names."""
+    out = subprocess.run([bench_bin, "--child=play:exits"], env=env, capture_output=True, text=True,
+                         timeout=60, check=True).stdout
+    return [line.split()[2] for line in out.splitlines() if line.startswith("exit ")]
+
+
+def proc_sample(pid):
+    """CPU time (ns) and voluntary context switches of all the process's threads."""
+    cpu, woken = 0, 0
+    tasks = f"/proc/{pid}/task"
+    for task in os.listdir(tasks):
+        try:
+            with open(f"{tasks}/{task}/schedstat") as f:
+                cpu += int(f.read().split()[0])
+            with open(f"{tasks}/{task}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        woken += int(line.split()[1])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended meanwhile
+    return cpu, woken
+
+
+def idle(bench_bin, env, mode, seconds):
+    """A child of the bench (a protocol of Child.h: "ready", then "report T0 T1")
+    over that many seconds once ready: CPU in % of a core, wake-ups a second,
+    the wake-ups its timers asked for a second, and what it said before it was
+    ready (where the play is)."""
+    proc = subprocess.Popen([bench_bin, "--child=" + mode], env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        said = []
+        while True:
+            line = proc.stdout.readline()
+            if not line:
+                sys.exit(f"the bench's {mode} never got ready")
+            if line.strip() == "ready":
+                break
+            said.append(line.strip())
+        cpu0, woken0 = proc_sample(proc.pid)
+        t0 = time.monotonic_ns()
+        time.sleep(seconds)
+        cpu1, woken1 = proc_sample(proc.pid)
+        t1 = time.monotonic_ns()
+        proc.stdin.write(f"report {t0} {t1}\n")
+        proc.stdin.flush()
+        answer = proc.stdout.readline().split()
+        span_s = (t1 - t0) / 1e9
+        timer = int(answer[1]) / span_s if len(answer) == 2 else float("nan")
+        return (cpu1 - cpu0) / 1e9 / span_s * 100, (woken1 - woken0) / span_s, timer, " ".join(said)
+    finally:
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
 
 
 def bare_peak_mb(bench_bin, env):
@@ -292,10 +356,74 @@ FULL_SCREEN = "BM_Animation/hare_full"
 START_UPS = 5  # starts of each program a run, alternated; the run's figure is their median
 
 
+# The windows of the game by their names, as the rows tell them.
+WINDOWS = {
+    "Intro": "the introduction", "Form1": "the wolf's house", "Form2": "the forest entrance",
+    "Form3": "the sign puzzle", "Form4": "the forest", "Form5": "grandmother's house",
+    "Form6": "bedroom one", "Form7": "bedroom two", "Form8": "the meadow",
+    "Form9": "the race against the hare", "Form10": "the straw house", "Form11": "the wood house",
+    "Form12": "the brick house", "Form13": "the race against the tortoise", "Form14": "the front door",
+}
+
+
+def play_figures(bench_bin, env, big_env, idle_seconds, keep, exits_said):
+    """The play-through's figures of one run: its peak memory at 1×, at scale 2
+    and full screen on the large screen, its growth from the wolf's house to
+    grandmother's house, and the CPU with nothing moving where it leaves each
+    window, beside a still bare window's."""
+    for key, scale, full in (("play1", 1, False), ("play2", 2, False), ("playfull", 1, True)):
+        t = play(bench_bin, big_env, scale, full)
+        keep(key, t["peak"])
+        left = dict(reversed(t["exits"]))  # each window's first exit
+        keep(key + "_growth", (left["Form5"] / left["Form1"] - 1) * 100)
+    cpu, woken, _, _ = idle(bench_bin, env, "bare:0", idle_seconds)
+    keep("still", cpu)
+    keep("still_wakeups", woken)
+    for n, name in enumerate(play_exits(bench_bin, env), 1):
+        cpu, woken, timers, said = idle(bench_bin, env, f"play:idle={n}", idle_seconds)
+        keep(f"leave{n}", cpu)
+        keep(f"leave{n}_wakeups", woken)
+        keep(f"leave{n}_timers", timers)
+        # "leaving Form9 at 89830 ms, Form10,Boite shown": the scenes shown as it is measured
+        shown = said.split(", ")[-1].removesuffix(" shown").split(",") if ", " in said else []
+        exits_said[n] = (name, [w for w in shown if w in WINDOWS])
+
+
+def play_rows(f, exits_said):
+    pct = "{:.3f}"
+    rows = [
+        ("peak resident memory over the whole recorded play-through (tests/playthrough.script) played "
+         "through the real front end, every window painted after each step, at 1× / at scale 2 / full "
+         "screen, on a 3840 × 2160 screen (the bench's --child=play); goals ≤ 50 / 120 / 250 MB",
+         f"{span(f['play1'])} MB / {span(f['play2'])} MB / {span(f['playfull'])} MB",
+         f"a bare Qt window repainting its picture: {span(f['bare_rss'])} MB",
+         " / ".join(ratio(f[k], f["bare_rss"]) for k in ("play1", "play2", "playfull"))),
+        ("memory from leaving the wolf's house to leaving grandmother's house, on the same play: at 1× / "
+         "scale 2 / full screen; goal ≤ +15 %",
+         " / ".join(f"{'+' if min(f[k + '_growth']) >= 0 else ''}{span(f[k + '_growth'])} %"
+                    for k in ("play1", "play2", "playfull")),
+         "—", "—"),
+    ]
+    for n, (name, shown) in sorted(exits_said.items()):
+        others = [WINDOWS[w] for w in shown if w != name and w != "Boite"]
+        where = WINDOWS.get(name, name) + (f" ({', '.join(others)} shown by then)" if others else "")
+        rows.append((
+            f"CPU with nothing done by the player, as the play leaves {where}, exit {n}; "
+            "goal ≤ 0.100 %",
+            f"{span(f[f'leave{n}'], pct)} % of one core; {span(f[f'leave{n}_wakeups'])} wake-ups a second, "
+            f"where its timers ask for {span(f[f'leave{n}_timers'])}",
+            f"a still bare window: {span(f['still'], pct)} %; {span(f['still_wakeups'])} wake-ups a second",
+            ratio(f[f"leave{n}"], f["still"])))
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=1)
+    parser.add_argument("--only", choices=["play"], help="measure and print the play's rows alone")
+    parser.add_argument("--idle-seconds", type=float, default=5,
+                        help="how long each window the play leaves is measured still (default 5)")
     args = parser.parse_args()
     for tool in ("Xvfb", "openbox", "xdotool", "xprop"):
         if not shutil.which(tool):
@@ -307,6 +435,7 @@ def main():
             sys.exit(f"no {needed}: build the game first (cmake --build {args.build})")
 
     f = {}
+    exits_said = {}
 
     def keep(key, value):
         f.setdefault(key, []).append(value)
@@ -319,6 +448,10 @@ def main():
             screen = Screen(env)
             for run in range(args.runs):
                 print(f"run {run + 1} of {args.runs}…", file=sys.stderr)
+                keep("bare_rss", bare_peak_mb(bench_bin, env))
+                play_figures(bench_bin, env, big_env, args.idle_seconds, keep, exits_said)
+                if args.only == "play":
+                    continue
                 starts, bare_starts = [], []
                 for _ in range(START_UPS):
                     starts.append(first_paint_ms(screen, [game], env))
@@ -326,12 +459,6 @@ def main():
                 keep("start", statistics.median(starts))
                 keep("bare_start", statistics.median(bare_starts))
                 keep("rss_house", game_figures(game, env)[1])
-                keep("bare_rss", bare_peak_mb(bench_bin, env))
-                for key, scale, full, e in (("tour1", 1, False, big_env), ("tour2", 2, False, big_env),
-                                            ("tourfull", 1, True, big_env)):
-                    t = tour(bench_bin, e, scale, full)
-                    keep(key, t["peak"])
-                    keep(key + "_growth", (t["Form6"] / t["Form1"] - 1) * 100)
                 b = bench(bench_bin, env)
                 keep("first_wall", b["BM_FirstWindow"]["game_ms"])
                 keep("first_cpu", b["BM_FirstWindow"]["game_cpu_ms"])
@@ -375,6 +502,9 @@ def main():
                 p.terminate()
                 p.wait()
 
+    if args.only == "play":
+        print_table(play_rows(f, exits_said))
+        return
     pct = "{:.3f}"
     rows = [
         ("the introduction's first picture painted, in process, from nothing (front end and game made, "
@@ -390,15 +520,9 @@ def main():
          f"a bare Qt program painting the same picture: {span(f['bare_start'])} ms",
          ratio(f["start"], f["bare_start"])),
         ("peak resident memory, the game run to the wolf's house", f"{span(f['rss_house'])} MB", "—", "—"),
-        ("peak resident memory, every scene shown in turn through the real front end, at 1× (a "
-         "1920 × 1080 … 3840 × 2160 screen) / at scale 2 / full screen on 3840 × 2160 (the bench's "
-         "--child=tour)",
-         f"{span(f['tour1'])} MB / {span(f['tour2'])} MB / {span(f['tourfull'])} MB",
-         f"a bare Qt window repainting its picture: {span(f['bare_rss'])} MB",
-         " / ".join(ratio(f[k], f["bare_rss"]) for k in ("tour1", "tour2", "tourfull"))),
-        ("memory from the wolf's house to grandmother's house, on the same tour: at 1× / scale 2 / full screen",
-         f"+{span(f['tour1_growth'])} % / +{span(f['tour2_growth'])} % / +{span(f['tourfull_growth'])} %",
-         "—", "—"),
+    ]
+    rows += play_rows(f, exits_said)
+    rows += [
         ("peak resident memory, headless play-through of the built scenes, every window painted",
          f"{span(f['rss_play'])} MB", "—", "—"),
         ("CPU with nothing moving, 10 s, in the wolf's house / in the forest",
@@ -460,6 +584,10 @@ def main():
          f"a bare window painting 400 such sparks, each shown before a 0.01-s pause: {span(f['boom_bare'])} ms",
          ratio(f["boom"], f["boom_bare"])),
     ]
+    print_table(rows)
+
+
+def print_table(rows):
     print("| what | game | reference | game ÷ reference |")
     print("|---|---|---|---|")
     for r in rows:
