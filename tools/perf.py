@@ -18,7 +18,8 @@ it leaves each window (`--child=play:idle=N`), beside a still bare window's. The
 bench itself (BM_Animation, child processes). With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
 play's rows alone. Needs Xvfb, openbox, xdotool, x11-utils
-and libX11; takes about four minutes a run. Prints the table in Markdown on
+and libX11; takes about eight minutes a run (the play's rows alone, with --only play, about
+three and a half). Prints the table in Markdown on
 standard output.
 """
 import argparse
