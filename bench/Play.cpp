@@ -199,10 +199,6 @@ void Playthrough::paint() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// A hidden window's timer may tick this much later than due, with another's
-// wake-up: the front end's own rule (QtFrontEnd.cpp, kHiddenSlackUs).
-constexpr std::int64_t kHiddenSlackUs = 100'000;
-
 void Playthrough::runOnRealClock(int ms) {
     // The virtual clock follows the real one from here, at the offset it has now.
     const std::int64_t offset = WakeTimer::monotonicUs() - clock_->nowUs();
@@ -214,7 +210,7 @@ void Playthrough::runOnRealClock(int ms) {
         arm();
     });
     arm = [&] {
-        const std::int64_t due = game_->scheduler().nextWakeUs(kHiddenSlackUs);
+        const std::int64_t due = game_->scheduler().nextWakeUs(Scheduler::kHiddenSlackUs);
         if (due == Scheduler::kNever)
             tick.stop();
         else

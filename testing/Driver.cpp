@@ -83,7 +83,9 @@ void Driver::advance(int ms) {
     const std::int64_t target = clock_.nowUs() + std::int64_t(ms) * 1000;
     // Each due time is visited in turn; the guard only stops a runaway.
     for (int guard = 0; guard < 10'000'000 && !game_->ended(); ++guard) {
-        const std::int64_t next = game_->scheduler().nextDueUs();
+        const Scheduler& timers = game_->scheduler();
+        const std::int64_t next =
+            wakeAsTheProgram_ ? timers.nextWakeUs(Scheduler::kHiddenSlackUs) : timers.nextDueUs();
         if (next > target) break;
         clock_.setNowUs(next);
         game_->runTimers();

@@ -34,8 +34,12 @@ public:
     void start(); // the introduction
     // Skips the introduction at once: the usual start for scene tests.
     void startAtHouse();
-    // Lets game time pass: every timer that falls due runs at its due time.
+    // Lets game time pass: every timer that falls due runs at its due time,
+    // or, once told to wake as the program does, only when the program would
+    // wake on a real clock (hidden windows' timers put off, see
+    // Scheduler::nextWakeUs).
     void advance(int ms);
+    void wakeAsTheProgram() { wakeAsTheProgram_ = true; }
     std::int64_t nowMs() { return clock_.nowUs() / 1000; }
     void key(int code, int times = 1);
     void click(Control& c);              // at the centre of the control, through hit-testing
@@ -60,6 +64,7 @@ private:
     void journal(const QString& line);
     static QString nameOf(const Control& c);
     bool quiet_ = false; // an action made of another: journalled once
+    bool wakeAsTheProgram_ = false;
     void settle();       // an event loop's turn: pending events, then due timers
     // The clock, the host and the game of a driver that made them itself.
     std::unique_ptr<VirtualClock> ownClock_;

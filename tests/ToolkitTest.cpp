@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace vx;
 
@@ -307,6 +308,88 @@ TEST_F(Toolkit, HiddenWindowsTimersDueTogetherShareAWakeUp) {
     d.advance(1000);
     EXPECT_EQ(ticksA, 10);
     EXPECT_EQ(ticksB, 10);
+}
+
+// Timers a hidden window declares unseen (an arrow pulsing where nobody looks)
+// wake the machine once a second at most; their ticks wait and run in turn,
+// by due time, before anything else of the game runs. Played as the program
+// wakes and played with every tick on time, the game goes the same way: the
+// same ticks in the same order, the same state seen by every handler, a long
+// handler's ticks folded into one as ever.
+TEST_F(Toolkit, UnseenTicksOfAHiddenWindowWaitAndRunInTurn) {
+    struct Play {
+        std::vector<std::string> log; // each tick and each handler, with what it saw
+        int wakeUps = 0;
+    };
+    const auto play = [](bool asTheProgramWakes) {
+        Driver d;
+        Play p;
+        Stack s(d.game()); // hidden
+        Var<int> seen{d.game()};
+        const auto pulse = [&](Label& l) {
+            return [&] {
+                l.setLeft(l.Left() + 15);
+                p.log.push_back(l.name().toStdString() + std::to_string(l.Left()));
+            };
+        };
+        Timer a{s, "a", 100, true, pulse(s.top)};
+        a.unseenWhileHidden = true;
+        d.advance(30);
+        Timer b{s, "b", 70, true, pulse(s.below)};
+        b.unseenWhileHidden = true;
+        Scheduler& sch = d.game().scheduler();
+        // What a handler sees of the hidden window.
+        const auto look = [&](const char* who) {
+            d.game().dispatch([&] {
+                seen = s.top.Left() + s.below.Left();
+                p.log.push_back(who + std::to_string(seen));
+            });
+        };
+        const auto runTo = [&](std::int64_t until) {
+            for (;;) {
+                const std::int64_t next = asTheProgramWakes ? sch.nextWakeUs(100'000) : sch.nextDueUs();
+                if (next > until) break;
+                d.clock().setNowUs(next);
+                d.game().runTimers();
+                ++p.wakeUps;
+            }
+            d.clock().setNowUs(until);
+        };
+        runTo(1'005'000);
+        look("click");
+        // A handler busy for 450 ms: the ticks due meanwhile come once, after it.
+        d.game().dispatch([&] { d.clock().setNowUs(d.clock().nowUs() + 450'000); });
+        runTo(2'350'000);
+        look("key");
+        runTo(3'000'000);
+        look("close");
+        return p;
+    };
+    const Play onTime = play(false), asTheProgram = play(true);
+    EXPECT_EQ(asTheProgram.log, onTime.log);
+    EXPECT_GT(onTime.wakeUps, 50);
+    EXPECT_LE(asTheProgram.wakeUps, 4);
+}
+
+// Shown, an unseen timer waits no more; and one whose tick reads from outside
+// after all (the random source here) is no longer taken for unseen.
+TEST_F(Toolkit, UnseenTimersRunOnTimeWhenShownOrWhenTheyReadFromOutside) {
+    Stack s(game()); // hidden
+    Timer a{s, "a", 100, true, [&] { s.top.setLeft(s.top.Left() + 15); }};
+    a.unseenWhileHidden = true;
+    Scheduler& sch = game().scheduler();
+    EXPECT_EQ(sch.nextWakeUs(100'000), a.dueUs + Scheduler::kUnseenWaitUs);
+    s.show();
+    EXPECT_EQ(sch.nextWakeUs(100'000), a.dueUs);
+    s.hide();
+    a.Tick = [&] {
+        s.top.setLeft(s.top.Left() + 15);
+        if (s.top.Left() > 30) game().rnd();
+    };
+    d.clock().setNowUs(a.dueUs + 400'000);
+    game().runTimers();
+    EXPECT_FALSE(a.unseenWhileHidden);
+    EXPECT_EQ(sch.nextWakeUs(100'000), a.dueUs);
 }
 
 // A tick may destroy timers, its own included (a window that goes): the pass

@@ -410,6 +410,12 @@ public:
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
     std::function<void()> Tick;
+    // Its ticks change nothing but what its own window shows and keeps, and
+    // read nothing from outside it: while that window is hidden nobody can
+    // see them, so they may wait and run in a row, each in its turn and
+    // before any other code of the game runs (see Scheduler::catchUp).
+    // Declared by the window that knows its handler.
+    bool unseenWhileHidden = false;
 
     // Scheduler bookkeeping.
     std::int64_t dueUs = 0;

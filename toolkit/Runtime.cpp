@@ -86,6 +86,8 @@ void Runtime::dispatch(const std::function<void()>& fn) {
     const std::int64_t start = clock_.nowUs();
     if (dispatchDepth_++ == 0) dispatchStartUs_ = start;
     try {
+        // What waited to run unseen runs first, as it would have on time.
+        scheduler_.catchUp(start);
         fn();
         if (dispatchDepth_ == 1) {
             readAloudNow();

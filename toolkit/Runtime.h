@@ -161,7 +161,10 @@ private:
     void speechAnswered(bool available);
     void tellNoSpeech();
     // When the code that runs now began: what it changes is seen from then on.
-    std::int64_t changeStartUs() { return dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs(); }
+    std::int64_t changeStartUs() {
+        if (const std::int64_t at = scheduler_.catchingUpAtUs(); at >= 0) return at;
+        return dispatchDepth_ > 0 ? dispatchStartUs_ : clock_.nowUs();
+    }
 
     Clock& clock_;
     Dialogs& dialogs_;

@@ -80,23 +80,37 @@ std::int64_t Scheduler::nextDueUs() const {
     return best;
 }
 
+bool Scheduler::unseen(const Timer& t) {
+    return t.unseenWhileHidden && !t.form().Visible();
+}
+
 std::int64_t Scheduler::nextWakeUs(std::int64_t hiddenSlackUs) const {
     if (halted_ || suspendDepth_ > 0) return kNever;
     // The latest moment every timer can wait for: its due time, put off by
-    // less than a period for a hidden window's (never a tick lost or merged).
+    // less than a period for a hidden window's (never a tick lost or merged),
+    // by up to kUnseenWaitUs for one unseen while hidden (its ticks wait).
     std::int64_t bound = kNever;
+    bool boundByUnseen = false;
     for (const Timer* t : timers_) {
         const std::int64_t due = t ? dueOf(*t) : kNever;
         if (due == kNever) continue;
-        const std::int64_t slack =
-            t->form().Visible() ? 0 : std::min(hiddenSlackUs, periodUs(t->Interval()) - 1000);
-        bound = std::min(bound, due + slack);
+        const bool waits = unseen(*t);
+        std::int64_t slack = 0;
+        if (waits)
+            slack = kUnseenWaitUs;
+        else if (!t->form().Visible())
+            slack = std::min(hiddenSlackUs, periodUs(t->Interval()) - 1000);
+        if (due + slack < bound) {
+            bound = due + slack;
+            boundByUnseen = waits;
+        }
     }
-    if (bound == kNever) return kNever;
-    // The wake-up comes at the last due time by then: all due by it run together.
+    if (bound == kNever || boundByUnseen) return bound;
+    // The wake-up comes at the last due time by then: all due by it run
+    // together (the unseen ones' ticks wait for it, whenever it is).
     std::int64_t wakeAt = 0;
     for (const Timer* t : timers_) {
-        const std::int64_t due = t ? dueOf(*t) : kNever;
+        const std::int64_t due = t && !unseen(*t) ? dueOf(*t) : kNever;
         if (due <= bound) wakeAt = std::max(wakeAt, due);
     }
     return wakeAt;
@@ -107,75 +121,112 @@ void Scheduler::timeOfDayChanged() {
     wakeTimeReaders(clock_.nowUs() + 1);
 }
 
+// Keeps the timers' places while passes run, and takes out the holes left
+// by timers gone meanwhile once the outermost is over.
+struct Scheduler::Pass {
+    Scheduler& s;
+    explicit Pass(Scheduler& scheduler) : s(scheduler) { ++s.passDepth_; }
+    ~Pass() {
+        if (--s.passDepth_ == 0 && s.holes_) {
+            std::erase(s.timers_, nullptr);
+            s.holes_ = false;
+        }
+    }
+};
+
 int Scheduler::runDue() {
     if (halted_ || suspendDepth_ > 0) return 0;
     const std::int64_t now = clock_.nowUs();
     int ran = 0;
-    struct Pass {
-        Scheduler& s;
-        explicit Pass(Scheduler& scheduler) : s(scheduler) { ++s.passDepth_; }
-        ~Pass() {
-            if (--s.passDepth_ == 0 && s.holes_) {
-                std::erase(s.timers_, nullptr);
-                s.holes_ = false;
-            }
-        }
-    } pass{*this};
+    Pass pass{*this};
     // Index loop: a handler may create windows, which adds timers at the end,
     // and destroy them, which leaves holes (see remove).
     for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer* t = timers_[i];
         if (halted_ || suspendDepth_ > 0) break;
-        if (!t || dueOf(*t) > now) continue;
-        if (t->asleep) {
-            // Its sleep is over: the second it read has changed.
-            t->dueUs = t->wakeUs;
-            wake(*t);
-        }
-        const std::int64_t period = periodUs(t->Interval());
-        std::int64_t next = t->dueUs + period;
-        if (next <= now) {
-            const bool fellDueWhileBusy = t->dueUs >= busyFrom_ && t->dueUs < busyUntil_;
-            const bool wokenLate = !fellDueWhileBusy && now - t->dueUs <= kCatchUpLimitUs;
-            if (!wokenLate) next = now + period; // never a burst after busy time
-        }
-        t->dueUs = next;
-        // Whatever the tick does, the pass's state comes back as it was; the
-        // timer itself only if it is still there.
-        struct Running {
-            Scheduler& s;
-            std::size_t place;
-            Timer* t;
-            int outerOrder;
-            std::int64_t outerNow;
-            ~Running() {
-                if (s.timers_[place] == t) t->running = false;
-                s.currentOrder_ = outerOrder;
-                s.passNow_ = outerNow;
-            }
-        } guard{*this, i, t, currentOrder_, passNow_};
-        t->running = true;
-        currentOrder_ = t->order;
-        passNow_ = now;
+        if (!timers_[i] || dueOf(*timers_[i]) > now) continue;
+        tick(i, now);
         ++ran;
-        const std::uint64_t before = runtime_.generation();
-        runtime_.takeOutsideInput();
-        runtime_.takeTimeOfDayRead();
-        if (t->Tick) t->Tick();
-        if (timers_[i] != t) continue; // its window went during its tick
-        // Its next tick would do the same nothing: it sleeps until something
-        // changes, or until the second it read changes. (Stopping it or setting
-        // its interval is a change too; a tick nested in another's yield leaves
-        // the outer one flagged by the yield.)
-        const bool readTheTime = runtime_.takeTimeOfDayRead();
-        if (runtime_.generation() == before && !runtime_.takeOutsideInput()) {
-            if (readTheTime)
-                sleepUntilTheSecondChanges(*t);
-            else
-                sleep(*t);
-        }
     }
     return ran;
+}
+
+void Scheduler::catchUp(std::int64_t now) {
+    if (halted_ || suspendDepth_ > 0 || catchingUpAt_ >= 0) return;
+    Pass pass{*this};
+    while (!halted_ && suspendDepth_ == 0) {
+        // The earliest tick that waited (the first in the order at a tie).
+        std::size_t first = timers_.size();
+        std::int64_t firstDue = now;
+        for (std::size_t i = 0; i < timers_.size(); ++i) {
+            const Timer* t = timers_[i];
+            if (!t || !unseen(*t)) continue;
+            const std::int64_t due = dueOf(*t);
+            if (due < firstDue) first = i, firstDue = due;
+        }
+        if (first == timers_.size()) break;
+        // Due while the game was busy, it would have run once as it ended.
+        const std::int64_t at = firstDue >= busyFrom_ && firstDue < busyUntil_ ? busyUntil_ : firstDue;
+        struct CatchingUp {
+            std::int64_t& at;
+            ~CatchingUp() { at = -1; }
+        } catching{catchingUpAt_};
+        catchingUpAt_ = at;
+        Timer* t = timers_[first];
+        // Its tick read from outside after all: it waits no more.
+        if (tick(first, at) && timers_[first] == t) t->unseenWhileHidden = false;
+    }
+}
+
+bool Scheduler::tick(std::size_t i, std::int64_t now) {
+    Timer* t = timers_[i];
+    if (t->asleep) {
+        // Its sleep is over: the second it read has changed.
+        t->dueUs = t->wakeUs;
+        wake(*t);
+    }
+    const std::int64_t period = periodUs(t->Interval());
+    std::int64_t next = t->dueUs + period;
+    if (next <= now) {
+        const bool fellDueWhileBusy = t->dueUs >= busyFrom_ && t->dueUs < busyUntil_;
+        const bool wokenLate = !fellDueWhileBusy && now - t->dueUs <= kCatchUpLimitUs;
+        if (!wokenLate) next = now + period; // never a burst after busy time
+    }
+    t->dueUs = next;
+    // Whatever the tick does, the pass's state comes back as it was; the
+    // timer itself only if it is still there.
+    struct Running {
+        Scheduler& s;
+        std::size_t place;
+        Timer* t;
+        int outerOrder;
+        std::int64_t outerNow;
+        ~Running() {
+            if (s.timers_[place] == t) t->running = false;
+            s.currentOrder_ = outerOrder;
+            s.passNow_ = outerNow;
+        }
+    } guard{*this, i, t, currentOrder_, passNow_};
+    t->running = true;
+    currentOrder_ = t->order;
+    passNow_ = now;
+    const std::uint64_t before = runtime_.generation();
+    runtime_.takeOutsideInput();
+    runtime_.takeTimeOfDayRead();
+    if (t->Tick) t->Tick();
+    if (timers_[i] != t) return false; // its window went during its tick
+    // Its next tick would do the same nothing: it sleeps until something
+    // changes, or until the second it read changes. (Stopping it or setting
+    // its interval is a change too; a tick nested in another's yield leaves
+    // the outer one flagged by the yield.)
+    const bool readTheTime = runtime_.takeTimeOfDayRead();
+    const bool readOutside = runtime_.takeOutsideInput();
+    if (runtime_.generation() == before && !readOutside) {
+        if (readTheTime)
+            sleepUntilTheSecondChanges(*t);
+        else
+            sleep(*t);
+    }
+    return readOutside;
 }
 
 void Scheduler::suspend() {

@@ -15,6 +15,11 @@
 // nothing from outside but the time of day (to the second, or coarser) sleeps
 // the same way, and wakes by itself at its first due time in the next second:
 // the ticks in between would read the same time and do the same nothing.
+// A timer its window declares unseen while hidden (Timer::unseenWhileHidden)
+// does not wake the machine while its window is hidden, but once a second at
+// most: its ticks wait, and run in a row, in the order of their due times, as
+// soon as any other code of the game is about to run (catchUp). Nothing ran
+// in between, so each reads and leaves what it would have on time.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +41,11 @@ public:
     static constexpr int kMinIntervalMs = 10;
     static std::int64_t periodUs(int intervalMs);
     static constexpr std::int64_t kCatchUpLimitUs = 150'000;
+    // How much later than due a hidden window's timer may tick, with another
+    // timer's wake-up rather than one of its own (see nextWakeUs).
+    static constexpr std::int64_t kHiddenSlackUs = 100'000;
+    // How long the ticks of a timer unseen while hidden may wait.
+    static constexpr std::int64_t kUnseenWaitUs = 1'000'000;
     // Game code ran from `from` to `until`: ticks that fell due meanwhile fell
     // due while the game was busy.
     void busy(std::int64_t from, std::int64_t until) {
@@ -50,6 +60,12 @@ public:
     std::int64_t nextDueUs() const;
     // Runs every timer that is due; returns how many ran.
     int runDue();
+    // Before other code of the game runs at `now`: the ticks that timers
+    // unseen while hidden let wait, due before then, each at its due time.
+    void catchUp(std::int64_t now);
+    // The due time of the tick that catches up now, or -1: what it changes
+    // was changed then.
+    std::int64_t catchingUpAtUs() const { return catchingUpAt_; }
     // While suspended (a box is open, a wait is running) no timer ticks.
     void suspend();
     // shiftDueTimes: push every due time back by the time spent suspended, so
@@ -75,9 +91,15 @@ public:
     // (less than its period) later, so that it shares the wake-up of another
     // timer due by then. Put off, a timer keeps its phase and its ticks,
     // as when the machine wakes it late; a shown window's is never put off.
+    // A timer unseen while hidden waits up to kUnseenWaitUs, its ticks kept.
     std::int64_t nextWakeUs(std::int64_t hiddenSlackUs) const;
 
 private:
+    struct Pass;
+    // Runs the tick of timers_[i] in a pass at `now`; true if it read from
+    // outside (the clock, the random source, the player).
+    bool tick(std::size_t i, std::int64_t now);
+    static bool unseen(const Timer& t);
     void sleep(Timer& t);
     void sleepUntilTheSecondChanges(Timer& t);
     void wake(Timer& t);
@@ -95,6 +117,7 @@ private:
     int nextOrder_ = 0;        // a timer's place in the order is never given twice
     int currentOrder_ = -1;    // the place of the timer whose tick runs now, or -1
     std::int64_t passNow_ = 0; // when the pass that runs it began
+    std::int64_t catchingUpAt_ = -1;
     int passDepth_ = 0;        // passes running, nested in ticks that yield
     bool holes_ = false;       // timers gone during a pass, to take out after it
 };

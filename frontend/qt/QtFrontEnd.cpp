@@ -590,13 +590,9 @@ void QtFrontEnd::windowDirty(Form& f) {
     }
 }
 
-// A hidden window's timer may tick up to this much later than due (and always
-// within its period), with another timer's wake-up rather than one of its own
-// (see Scheduler::nextWakeUs): nothing of it shows, and its ticks are all kept.
-constexpr std::int64_t kHiddenSlackUs = 100'000;
-
 void QtFrontEnd::scheduleChanged() {
-    const std::int64_t due = runtime_ ? runtime_->scheduler().nextWakeUs(kHiddenSlackUs) : Scheduler::kNever;
+    const std::int64_t due =
+        runtime_ ? runtime_->scheduler().nextWakeUs(Scheduler::kHiddenSlackUs) : Scheduler::kNever;
     if (due == Scheduler::kNever) {
         tick_.stop();
         armedDue_ = -1;

@@ -12,6 +12,9 @@ Form2::Form2(Game& game) : Scene(game, 2, tr("L'entrée de la forêt"), 10995) {
     loadPicture(QStringLiteral(":/assets/form2/background.svg"));
     ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
     ImgFleche.setCursor(ImgMain2.picture());
+    // The arrow's pulse reads where the wolf stands and moves only the arrow
+    // and its step: in a hidden window nobody sees it, and it may wait.
+    MinFleche.unseenWhileHidden = true;
     EtiPencarte.setTransparent(true);
     EtiPencarte.setCursor(ImgMain1.picture());
     ImgLoup.load(assets::kWolfRight);

@@ -19,6 +19,9 @@ Form5::Form5(Game& game) : Scene(game, 5, tr("La maison de mère-grand"), 10980)
     EtiBois.setEnabled(false);
     EtiBois.setCursor(pointe);
     ImgFleche.setCursor(pointe);
+    // The arrow's pulse reads where the wolf stands and moves only the arrow
+    // and its step: in a hidden window nobody sees it, and it may wait.
+    MinFleche.unseenWhileHidden = true;
     EtiPorte.setTransparent(true);
     EtiPorte.setEnabled(false);
     EtiPorte.setCursor(pointe);

@@ -14,6 +14,9 @@
 //                          at the house if need be, the active window is hidden
 // Playing
 //   --advance MS           let game time pass
+//   --wake-as-the-program  from now on time passes as the program wakes on a real
+//                          clock: a hidden window's timers tick with another's
+//                          wake-up, its unseen ones wait up to a second
 //   --time HH:MM:SS        set the time of day
 //   --key CODE[xN]         press a key (37 left, 38 up, 39 right, 40 down, 32 space)
 //   --click FORM.CONTROL[(i)]   click a control at its centre
@@ -333,6 +336,8 @@ bool Bench::starting(const QString& cmd, Args& a) {
 bool Bench::playing(const QString& cmd, Args& a) {
     if (cmd == QLatin1String("--advance")) {
         d.advance(a.takeInt("MS"));
+    } else if (cmd == QLatin1String("--wake-as-the-program")) {
+        d.wakeAsTheProgram();
     } else if (cmd == QLatin1String("--time")) {
         const QString s = a.take("HH:MM:SS");
         const QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
