@@ -2,6 +2,7 @@
 
 #include "Play.h"
 #include "Reference.h"
+#include "frontend/qt/QtFrontEnd.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/hare_tortoise/Form13.h"
@@ -12,9 +13,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -153,15 +156,39 @@ Form& tortoise(Game& g) {
     return course;
 }
 
+// When the game's windows were painted: a window that paints while the player
+// does nothing shows something that moves.
+class PaintLog : public QObject {
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    int between(std::int64_t from, std::int64_t to) const {
+        return int(
+            std::count_if(at_.begin(), at_.end(), [&](std::int64_t t) { return t >= from && t <= to; }));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && dynamic_cast<FormWidget*>(watched)) at_.push_back(monotonicNs());
+        return false;
+    }
+
+private:
+    std::vector<std::int64_t> at_;
+};
+
 // Answers the parent's "report T0 T1" with the wake-ups the timers asked for
-// between those instants, then ends the process.
-void answerReport(QSocketNotifier& input, const TickLog& log) {
-    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log] {
+// between those instants (and the game's windows' paints, if counted), then
+// ends the process.
+void answerReport(QSocketNotifier& input, const TickLog& log, const PaintLog* paints = nullptr) {
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log, paints] {
         char line[128] = {};
         const ssize_t n = ::read(0, line, sizeof line - 1);
         long long t0 = 0, t1 = 0;
         if (n > 0 && std::sscanf(line, "report %lld %lld", &t0, &t1) == 2) {
-            std::printf("timer_wakeups %d\n", log.wakeups(t0, t1));
+            if (paints)
+                std::printf("timer_wakeups %d paints %d\n", log.wakeups(t0, t1), paints->between(t0, t1));
+            else
+                std::printf("timer_wakeups %d\n", log.wakeups(t0, t1));
             std::fflush(stdout);
             log.tell(t0, t1);
         }
@@ -308,9 +335,10 @@ int runPlay(const QStringList& options) {
         // The program from here: its timers on the real clock, nothing done by the player.
         TickLog log;
         watchTimers(play.game(), log);
+        const PaintLog paints;
         play.runOnRealClock(1000);
         QSocketNotifier input(0, QSocketNotifier::Read);
-        answerReport(input, log);
+        answerReport(input, log, &paints);
         QStringList shown;
         for (const Form* f : play.game().forms())
             if (f->Visible()) shown << f->name();

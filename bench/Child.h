@@ -28,7 +28,8 @@
 // standard output once its window is painted and has animated for a second. It
 // then waits for one line on standard input, "report T0 T1" (CLOCK_MONOTONIC,
 // ns), answers "timer_wakeups N" (the passes of its timers that fell between T0
-// and T1: the wake-ups its timers asked for) and exits.
+// and T1: the wake-ups its timers asked for; the `play:idle=N` mode adds
+// "paints M", the paints of the game's windows meanwhile) and exits.
 #pragma once
 
 #include <QString>

@@ -333,10 +333,10 @@ TEST_F(Toolkit, UnseenTicksOfAHiddenWindowWaitAndRunInTurn) {
             };
         };
         Timer a{s, "a", 100, true, pulse(s.top)};
-        a.unseenWhileHidden = true;
+        a.keepsToItsWindow = true;
         d.advance(30);
         Timer b{s, "b", 70, true, pulse(s.below)};
-        b.unseenWhileHidden = true;
+        b.keepsToItsWindow = true;
         Scheduler& sch = d.game().scheduler();
         // What a handler sees of the hidden window.
         const auto look = [&](const char* who) {
@@ -371,12 +371,27 @@ TEST_F(Toolkit, UnseenTicksOfAHiddenWindowWaitAndRunInTurn) {
     EXPECT_LE(asTheProgram.wakeUps, 4);
 }
 
+// What a timer that keeps to its window changes wakes the timers asleep in
+// that window, not those of another, which do not look at it.
+TEST_F(Toolkit, ATimerThatKeepsToItsWindowWakesOnlyThatWindowsSleepers) {
+    Stack s(game()), other(game());
+    s.show();
+    int mine = 0, theirs = 0;
+    Timer pulse{s, "pulse", 100, true, [&] { s.top.setLeft(s.top.Left() + 15); }};
+    pulse.keepsToItsWindow = true;
+    Timer idleHere{s, "idleHere", 100, true, [&] { ++mine; }};
+    Timer idleThere{other, "idleThere", 100, true, [&] { ++theirs; }};
+    d.advance(1000);
+    EXPECT_EQ(theirs, 1) << "asleep after its first, idle tick";
+    EXPECT_EQ(mine, 10) << "woken by each pulse";
+}
+
 // Shown, an unseen timer waits no more; and one whose tick reads from outside
 // after all (the random source here) is no longer taken for unseen.
 TEST_F(Toolkit, UnseenTimersRunOnTimeWhenShownOrWhenTheyReadFromOutside) {
     Stack s(game()); // hidden
     Timer a{s, "a", 100, true, [&] { s.top.setLeft(s.top.Left() + 15); }};
-    a.unseenWhileHidden = true;
+    a.keepsToItsWindow = true;
     Scheduler& sch = game().scheduler();
     EXPECT_EQ(sch.nextWakeUs(100'000), a.dueUs + Scheduler::kUnseenWaitUs);
     s.show();
@@ -388,7 +403,7 @@ TEST_F(Toolkit, UnseenTimersRunOnTimeWhenShownOrWhenTheyReadFromOutside) {
     };
     d.clock().setNowUs(a.dueUs + 400'000);
     game().runTimers();
-    EXPECT_FALSE(a.unseenWhileHidden);
+    EXPECT_FALSE(a.keepsToItsWindow);
     EXPECT_EQ(sch.nextWakeUs(100'000), a.dueUs);
 }
 

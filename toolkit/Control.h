@@ -410,12 +410,14 @@ public:
     void start() { setEnabled(true); }
     void stop() { setEnabled(false); }
     std::function<void()> Tick;
-    // Its ticks change nothing but what its own window shows and keeps, and
-    // read nothing from outside it: while that window is hidden nobody can
-    // see them, so they may wait and run in a row, each in its turn and
-    // before any other code of the game runs (see Scheduler::catchUp).
-    // Declared by the window that knows its handler.
-    bool unseenWhileHidden = false;
+    // Its ticks read and change only its own window's state, which no other
+    // window's code reads (an arrow pulsing in front of a path). Declared by
+    // the window that knows its handler. Hidden, nobody sees them: they may
+    // wait and run in a row, each in its turn, before any other code of the
+    // game runs (see Scheduler::catchUp). Shown, what they change concerns
+    // its own window's timers only. Such a tick never yields, waits or opens
+    // a box.
+    bool keepsToItsWindow = false;
 
     // Scheduler bookkeeping.
     std::int64_t dueUs = 0;

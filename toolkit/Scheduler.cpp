@@ -81,7 +81,7 @@ std::int64_t Scheduler::nextDueUs() const {
 }
 
 bool Scheduler::unseen(const Timer& t) {
-    return t.unseenWhileHidden && !t.form().Visible();
+    return t.keepsToItsWindow && !t.form().Visible();
 }
 
 std::int64_t Scheduler::nextWakeUs(std::int64_t hiddenSlackUs) const {
@@ -173,7 +173,7 @@ void Scheduler::catchUp(std::int64_t now) {
         catchingUpAt_ = at;
         Timer* t = timers_[first];
         // Its tick read from outside after all: it waits no more.
-        if (tick(first, at) && timers_[first] == t) t->unseenWhileHidden = false;
+        if (tick(first, at) && timers_[first] == t) t->keepsToItsWindow = false;
     }
 }
 
@@ -200,13 +200,16 @@ bool Scheduler::tick(std::size_t i, std::int64_t now) {
         Timer* t;
         int outerOrder;
         std::int64_t outerNow;
+        const Timer* outerTicking;
         ~Running() {
             if (s.timers_[place] == t) t->running = false;
             s.currentOrder_ = outerOrder;
             s.passNow_ = outerNow;
+            s.ticking_ = outerTicking;
         }
-    } guard{*this, i, t, currentOrder_, passNow_};
+    } guard{*this, i, t, currentOrder_, passNow_, ticking_};
     t->running = true;
+    ticking_ = t;
     currentOrder_ = t->order;
     passNow_ = now;
     const std::uint64_t before = runtime_.generation();
@@ -267,8 +270,11 @@ void Scheduler::wakeTimeReaders(std::int64_t since) {
 
 void Scheduler::wakeFrom(std::int64_t since, bool onlyTimeReaders) {
     if (sleeping_ == 0) return;
+    // A change made by a timer that keeps to its window concerns that window only.
+    const Form* only = ticking_ && ticking_->keepsToItsWindow ? &ticking_->form() : nullptr;
     for (Timer* t : timers_) {
         if (!t || !t->asleep || (onlyTimeReaders && t->wakeUs == kNever)) continue;
+        if (only && &t->form() != only) continue;
         const std::int64_t wakeAt = t->wakeUs;
         wake(*t);
         // Asleep, it ticked on its grid and did nothing each time; the first tick

@@ -15,11 +15,13 @@
 // nothing from outside but the time of day (to the second, or coarser) sleeps
 // the same way, and wakes by itself at its first due time in the next second:
 // the ticks in between would read the same time and do the same nothing.
-// A timer its window declares unseen while hidden (Timer::unseenWhileHidden)
+// A timer its window declares to keep to itself (Timer::keepsToItsWindow)
 // does not wake the machine while its window is hidden, but once a second at
 // most: its ticks wait, and run in a row, in the order of their due times, as
 // soon as any other code of the game is about to run (catchUp). Nothing ran
-// in between, so each reads and leaves what it would have on time.
+// in between, so each reads and leaves what it would have on time. What its
+// ticks change wakes the sleeping timers of its own window only: no other
+// window's reads it.
 #pragma once
 
 #include <cstdint>
@@ -118,6 +120,7 @@ private:
     int currentOrder_ = -1;    // the place of the timer whose tick runs now, or -1
     std::int64_t passNow_ = 0; // when the pass that runs it began
     std::int64_t catchingUpAt_ = -1;
+    const Timer* ticking_ = nullptr; // the timer whose tick runs now (the innermost)
     int passDepth_ = 0;        // passes running, nested in ticks that yield
     bool holes_ = false;       // timers gone during a pass, to take out after it
 };

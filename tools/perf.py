@@ -296,10 +296,13 @@ def idle(bench_bin, env, mode, seconds):
         t1 = time.monotonic_ns()
         proc.stdin.write(f"report {t0} {t1}\n")
         proc.stdin.flush()
-        answer = proc.stdout.readline().split()
+        answer = proc.stdout.readline().split()  # "timer_wakeups N [paints M]"
+        counts = dict(zip(answer[::2], answer[1::2]))
         span_s = (t1 - t0) / 1e9
-        timer = int(answer[1]) / span_s if len(answer) == 2 else float("nan")
-        return (cpu1 - cpu0) / 1e9 / span_s * 100, (woken1 - woken0) / span_s, timer, " ".join(said)
+        per_s = {k: int(v) / span_s for k, v in counts.items() if v.isdigit()}
+        timer = per_s.get("timer_wakeups", float("nan"))
+        return ((cpu1 - cpu0) / 1e9 / span_s * 100, (woken1 - woken0) / span_s, timer, " ".join(said),
+                per_s.get("paints", float("nan")))
     finally:
         try:
             proc.wait(timeout=5)
@@ -377,14 +380,15 @@ def play_figures(bench_bin, env, big_env, idle_seconds, keep, exits_said):
         keep(key, t["peak"])
         left = dict(reversed(t["exits"]))  # each window's first exit
         keep(key + "_growth", (left["Form5"] / left["Form1"] - 1) * 100)
-    cpu, woken, _, _ = idle(bench_bin, env, "bare:0", idle_seconds)
+    cpu, woken, _, _, _ = idle(bench_bin, env, "bare:0", idle_seconds)
     keep("still", cpu)
     keep("still_wakeups", woken)
     for n, name in enumerate(play_exits(bench_bin, env), 1):
-        cpu, woken, timers, said = idle(bench_bin, env, f"play:idle={n}", idle_seconds)
+        cpu, woken, timers, said, paints = idle(bench_bin, env, f"play:idle={n}", idle_seconds)
         keep(f"leave{n}", cpu)
         keep(f"leave{n}_wakeups", woken)
         keep(f"leave{n}_timers", timers)
+        keep(f"leave{n}_paints", paints)
         # "leaving Form9 at 89830 ms, Form10,Boite shown": the scenes shown as it is measured
         shown = said.split(", ")[-1].removesuffix(" shown").split(",") if ", " in said else []
         exits_said[n] = (name, [w for w in shown if w in WINDOWS])
@@ -412,7 +416,9 @@ def play_rows(f, exits_said):
             f"CPU with nothing done by the player, as the play leaves {where}, exit {n}; "
             "goal ≤ 0.100 %",
             f"{span(f[f'leave{n}'], pct)} % of one core; {span(f[f'leave{n}_wakeups'])} wake-ups a second, "
-            f"where its timers ask for {span(f[f'leave{n}_timers'])}",
+            f"where its timers ask for {span(f[f'leave{n}_timers'])}; "
+            f"{span(f[f'leave{n}_paints'])} paints a second"
+            + (" (something moves on screen)" if min(f[f"leave{n}_paints"]) >= 1 else ""),
             f"a still bare window: {span(f['still'], pct)} %; {span(f['still_wakeups'])} wake-ups a second",
             ratio(f[f"leave{n}"], f["still"])))
     return rows

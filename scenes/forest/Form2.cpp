@@ -13,8 +13,8 @@ Form2::Form2(Game& game) : Scene(game, 2, tr("L'entrée de la forêt"), 10995) {
     ImgArbre.load(QStringLiteral(":/assets/form2/tree.svg"));
     ImgFleche.setCursor(ImgMain2.picture());
     // The arrow's pulse reads where the wolf stands and moves only the arrow
-    // and its step: in a hidden window nobody sees it, and it may wait.
-    MinFleche.unseenWhileHidden = true;
+    // and its step, which no other window looks at.
+    MinFleche.keepsToItsWindow = true;
     EtiPencarte.setTransparent(true);
     EtiPencarte.setCursor(ImgMain1.picture());
     ImgLoup.load(assets::kWolfRight);

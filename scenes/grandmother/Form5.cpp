@@ -20,8 +20,8 @@ Form5::Form5(Game& game) : Scene(game, 5, tr("La maison de mère-grand"), 10980)
     EtiBois.setCursor(pointe);
     ImgFleche.setCursor(pointe);
     // The arrow's pulse reads where the wolf stands and moves only the arrow
-    // and its step: in a hidden window nobody sees it, and it may wait.
-    MinFleche.unseenWhileHidden = true;
+    // and its step, which no other window looks at.
+    MinFleche.keepsToItsWindow = true;
     EtiPorte.setTransparent(true);
     EtiPorte.setEnabled(false);
     EtiPorte.setCursor(pointe);
