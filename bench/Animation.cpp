@@ -200,7 +200,14 @@ BENCHMARK_CAPTURE(BM_Animation, arrow, "arrow", 100)->Unit(benchmark::kSecond)->
 BENCHMARK_CAPTURE(BM_Animation, bedroom, "bedroom", 100)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Animation, hare, "hare", 75)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Animation, tortoise, "tortoise", 10)->Unit(benchmark::kSecond)->Iterations(1);
-// Full screen, on whatever screen the bench runs (tools/perf.py: 3840 × 2160).
+BENCHMARK_CAPTURE(BM_Animation, straw, "straw", 12)->Unit(benchmark::kSecond)->Iterations(1);
+// Full screen, on whatever screen the bench runs (tools/perf.py: 1920 × 1080
+// and 3840 × 2160).
+BENCHMARK_CAPTURE(BM_Animation, intro_full, "intro", 100, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Animation, arrow_full, "arrow", 100, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Animation, bedroom_full, "bedroom", 100, true)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Animation, hare_full, "hare", 75, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Animation, tortoise_full, "tortoise", 10, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Animation, straw_full, "straw", 12, true)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "scenes/hare_tortoise/Form9.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/pigs/Form10.h"
 #include "toolkit/Form.h"
 
 #include <QApplication>
@@ -154,6 +155,28 @@ Form& tortoise(Game& g) {
         course.Form_KeyDown(Key::Space);
     });
     return course;
+}
+
+// The straw house's game, started as the wolf knocks at the door, the pigs
+// gone in and the tree slid down: its breath bar sweeps every 12 ms, then
+// rests a second to four, the countdown ticking beside it.
+Form& straw(Game& g) {
+    Form10& maison = g.form10();
+    g.dispatch([&] {
+        g.intro().EtiPasser_Click();
+        g.form1().hide();
+        maison.show();
+        for (Image* cochon : {&maison.ImgCochon1, &maison.ImgCochon2, &maison.ImgCochon3})
+            cochon->hide();
+        maison.ImgArbre.setTop(2200);
+        maison.ImgLoup.setLeft(6700);
+        maison.ImgLoup.show();
+        maison.Secondes = 40;
+        cochons::arriverALaPorte(maison);
+        maison.MinAni_Timer(); // the rules
+        maison.EtiIci_Click();
+    });
+    return maison;
 }
 
 // When the game's windows were painted: a window that paints while the player
@@ -382,8 +405,8 @@ int runChild(const QString& mode) {
         w.show();
         return QApplication::exec();
     }
-    const std::pair<const char*, SetUp> scenes[] = {
-        {"intro", intro}, {"arrow", arrow}, {"bedroom", bedroom}, {"hare", hare}, {"tortoise", tortoise}};
+    const std::pair<const char*, SetUp> scenes[] = {{"intro", intro}, {"arrow", arrow}, {"bedroom", bedroom},
+        {"hare", hare}, {"tortoise", tortoise}, {"straw", straw}};
     for (const auto& [name, setUp] : scenes)
         if (what == QLatin1String(name)) return runGame(setUp, full);
     std::fprintf(stderr, "voraxiade_bench: no child mode %s\n", qPrintable(mode));

@@ -14,12 +14,15 @@ reaches the wolf's house; the recorded play-through (tests/playthrough.script)
 played through the real front end, every window painted (the bench's
 `--child=play`): its peak memory at 1×, at scale 2 and full screen on a
 3840 × 2160 screen, beside a bare window's, and the CPU with nothing moving where
-it leaves each window (`--child=play:idle=N`), beside a still bare window's. The animating scenes are measured from outside by the
-bench itself (BM_Animation, child processes). With --runs N every figure is
+it leaves each window (`--child=play:idle=N`), beside a still bare window's (and
+whether something moves on screen there: the game's windows' paints). The
+animating scenes are measured from outside by the bench itself (BM_Animation,
+child processes), at 1× and full screen on a 1920 × 1080 and a 3840 × 2160
+screen. With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
 play's rows alone. Needs Xvfb, openbox, xdotool, x11-utils
-and libX11; takes about eight minutes a run (the play's rows alone, with --only play, about
-three and a half). Prints the table in Markdown on
+and libX11; takes about a quarter of an hour a run (the play's rows alone, with --only play,
+about three and a half minutes). Prints the table in Markdown on
 standard output.
 """
 import argparse
@@ -353,10 +356,13 @@ SCENES = [
     ("bedroom", "bedroom one's wall clock (read every 100 ms, changing once a second)", 100),
     ("hare", "the race against the hare (trees every 75 ms, the hare every 100 ms)", 75),
     ("tortoise", "the tortoise race's gauge kept busy (10 ms while it grows, 25 ms while it shrinks)", 10),
-    ("hare_full", "the race against the hare full screen on 3840 × 2160", 75),
+    ("straw", "the straw house's breath bar (every 12 ms while it sweeps, then a rest of one to four "
+              "seconds; the countdown every second)", 12),
 ]
-# Measured full screen on the 3840 × 2160 screen, in a run of the bench of their own.
-FULL_SCREEN = "BM_Animation/hare_full"
+# Each scene is measured full screen too, on a 1920 × 1080 and on a 3840 × 2160
+# screen, in a run of the bench of their own on each.
+FULL_SCREEN = "BM_Animation/.*_full"
+SCREENS = (("hd", "1920x1080", "1920 × 1080"), ("uhd", "3840x2160", "3840 × 2160"))
 START_UPS = 5  # starts of each program a run, alternated; the run's figure is their median
 
 
@@ -451,6 +457,9 @@ def main():
         env, servers = start_x(tmp)
         big_env, big_servers = start_x(tmp, "3840x2160")
         servers += big_servers
+        hd_env, hd_servers = start_x(tmp, "1920x1080")
+        servers += hd_servers
+        screen_envs = {"hd": hd_env, "uhd": big_env}
         try:
             screen = Screen(env)
             for run in range(args.runs):
@@ -498,12 +507,16 @@ def main():
                 keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
                 keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
-                b.update(bench(bench_bin, big_env, FULL_SCREEN))
+                for key, _, _ in SCREENS:
+                    full = bench(bench_bin, screen_envs[key], FULL_SCREEN)
+                    b.update({f"{name}@{key}": v for name, v in full.items()})
                 for scene, _, _ in SCENES:
-                    a = b[f"BM_Animation/{scene}"]
-                    for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
-                                    "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
-                        keep(f"{scene}.{counter}", a[counter])
+                    names = [(f"BM_Animation/{scene}", scene)]
+                    names += [(f"BM_Animation/{scene}_full@{k}", f"{scene}@{k}") for k, _, _ in SCREENS]
+                    for name, key in names:
+                        for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
+                                        "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
+                            keep(f"{key}.{counter}", b[name][counter])
         finally:
             for p in servers:
                 p.terminate()
@@ -540,13 +553,16 @@ def main():
          "hidden window)", f"{span(f['arrow'], pct)} % of one core",
          f"bare window: {span(f['idle_bare'], pct)} %", ratio(f["arrow"], f["idle_bare"])),
     ]
-    for scene, what, period in SCENES:
-        g = lambda c: f[f"{scene}.{c}"]
+    measured = [(scene, what, period, scene, "") for scene, what, period in SCENES]
+    measured += [(scene, what, period, f"{scene}@{key}", f" full screen on {label}")
+                 for key, _, label in SCREENS for scene, what, period in SCENES]
+    for scene, what, period, key, where in measured:
+        g = lambda c: f[f"{key}.{c}"]
         rows.append((
-            f"an animating scene seen from outside, 10 s: {what}",
+            f"an animating scene seen from outside, 10 s: {what}{where}",
             f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
             f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
-            f"bare window repainting its whole picture{' full screen' if scene.endswith('_full') else ''} "
+            f"bare window repainting its whole picture{' full screen' if where else ''} "
             f"every {period} ms: "
             f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
             f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
