@@ -384,6 +384,21 @@ TEST_F(Toolkit, ATimerThatKeepsToItsWindowWakesOnlyThatWindowsSleepers) {
     d.advance(1000);
     EXPECT_EQ(theirs, 1) << "asleep after its first, idle tick";
     EXPECT_EQ(mine, 10) << "woken by each pulse";
+    // Asleep, one that keeps to its window is woken by a change of that window
+    // or of a variable, not by another window's.
+    int aside = 0;
+    Timer keeper{other, "keeper", 100, true, [&] { ++aside; }};
+    keeper.keepsToItsWindow = true;
+    Timer mover{s, "mover", 100, true, [&] { s.below.setLeft(s.below.Left() + 15); }};
+    d.advance(1000);
+    EXPECT_EQ(aside, 1) << "asleep after its first tick, and left asleep by the other window's mover";
+    game().dispatch([&] { other.top.setLeft(15); });
+    d.advance(1000);
+    EXPECT_EQ(aside, 2) << "its own window changed";
+    Var<int> shared{game()};
+    game().dispatch([&] { shared = 1; });
+    d.advance(1000);
+    EXPECT_EQ(aside, 3) << "a variable belongs to no window";
 }
 
 // Shown, an unseen timer waits no more; and one whose tick reads from outside

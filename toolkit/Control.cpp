@@ -38,15 +38,15 @@ void Control::bind(Events events) {
 void Control::changed() {
     ++paintVersion_;
     form_.markDirty();
-    runtime().stateChanged();
+    runtime().stateChanged(&form_);
 }
 void Control::changedIfShown() {
     ++paintVersion_;
     if (shownInWindow()) form_.markDirty();
-    runtime().stateChanged();
+    runtime().stateChanged(&form_);
 }
 void Control::changedUnseen() {
-    runtime().stateChanged();
+    runtime().stateChanged(&form_);
 }
 
 void Control::setLeft(int v) {

@@ -33,7 +33,7 @@ void Form::setBackColor(BgrColor c) {
     backColor_ = c;
     ++paintVersion_;
     markDirty();
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::setPicture(const Picture& p) {
@@ -41,7 +41,7 @@ void Form::setPicture(const Picture& p) {
     picture_ = p;
     ++paintVersion_;
     markDirty();
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::loadPicture(const QString& path) {
@@ -51,7 +51,7 @@ void Form::loadPicture(const QString& path) {
 void Form::setCursor(const Cursor& c) {
     if (cursor_ == c) return;
     cursor_ = c;
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::show() {
@@ -73,7 +73,7 @@ void Form::setVisibleFlag(bool v) {
         dragSource_ = nullptr;
     }
     markDirty();
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::closeRequested() {
@@ -89,7 +89,7 @@ Control* Form::find(const QString& name, int index) const {
 void Form::pset(int x, int y, int widthPx, BgrColor color) {
     dots_.push_back({x, y, widthPx, color});
     markDirty();
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::setGlowingDots(bool g) {
@@ -97,14 +97,14 @@ void Form::setGlowingDots(bool g) {
     glowingDots_ = g;
     ++paintVersion_; // every dot looks different: all of the window is drawn again
     markDirty();
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::fullRepaintDone() {
     if (dots_.empty()) return;
     dots_.clear();
     ++dotsWiped_;
-    runtime_.stateChanged();
+    runtime_.stateChanged(this);
 }
 
 void Form::repaintWhole() {

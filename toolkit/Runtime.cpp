@@ -356,9 +356,9 @@ void Runtime::end() {
     throw ProgramEnded{};
 }
 
-void Runtime::stateChanged() {
+void Runtime::stateChanged(const Form* where) {
     ++generation_;
-    scheduler_.wakeSleepers(changeStartUs());
+    scheduler_.wakeSleepers(changeStartUs(), where);
 }
 
 // --- reading aloud -----------------------------------------------------------

@@ -118,8 +118,9 @@ public:
     void readAloudGone(Label& l);
 
     // Something of the windows' state really changed (a property, a variable, a
-    // timer): timers asleep on an idle tick look again.
-    void stateChanged();
+    // timer): timers asleep on an idle tick look again; if it is a window's or
+    // one of its controls' (`where`), those that keep to another window need not.
+    void stateChanged(const Form* where = nullptr);
     // The code running now reads the clock, the random source or the player: a
     // timer tick that does so is never taken for idle.
     void noteOutsideInput() { outsideInput_ = true; }

@@ -260,21 +260,23 @@ void Scheduler::shiftDueTimes(std::int64_t byUs) {
     passNow_ += byUs;
 }
 
-void Scheduler::wakeSleepers(std::int64_t since) {
-    wakeFrom(since, false);
+void Scheduler::wakeSleepers(std::int64_t since, const Form* where) {
+    wakeFrom(since, false, where);
 }
 
 void Scheduler::wakeTimeReaders(std::int64_t since) {
     wakeFrom(since, true);
 }
 
-void Scheduler::wakeFrom(std::int64_t since, bool onlyTimeReaders) {
+void Scheduler::wakeFrom(std::int64_t since, bool onlyTimeReaders, const Form* where) {
     if (sleeping_ == 0) return;
     // A change made by a timer that keeps to its window concerns that window only.
     const Form* only = ticking_ && ticking_->keepsToItsWindow ? &ticking_->form() : nullptr;
     for (Timer* t : timers_) {
         if (!t || !t->asleep || (onlyTimeReaders && t->wakeUs == kNever)) continue;
         if (only && &t->form() != only) continue;
+        // One that keeps to its window reads nothing of another.
+        if (where && t->keepsToItsWindow && &t->form() != where) continue;
         const std::int64_t wakeAt = t->wakeUs;
         wake(*t);
         // Asleep, it ticked on its grid and did nothing each time; the first tick

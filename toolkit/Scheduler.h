@@ -31,6 +31,7 @@
 namespace vx {
 
 class Clock;
+class Form;
 class Runtime;
 class Timer;
 
@@ -80,7 +81,9 @@ public:
     void setHalted(bool h) { halted_ = h; }
     // Something changed: sleeping timers take up their period again. `since` is
     // when the code that changed it began to run.
-    void wakeSleepers(std::int64_t since);
+    // A sleeping timer that keeps to its window is woken only by a change of
+    // that window (`where`), or of what belongs to no window (nullptr).
+    void wakeSleepers(std::int64_t since, const Form* where = nullptr);
     int sleeping() const { return sleeping_; }
     // Timers asleep until the time of day's second changes take up their period
     // now, as sleepers do at a change: before a box or a wait (during which the
@@ -105,7 +108,7 @@ private:
     void sleep(Timer& t);
     void sleepUntilTheSecondChanges(Timer& t);
     void wake(Timer& t);
-    void wakeFrom(std::int64_t since, bool onlyTimeReaders);
+    void wakeFrom(std::int64_t since, bool onlyTimeReaders, const Form* where = nullptr);
     static std::int64_t dueOf(const Timer& t);
     Runtime& runtime_;
     Clock& clock_;

@@ -9,6 +9,9 @@ namespace vx {
 Form4::Form4(Game& game) : Scene(game, 4, tr("La forêt"), 10980) {
     loadPicture(QStringLiteral(":/assets/form4/background.svg"));
     EtiChapeau.setTransparent(true);
+    // The hat's timer reads where the wolf stands and which path he is on, and
+    // shows the hat or not: nothing another window looks at.
+    MinChapeau.keepsToItsWindow = true;
     EtiChapeau.setCursor(game.assets().load(assets::kHandGrab));
     ImgLoupgauche.load(assets::kWolfTopLeft);
     ImgLoupdroit.load(assets::kWolfTopRight);
