@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace vx {
 
@@ -40,7 +41,10 @@ private:
     QString path_;
     QSize size_;
     mutable std::map<std::pair<int, int>, std::weak_ptr<const QImage>> rasters_;
-    mutable Raster hitRaster_; // what showsAt reads, made at its first question
+    // What showsAt reads, made at its first question: a bit for each pixel at
+    // the natural size, set where the picture shows.
+    mutable std::vector<bool> hitMask_;
+    mutable QSize hitSize_;
 };
 
 // The rasters a window has drawn with since its last whole repaint: kept while it
