@@ -53,13 +53,17 @@ private:
 class RasterHold {
 public:
     void keep(const Raster& r) {
-        if (r) held_.try_emplace(r.get(), r);
+        if (r && std::size_t(r->sizeInBytes()) <= largest_) held_.try_emplace(r.get(), r);
     }
     void clear() { held_.clear(); }
     std::size_t size() const { return held_.size(); }
+    // Rasters larger than this are not kept (drawn again when needed).
+    void setLargest(std::size_t bytes) { largest_ = bytes; }
+    std::size_t largest() const { return largest_; }
 
 private:
     std::unordered_map<const QImage*, Raster> held_;
+    std::size_t largest_ = std::size_t(-1);
 };
 
 // A handle on a picture. Two handles are the same picture only if they are the

@@ -158,6 +158,12 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
     // task-bar entry: its icon would show nowhere, and it is given none. The
     // icon is made with the first window that shows it.
     if (form.borderStyle() != BorderStyle::None) setWindowIcon(fe.icon());
+    // The object box and the door, small windows over the scene, change only
+    // as the player acts on them (an object comes into the box): a picture of
+    // theirs larger than the budget of rasters kept (the box's own, full screen,
+    // is as large as 9 MB) is not held while they show, but rendered again
+    // for such a change (the box's, full screen: some 0.2 s).
+    if (form.borderStyle() == BorderStyle::FixedDialog) canvas_.setLargestKept(Asset::rasterBudget());
 }
 
 QRectF FormWidget::sceneRect() const {
