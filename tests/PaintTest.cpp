@@ -1,8 +1,9 @@
 // The game's painter draws every kind of control where the model puts it.
 #include "GameFixture.h"
-#include "testing/SamplerForm.h"
 #include "frontend/painter/Painter.h"
+#include "objectbox/Boite.h"
 #include "scenes/opening/Form1.h"
+#include "testing/SamplerForm.h"
 
 using namespace vx;
 
@@ -139,6 +140,30 @@ TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
     EXPECT_EQ(img.pixelColor(centre + QPoint(13, 0)), back); // the glow fades out
     canvas.look(f);
     EXPECT_EQ(canvas.image(), img);
+}
+
+// A canvas may keep no raster beyond a size while its window shows (the object
+// box full screen): what it let go is rendered again where the window changes
+// over it, with the very same pixels.
+TEST_F(Paint, ACanvasKeepingNoLargeRasterDrawsTheSame) {
+    struct Budget {
+        std::size_t was = Asset::rasterBudget();
+        ~Budget() { Asset::setRasterBudget(was); }
+    } restore;
+    Asset::setRasterBudget(0); // beyond what windows hold, only the raster drawn last stays
+    Boite& box = game().boite();
+    box.show();
+    const QSize picture = box.picture().sizePx();
+    const std::size_t pictureBytes = std::size_t(picture.width()) * std::size_t(picture.height()) * 4;
+    PartialCanvas canvas;
+    canvas.setLargestKept(pictureBytes / 4); // the box's picture, not its objects
+    canvas.look(box);
+    EXPECT_EQ(canvas.image(), renderForm(box));
+    box.ImgChapeau.picture().asset()->raster(QSize(7, 7)); // drawn since
+    EXPECT_LT(Asset::rasterBytes(), pictureBytes) << "the box's picture is still kept";
+    box.ImgChapeau.show(); // an object comes into the box
+    canvas.look(box);
+    EXPECT_EQ(canvas.image(), renderForm(box));
 }
 
 // Dark letters and pointer strokes ringed in light stay readable over a dark

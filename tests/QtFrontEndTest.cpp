@@ -73,8 +73,8 @@ protected:
     static void click(QWidget& w, QPoint at) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton,
             Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w.mapToGlobal(QPointF(at)), Qt::LeftButton,
-            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), w.mapToGlobal(QPointF(at)),
+            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&w, &press);
         QApplication::sendEvent(&w, &release);
     }
@@ -453,12 +453,14 @@ TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
     EXPECT_EQ(boxes, 0) << "the hare asked his question";
 }
 
-// Every window shows the application's icon as the desktop's menu shows it: the
-// wolf's head on a round of forest green, not the bare head.
+// Every window with a frame shows the application's icon as the desktop's menu
+// shows it: the wolf's head on a round of forest green, not the bare head. The
+// introduction, with no frame and no task-bar entry, shows it nowhere and has none.
 TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
     startAtHouse();
-    const QImage icon = widget(game.form1()).windowIcon().pixmap(48, 48).toImage().convertToFormat(
-        QImage::Format_ARGB32);
+    EXPECT_TRUE(widget(game.intro()).windowIcon().isNull());
+    const QImage icon =
+        widget(game.form1()).windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(48, 48));
     const auto forestGreen = [&](QPoint p) {
         const QColor c = icon.pixelColor(p);
@@ -466,7 +468,8 @@ TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
     };
     // The round's top, its left and its bottom, beyond the head; its corner stays clear.
     for (QPoint p : {QPoint(24, 3), QPoint(3, 24), QPoint(24, 44)})
-        EXPECT_TRUE(forestGreen(p)) << p.x() << "," << p.y() << ": " << icon.pixelColor(p).name(QColor::HexArgb).toStdString();
+        EXPECT_TRUE(forestGreen(p)) << p.x() << "," << p.y() << ": "
+                                    << icon.pixelColor(p).name(QColor::HexArgb).toStdString();
     EXPECT_EQ(icon.pixelColor(1, 1).alpha(), 0);
 }
 
@@ -549,7 +552,8 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
             if (c.input)
                 typed = game.inputBox(QStringLiteral("Quelle heure?"), QStringLiteral("QUESTION"));
             else
-                game.msgBox(QStringLiteral("Vous avez perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+                game.msgBox(QStringLiteral("Vous avez perdu."), MsgStyle::OkOnly,
+                    QStringLiteral("Vous êtes mort..."));
         });
         EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true, true, true, true, true, false}));
         if (c.input) {
@@ -577,7 +581,9 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
         keyOnBox(box, Qt::Key_Return);
         openAfter.push_back(box->isVisible());
     });
-    game.dispatch([&] { game.msgBox(QStringLiteral("Perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort...")); });
+    game.dispatch([&] {
+        game.msgBox(QStringLiteral("Perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
+    });
     EXPECT_EQ(openAfter, (std::vector<bool>{true, false}));
 }
 
@@ -609,9 +615,13 @@ TEST_F(QtFront, TheHaresQuestionIsReadableBesideHisBubble) {
         keyOnBox(box, Qt::Key_Escape);
     });
     for (Shape* s : {&pre.FmeBulle, &pre.FmeBulle2, &pre.FmeBulle3, &pre.FmeBulle4})
-        bubble += QRect(w.mapToGlobal(QPoint(toPx(s->Left()), toPx(s->Top()))), QSize(toPx(s->Width()), toPx(s->Height())));
+        bubble += QRect(w.mapToGlobal(QPoint(toPx(s->Left()), toPx(s->Top()))),
+            QSize(toPx(s->Width()), toPx(s->Height())));
     scenePlace = QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
-    game.dispatch([&] { game.inputBox(QStringLiteral("Écrivez seulement le nombre d'heure."), title, QStringLiteral("Heures")); });
+    game.dispatch([&] {
+        game.inputBox(
+            QStringLiteral("Écrivez seulement le nombre d'heure."), title, QStringLiteral("Heures"));
+    });
     ASSERT_FALSE(boxPlace.isEmpty());
     EXPECT_GE(boxPlace.width(), titleWidth + 120) << "room for the title and the title bar's buttons";
     EXPECT_FALSE(bubble.intersects(boxPlace)) << "the box hides the hare's bubble";

@@ -5,6 +5,7 @@
 #include "toolkit/Text.h"
 #include "toolkit/Var.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -561,8 +562,8 @@ TEST_F(Toolkit, CloseDuringAPauseIsCarriedOutAsTheWaitEnds) {
         void closeRequested() override { hide(); }
     };
     struct Case {
-        bool scene;          // the scene's close box, or the small window's
-        bool handlerGoesOn;  // the rest of the paused handler runs
+        bool scene;         // the scene's close box, or the small window's
+        bool handlerGoesOn; // the rest of the paused handler runs
         bool ended;
     } cases[] = {{true, false, true}, {false, true, false}};
     for (const Case& c : cases) {
@@ -705,6 +706,33 @@ TEST_F(Toolkit, APictureWithoutHandlerLetsTheMouseThroughItsTransparentPixels) {
     // Empty, it lets everything through.
     s.loup.setPicture(Picture());
     EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.porte);
+}
+
+// Where a picture shows is kept for as long as the picture, for the pointer's
+// every move; its pixels are not: once no window draws them and newer ones fill
+// the budget, they go, and the picture still answers the same.
+TEST_F(Toolkit, WhereAPictureShowsOutlivesItsPixels) {
+    struct Budget {
+        std::size_t was = Asset::rasterBudget();
+        ~Budget() { Asset::setRasterBudget(was); }
+    } restore;
+    Asset::setRasterBudget(0); // beyond what windows hold, only the raster drawn last stays
+    AssetStore store;
+    const auto wolf = store.asset(assets::kWolfRight);
+    const QSize size = wolf->size();
+    std::vector<bool> shows;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            shows.push_back(wolf->showsAt(x, y));
+    ASSERT_NE(std::count(shows.begin(), shows.end(), true), 0);
+    ASSERT_NE(std::count(shows.begin(), shows.end(), false), 0);
+    const Raster hat = store.asset(assets::kHat)->raster(QSize(10, 10)); // drawn last
+    EXPECT_EQ(Asset::rasterBytes(), std::size_t(hat->sizeInBytes())) << "the wolf's pixels are still kept";
+    std::size_t i = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            ASSERT_EQ(wolf->showsAt(x, y), bool(shows[i++])) << x << ", " << y;
+    EXPECT_EQ(Asset::rasterBytes(), std::size_t(hat->sizeInBytes())) << "asking rendered the wolf again";
 }
 
 // A control ranked for the mouse (the object slot, "OBJETS") takes it over its

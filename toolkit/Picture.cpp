@@ -106,13 +106,23 @@ Raster Asset::raster(QSize dev) const {
 }
 
 bool Asset::showsAt(int x, int y) const {
-    // Kept at the natural size for as long as the picture lives: the pointer
-    // asks at every move, and the budget of the other rasters must not send
-    // it back to the renderer each time.
-    if (!hitRaster_) hitRaster_ = raster(size_);
-    const QImage& img = *hitRaster_;
-    if (!img.valid(x, y)) return false;
-    return qAlpha(img.pixel(x, y)) >= 64;
+    // Kept for as long as the picture lives: the pointer asks at every move, and
+    // the budget of the rasters must not send it back to the renderer each time.
+    // Only whether each pixel shows is kept, not the raster itself, which goes
+    // with the windows that draw it.
+    if (hitSize_.isEmpty()) {
+        const Raster r = raster(size_);
+        hitSize_ = r->size();
+        hitMask_.assign(std::size_t(hitSize_.width()) * std::size_t(hitSize_.height()), false);
+        for (int v = 0; v < hitSize_.height(); ++v) {
+            const auto* line = reinterpret_cast<const QRgb*>(r->constScanLine(v));
+            for (int u = 0; u < hitSize_.width(); ++u)
+                hitMask_[std::size_t(v) * std::size_t(hitSize_.width()) + std::size_t(u)] =
+                    qAlpha(line[u]) >= 64;
+        }
+    }
+    if (x < 0 || y < 0 || x >= hitSize_.width() || y >= hitSize_.height()) return false;
+    return hitMask_[std::size_t(y) * std::size_t(hitSize_.width()) + std::size_t(x)];
 }
 
 QSize AssetStore::readSvgSize(const QByteArray& data) {

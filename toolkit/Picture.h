@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace vx {
 
@@ -40,7 +41,10 @@ private:
     QString path_;
     QSize size_;
     mutable std::map<std::pair<int, int>, std::weak_ptr<const QImage>> rasters_;
-    mutable Raster hitRaster_; // what showsAt reads, made at its first question
+    // What showsAt reads, made at its first question: a bit for each pixel at
+    // the natural size, set where the picture shows.
+    mutable std::vector<bool> hitMask_;
+    mutable QSize hitSize_;
 };
 
 // The rasters a window has drawn with since its last whole repaint: kept while it
@@ -49,13 +53,17 @@ private:
 class RasterHold {
 public:
     void keep(const Raster& r) {
-        if (r) held_.try_emplace(r.get(), r);
+        if (r && std::size_t(r->sizeInBytes()) <= largest_) held_.try_emplace(r.get(), r);
     }
     void clear() { held_.clear(); }
     std::size_t size() const { return held_.size(); }
+    // Rasters larger than this are not kept (drawn again when needed).
+    void setLargest(std::size_t bytes) { largest_ = bytes; }
+    std::size_t largest() const { return largest_; }
 
 private:
     std::unordered_map<const QImage*, Raster> held_;
+    std::size_t largest_ = std::size_t(-1);
 };
 
 // A handle on a picture. Two handles are the same picture only if they are the

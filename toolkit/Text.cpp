@@ -2,12 +2,13 @@
 
 #include <QFontDatabase>
 #include <QHash>
-#include <cfloat>
-#include <cmath>
+#include <QResource>
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
-#include <system_error>
+#include <cmath>
 #include <string>
+#include <system_error>
 
 namespace vx {
 
@@ -91,13 +92,21 @@ const FontEntry* entryFor(const QString& name) {
 }
 
 // Registers a font file once; returns its family.
-QString registerFont(const char* resource) {
+QString registerFont(const char* path) {
     static QHash<QString, QString> families;
-    const QString key = QString::fromLatin1(resource);
+    const QString key = QString::fromLatin1(path);
     auto it = families.constFind(key);
     if (it != families.constEnd()) return *it;
     QString family;
-    const int id = QFontDatabase::addApplicationFont(key);
+    // The font's bytes lie in the program as they are (fonts are stored
+    // uncompressed): handed over where they lie, they are read there, by the
+    // font database and by every face drawn with it, rather than copied once
+    // for the database and again for each face.
+    const QResource resource(key);
+    const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                             reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                       : QFontDatabase::addApplicationFont(key);
     if (id >= 0) {
         const QStringList list = QFontDatabase::applicationFontFamilies(id);
         if (!list.isEmpty()) family = list.front();

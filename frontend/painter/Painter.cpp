@@ -4,9 +4,9 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
-#include <QPainter>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -1193,6 +1193,7 @@ QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
     // no longer uses) goes, once drawn with what it shows now.
     const bool whole = area == QRegion(QRect(QPoint(0, 0), form.clientSizePx()));
     RasterHold fresh;
+    fresh.setLargest(hold_.largest());
     PaintOptions o;
     o.hold = whole ? &fresh : &hold_;
     paintOnImage(image_, form, o, dpr * scale, &area);

@@ -7,9 +7,9 @@
 #include <QFont>
 #include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
-#include <QRegion>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -111,6 +111,9 @@ public:
     // Lets the picture go (a window hidden), and the rasters drawn with; the
     // next look draws it all again.
     void release();
+    // The rasters drawn with are kept while the window shows, but for those
+    // larger than this, rendered again where the window changes over them.
+    void setLargestKept(std::size_t bytes) { hold_.setLargest(bytes); }
 
 private:
     RepaintTracker tracker_;

@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <map>
 #include <set>
-#include <malloc.h>
 #include <utility>
 
 namespace vx {
@@ -91,7 +91,8 @@ int keyCode(const QKeyEvent* e) {
 class BoxKeyGuard : public QObject {
 public:
     BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
-        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()),
+          quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -112,8 +113,9 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         const auto released = releasedUs_.find(k->key());
-        const bool held = k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
-                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        const bool held =
+            k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
+            (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -152,7 +154,16 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(form.clientSizePx());
     setWindowTitle(form.Caption());
-    setWindowIcon(fe.icon());
+    // A window without a frame (the introduction) has neither a title bar nor a
+    // task-bar entry: its icon would show nowhere, and it is given none. The
+    // icon is made with the first window that shows it.
+    if (form.borderStyle() != BorderStyle::None) setWindowIcon(fe.icon());
+    // The object box and the door, small windows over the scene, change only
+    // as the player acts on them (an object comes into the box): a picture of
+    // theirs larger than the budget of rasters kept (the box's own, full screen,
+    // is as large as 9 MB) is not held while they show, but rendered again
+    // for such a change (the box's, full screen: some 0.2 s).
+    if (form.borderStyle() == BorderStyle::FixedDialog) canvas_.setLargestKept(Asset::rasterBudget());
 }
 
 QRectF FormWidget::sceneRect() const {
@@ -431,8 +442,8 @@ QIcon QtFrontEnd::icon() {
             QPixmap pm(side, side);
             pm.fill(Qt::transparent);
             QPainter p(&pm);
-            p.drawImage(QPoint((side - size.width()) / 2, (side - size.height()) / 2),
-                picture.asset()->pixels(size));
+            p.drawImage(
+                QPoint((side - size.width()) / 2, (side - size.height()) / 2), picture.asset()->pixels(size));
             p.end();
             icon_.addPixmap(pm);
         }
