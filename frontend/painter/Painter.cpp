@@ -4,13 +4,14 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
-#include <QPainter>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace vx {
 
@@ -28,18 +29,30 @@ QRectF rectOf(const Control& c) {
 // A picture is rasterised at the size it takes on the device and put there on
 // whole device pixels, copied pixel for pixel: no resampling blurs it, and a
 // part of it drawn again comes out exactly as the whole.
-void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
+struct PlacedRaster {
+    Raster raster;
+    QPoint at; // its top left on the device
+};
+PlacedRaster placeRaster(const QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
     const Asset* a = pic.asset();
-    if (!a || target.isEmpty()) return;
+    if (!a || target.isEmpty()) return {};
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
     const QPointF at = p.deviceTransform().map(target.topLeft());
+    return {a->raster(dev), QPoint(qRound(at.x()), qRound(at.y()))};
+}
+
+void drawRaster(QPainter& p, const PlacedRaster& placed, RasterHold* hold) {
+    if (!placed.raster) return;
+    if (hold) hold->keep(placed.raster);
     p.save();
     // Painted on an image of ratio 1 (see paintOnImage): no transform at all.
     p.resetTransform();
-    const Raster r = a->raster(dev);
-    if (hold) hold->keep(r);
-    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), *r);
+    p.drawImage(placed.at, *placed.raster);
     p.restore();
+}
+
+void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
+    drawRaster(p, placeRaster(p, pic, target, dpr), hold);
 }
 
 int textFlags(Align a) {
@@ -158,16 +171,21 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
 
 } // namespace
 
-// What a caption's layout depends on, as a key for the layouts worked out once.
-static QString captionKey(const QFont& font, const QRectF& room, int flags, const QString& text) {
-    return QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-        .arg(font.key())
-        .arg(flags)
-        .arg(room.x())
-        .arg(room.y())
-        .arg(room.width())
-        .arg(room.height())
-        .arg(text);
+// What a caption's layout depends on, as a key for the layouts worked out once:
+// compared and hashed as it stands, with nothing written out at each look (a
+// caption is looked up at every paint of every band it crosses).
+struct CaptionKey {
+    QFont font;
+    QRectF room;
+    int flags = 0;
+    QString text;
+    bool operator==(const CaptionKey& o) const {
+        return flags == o.flags && room == o.room && text == o.text && font == o.font;
+    }
+};
+
+static size_t qHash(const CaptionKey& k, size_t seed = 0) noexcept {
+    return qHashMulti(seed, k.font, k.room.x(), k.room.y(), k.room.width(), k.room.height(), k.flags, k.text);
 }
 
 // Bands of 8 rows (see bands()) for a short word's letters filled as shapes (a
@@ -180,8 +198,8 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     // Found once for each caption as laid out: fitting one tries it at size
     // after size, and the introduction's growing sentence is fitted again at
     // every new size, trying the sizes it tried just before.
-    static QHash<QString, QRectF> found;
-    const QString key = captionKey(font, rect, flags, text);
+    static QHash<CaptionKey, QRectF> found;
+    const CaptionKey key{font, rect, flags, text};
     if (auto it = found.constFind(key); it != found.constEnd()) return *it;
     if (found.size() > 512) found.clear();
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
@@ -250,8 +268,8 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
     if (text.isEmpty() || room.isEmpty()) return {font, room};
     // Captions change rarely and are drawn often: each fit is worked out once.
-    static QHash<QString, CaptionLayout> fits;
-    const QString key = captionKey(font, room, flags, text);
+    static QHash<CaptionKey, CaptionLayout> fits;
+    const CaptionKey key{font, room, flags, text};
     if (auto it = fits.constFind(key); it != fits.constEnd()) return *it;
     if (fits.size() > 1024) fits.clear();
     CaptionLayout fit{font, room};
@@ -326,61 +344,72 @@ void paintOutlinedCaption(
 void drawOutlinedCaption(
     QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
     const QTransform device = p.deviceTransform();
-    // Whatever the letters touch: the lines laid out, glyphs reaching past
-    // their advance, the rim and the shadow.
-    const QFontMetricsF fm(p.font());
-    const qreal reach = fm.height() * 0.5 + 3;
-    const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
-    const QRect at = device.mapRect(touched).toAlignedRect();
-    if (at.isEmpty()) return;
+    struct SheetKey {
+        CaptionKey caption;
+        QRgb ink, letters;
+        QTransform device;
+        int hints;
+        bool operator==(const SheetKey& o) const {
+            return ink == o.ink && letters == o.letters && hints == o.hints && device == o.device &&
+                   caption == o.caption;
+        }
+    };
+    struct SheetKeyHash {
+        size_t operator()(const SheetKey& k) const noexcept {
+            return qHashMulti(qHash(k.caption), k.ink, k.letters, k.device.dx(), k.device.dy(),
+                k.device.m11(), k.device.m22(), k.hints);
+        }
+    };
     struct Sheet {
         QImage image;
+        QRect at; // where it goes on the device
         std::uint64_t used = 0;
     };
-    static QHash<QString, Sheet> sheets;
+    static std::unordered_map<SheetKey, Sheet, SheetKeyHash> sheets;
     static std::uint64_t clock = 0;
-    const QString key = captionKey(p.font(), r, flags, text) +
-                        QStringLiteral("|%1,%2|%3,%4,%5,%6,%7,%8")
-                            .arg(ink.rgba())
-                            .arg(letters.rgba())
-                            .arg(device.m11())
-                            .arg(device.m12())
-                            .arg(device.m21())
-                            .arg(device.m22())
-                            .arg(device.dx())
-                            .arg(device.dy()) +
-                        QStringLiteral("|%1").arg(int(p.renderHints()));
+    SheetKey key{{p.font(), r, flags, text}, ink.rgba(), letters.rgba(), device, int(p.renderHints())};
     auto it = sheets.find(key);
     if (it == sheets.end()) {
         // A few at a time: the countdown's number now and the one before.
-        constexpr int kKept = 8;
+        constexpr std::size_t kKept = 8;
         if (sheets.size() >= kKept) {
             auto oldest = sheets.begin();
             for (auto s = sheets.begin(); s != sheets.end(); ++s)
-                if (s->used < oldest->used) oldest = s;
+                if (s->second.used < oldest->second.used) oldest = s;
             sheets.erase(oldest);
         }
-        QImage img(at.size(), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter sp(&img);
-            sp.setRenderHints(p.renderHints());
-            sp.setFont(p.font());
-            // In bands of a few rows (see kFewRows): full screen, its letters
-            // are filled as shapes.
-            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), kFewRows)) {
-                sp.setClipRect(b);
-                sp.setTransform(device * QTransform::fromTranslate(-at.x(), -at.y()));
-                paintOutlinedCaption(sp, r, flags, text, ink, letters);
-                sp.resetTransform();
+        // Whatever the letters touch: the lines laid out, glyphs reaching past
+        // their advance, the rim and the shadow; worked out with the sheet, once.
+        const QFontMetricsF fm(p.font());
+        const qreal reach = fm.height() * 0.5 + 3;
+        const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
+        Sheet sheet;
+        sheet.at = device.mapRect(touched).toAlignedRect();
+        if (!sheet.at.isEmpty()) {
+            QImage img(sheet.at.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            {
+                QPainter sp(&img);
+                sp.setRenderHints(p.renderHints());
+                sp.setFont(p.font());
+                // In bands of a few rows (see kFewRows): full screen, its letters
+                // are filled as shapes.
+                for (const QRect& b : bands(QRect(QPoint(0, 0), sheet.at.size()), kFewRows)) {
+                    sp.setClipRect(b);
+                    sp.setTransform(device * QTransform::fromTranslate(-sheet.at.x(), -sheet.at.y()));
+                    paintOutlinedCaption(sp, r, flags, text, ink, letters);
+                    sp.resetTransform();
+                }
             }
+            sheet.image = std::move(img);
         }
-        it = sheets.insert(key, Sheet{std::move(img), 0});
+        it = sheets.emplace(std::move(key), std::move(sheet)).first;
     }
-    it->used = ++clock;
+    it->second.used = ++clock;
+    if (it->second.at.isEmpty()) return;
     p.save();
     p.resetTransform(); // the sheet is in device pixels
-    p.drawImage(at.topLeft(), it->image);
+    p.drawImage(it->second.at.topLeft(), it->second.image);
     p.restore();
 }
 
@@ -852,13 +881,22 @@ void paintPauseVeil(QPainter& p, const Form& form) {
 void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect* area) {
     const auto over = [area](const QRect& r) { return !area || area->intersects(r); };
     const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
-    p.fillRect(client, toQColor(form.BackColor()));
+    const PlacedRaster background =
+        form.picture().isNull()
+            ? PlacedRaster{}
+            : placeRaster(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
+                  o.devicePixelRatio);
+    // The window's colour shows only where its picture does not cover it with
+    // opaque pixels (a scene's background covers it all): elsewhere it would be
+    // filled only to be copied over at once.
+    const QRect device = p.deviceTransform().mapRect(area ? QRectF(*area) : client).toAlignedRect();
+    const bool covered = background.raster && background.raster->format() == QImage::Format_RGB32 &&
+                         QRect(background.at, background.raster->size()).contains(device);
+    if (!covered) p.fillRect(client, toQColor(form.BackColor()));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!form.picture().isNull())
-        drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
-            o.devicePixelRatio, o.hold);
+    drawRaster(p, background, o.hold);
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -1005,8 +1043,8 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
         if (caption.trimmed().isEmpty() || r.isEmpty()) continue;
         // Looked at over a whole game, turn after turn: each caption as laid
         // out is drawn once.
-        static QHash<QString, QRectF> inks;
-        const QString key = captionKey(font, room, flags, caption);
+        static QHash<CaptionKey, QRectF> inks;
+        const CaptionKey key{font, room, flags, caption};
         auto it = inks.constFind(key);
         if (it == inks.constEnd()) {
             if (inks.size() > 4096) inks.clear();
