@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace vx {
@@ -152,6 +154,114 @@ void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
 }
 
+// A caption drawn as QPainter::drawText(rect, flags, text) draws it, word-wrapped
+// in its rectangle: with its lines laid out once for its font, text and room, and
+// kept. Laying the words out again is most of the cost of drawing a caption, and
+// a caption is drawn again, unchanged, in every band that a tree, a leaf or a
+// walker crosses (a halo draws it seventeen times). The lines are placed and
+// drawn exactly as drawText places and draws them; a caption it would treat in
+// any other way (no wrapping, tabs, several versions of its text, a decorated
+// font, right to left) goes to drawText itself.
+struct LaidOutCaption {
+    std::shared_ptr<QTextLayout> layout;
+    qreal width = 0;  // the widest line
+    qreal height = 0; // the lines, top to bottom
+};
+
+void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
+    constexpr int kAlignments =
+        Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
+    const QFont& font = p.font(); // as drawText takes it: resolved for the device
+    const bool plain = (flags & ~(kAlignments | Qt::TextWordWrap)) == 0 && (flags & Qt::TextWordWrap) &&
+                       p.layoutDirection() != Qt::RightToLeft && !text.isRightToLeft() && !font.underline() &&
+                       !font.overline() && !font.strikeOut() && !text.contains(u'\t') &&
+                       !text.contains(QChar(0x9c));
+    if (!plain) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    if (text.isEmpty() || p.pen().style() == Qt::NoPen || r.isEmpty()) return;
+    struct Key {
+        QFont font;
+        QString text;
+        qreal width, height;
+        Qt::LayoutDirection direction;
+        bool operator==(const Key& o) const {
+            return width == o.width && height == o.height && direction == o.direction && text == o.text &&
+                   font == o.font;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.font, k.text, k.width, k.height);
+        }
+    };
+    static std::unordered_map<Key, LaidOutCaption, KeyHash> laidOut;
+    Key key{font, text, r.width(), r.height(), p.layoutDirection()};
+    auto it = laidOut.find(key);
+    if (it == laidOut.end()) {
+        if (laidOut.size() > 256) laidOut.clear();
+        QString lines = text;
+        for (QChar& c : lines) {
+            if (c == u'\r')
+                c = u' ';
+            else if (c == u'\n')
+                c = QChar::LineSeparator;
+        }
+        LaidOutCaption laid;
+        laid.layout = std::make_shared<QTextLayout>(lines, font);
+        QTextOption option;
+        option.setTextDirection(p.layoutDirection());
+        option.setAlignment(Qt::AlignLeft); // each line is placed below
+        laid.layout->setTextOption(option);
+        laid.layout->setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading, width = 0;
+        laid.layout->beginLayout();
+        while (true) {
+            QTextLine l = laid.layout->createLine();
+            if (!l.isValid()) break;
+            l.setLineWidth(std::max<qreal>(0, r.width()));
+            height += leading;
+            height = std::ceil(height); // lines on whole pixels
+            l.setPosition(QPointF(0, height));
+            height += l.ascent() + l.descent();
+            width = std::max(width, l.naturalTextWidth());
+            if (height >= r.height()) break;
+        }
+        laid.layout->endLayout();
+        laid.width = width;
+        laid.height = height;
+        it = laidOut.emplace(std::move(key), std::move(laid)).first;
+    }
+    const LaidOutCaption& laid = it->second;
+    qreal yoff = 0, xoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - laid.height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - laid.height) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - laid.width;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - laid.width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid.width, laid.height));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < laid.layout->lineCount(); ++i) {
+        const QTextLine line = laid.layout->lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = r.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            x = (r.width() - advance) / 2;
+        line.draw(&p, QPointF(r.x() + x, r.y() + yoff));
+    }
+    if (clip) p.restore();
+}
+
 // A soft light halo under dark letters: a wide faint ring, then a close one.
 void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
     QColor wide = c;
@@ -159,14 +269,14 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     p.setPen(wide);
     for (int i = 0; i < 16; ++i) {
         const qreal a = i * M_PI / 8;
-        p.drawText(r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+        drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
     }
     QColor close = c;
     close.setAlphaF(0.85);
     p.setPen(close);
     for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
              QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        p.drawText(r.translated(d), flags, text);
+        drawCaption(p, r.translated(d), flags, text);
 }
 
 } // namespace
@@ -327,13 +437,13 @@ void paintOutlinedCaption(
     QColor shadow = ink;
     shadow.setAlphaF(0.45);
     p.setPen(shadow);
-    p.drawText(r.translated(2, 2), flags, text);
+    drawCaption(p, r.translated(2, 2), flags, text);
     p.setPen(ink);
     for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
              QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        p.drawText(r.translated(d), flags, text);
+        drawCaption(p, r.translated(d), flags, text);
     p.setPen(letters);
-    p.drawText(r, flags, text);
+    drawCaption(p, r, flags, text);
 }
 
 // The countdowns are outlined captions that stay the same for a second while the
@@ -506,7 +616,7 @@ void paintLabel(QPainter& p, const Label& l) {
             toQColor(l.ForeColor()));
     } else {
         p.setPen(toQColor(l.ForeColor()));
-        p.drawText(textRect, textFlags(l.alignment()), l.Caption());
+        drawCaption(p, textRect, textFlags(l.alignment()), l.Caption());
     }
     p.restore();
 }
@@ -632,7 +742,7 @@ void paintButton(QPainter& p, const CommandButton& b) {
     const CaptionLayout fit = fitCaption(gameFont(b.font()), r, flags, b.Caption());
     p.setFont(fit.font);
     p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-    p.drawText(b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
+    drawCaption(p, b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
 }
 
 void paintOption(QPainter& p, const OptionButton& o) {
@@ -660,7 +770,7 @@ void paintOption(QPainter& p, const OptionButton& o) {
     const CaptionLayout fit = fitCaption(gameFont(o.font()), optionTextRoom(r), flags, o.Caption());
     p.setFont(fit.font);
     p.setPen(o.Enabled() ? toQColor(o.ForeColor()) : QColor(128, 128, 128));
-    p.drawText(fit.rect, flags, o.Caption());
+    drawCaption(p, fit.rect, flags, o.Caption());
 }
 
 // A brass knob (the arrows and the thumb of a wheel): lit from the upper left,
