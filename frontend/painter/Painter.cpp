@@ -154,20 +154,31 @@ void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
 }
 
-// A caption drawn as QPainter::drawText(rect, flags, text) draws it, word-wrapped
-// in its rectangle: with its lines laid out once for its font, text and room, and
-// kept. Laying the words out again is most of the cost of drawing a caption, and
-// a caption is drawn again, unchanged, in every band that a tree, a leaf or a
-// walker crosses (a halo draws it seventeen times). The lines are placed and
-// drawn exactly as drawText places and draws them; a caption it would treat in
-// any other way (no wrapping, tabs, several versions of its text, a decorated
-// font, right to left) goes to drawText itself.
-struct LaidOutCaption {
-    std::shared_ptr<QTextLayout> layout;
-    qreal width = 0;  // the widest line
-    qreal height = 0; // the lines, top to bottom
-};
+// A soft light halo under dark letters: a wide faint ring, then a close one.
+void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
+    QColor wide = c;
+    wide.setAlphaF(0.3);
+    p.setPen(wide);
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * M_PI / 8;
+        drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+    }
+    QColor close = c;
+    close.setAlphaF(0.85);
+    p.setPen(close);
+    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
+             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
+        drawCaption(p, r.translated(d), flags, text);
+}
 
+} // namespace
+
+// Laying the words out again is most of the cost of drawing a caption, and a
+// caption is drawn again, unchanged, in every band that a tree, a leaf or a
+// walker crosses (a halo draws it seventeen times): its lines are laid out once
+// and kept. They are placed and drawn exactly as drawText places and draws them;
+// a caption it would treat in any other way (no wrapping, tabs, several versions
+// of its text, a decorated font, right to left) goes to drawText itself.
 void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
     constexpr int kAlignments =
         Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
@@ -195,6 +206,11 @@ void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
         size_t operator()(const Key& k) const noexcept {
             return qHashMulti(0, k.font, k.text, k.width, k.height);
         }
+    };
+    struct LaidOutCaption {
+        std::shared_ptr<QTextLayout> layout;
+        qreal width = 0;  // the widest line
+        qreal height = 0; // the lines, top to bottom
     };
     static std::unordered_map<Key, LaidOutCaption, KeyHash> laidOut;
     Key key{font, text, r.width(), r.height(), p.layoutDirection()};
@@ -261,25 +277,6 @@ void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
     }
     if (clip) p.restore();
 }
-
-// A soft light halo under dark letters: a wide faint ring, then a close one.
-void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
-    QColor wide = c;
-    wide.setAlphaF(0.3);
-    p.setPen(wide);
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = i * M_PI / 8;
-        drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
-    }
-    QColor close = c;
-    close.setAlphaF(0.85);
-    p.setPen(close);
-    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
-             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        drawCaption(p, r.translated(d), flags, text);
-}
-
-} // namespace
 
 // What a caption's layout depends on, as a key for the layouts worked out once:
 // compared and hashed as it stands, with nothing written out at each look (a
