@@ -983,27 +983,58 @@ void paintPauseVeil(QPainter& p, const Form& form) {
     veilText(p, QRectF(0, top + bigH + smallH * 0.4, size.width(), smallH), resume, 1);
 }
 
-// The window's background, controls, dots and drag outline, bottom to top,
-// those that may touch `area` (window pixels; null: all of them).
-void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect* area) {
-    const auto over = [area](const QRect& r) { return !area || area->intersects(r); };
+// A control that draws nothing but the letters of its caption (a transparent
+// label with no border, its halo or outline included), in letters small enough
+// on the device for Qt to copy them from its cache of glyphs: copied letters come
+// out the same whatever rows they are cut to, so they are laid out and copied
+// once over all the bands of an area rather than once in each. Larger letters
+// are filled as shapes, which Qt shares out among its threads over more than a
+// few rows: those stay in their bands.
+bool lettersOnly(const Control& c, const QTransform& device) {
+    if (c.kind() != ControlKind::Label) return false;
+    const auto& l = static_cast<const Label&>(c);
+    if (!l.transparent() || l.border()) return false;
+    static const int cachedGlyphs = [] {
+        const int fromEnvironment = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return fromEnvironment > 0 ? fromEnvironment : 64; // Qt's own limit
+    }();
+    // The caption's font as the label names it: fitting it in its room only
+    // ever makes it smaller.
+    const qreal px = gameFont(l.font()).pixelSize();
+    return px * px * std::abs(device.determinant()) < 0.9 * cachedGlyphs * cachedGlyphs;
+}
+
+// The window's background, controls, dots and drag outline, bottom to top, over
+// one area cut in bands: each layer is drawn in every band before the next, so
+// that each pixel sees the very layers, in the very order, that drawing band
+// after band would give it.
+void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect& area,
+    const std::vector<QRect>& bandsOfArea) {
     const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
+    const auto smooth = [&p] {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    };
     const PlacedRaster background =
         form.picture().isNull()
             ? PlacedRaster{}
             : placeRaster(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
                   o.devicePixelRatio);
-    // The window's colour shows only where its picture does not cover it with
-    // opaque pixels (a scene's background covers it all): elsewhere it would be
-    // filled only to be copied over at once.
-    const QRect device = p.deviceTransform().mapRect(area ? QRectF(*area) : client).toAlignedRect();
-    const bool covered = background.raster && background.raster->format() == QImage::Format_RGB32 &&
-                         QRect(background.at, background.raster->size()).contains(device);
-    if (!covered) p.fillRect(client, toQColor(form.BackColor()));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    drawRaster(p, background, o.hold);
+    for (const QRect& b : bandsOfArea) {
+        p.save();
+        p.setClipRect(b, Qt::IntersectClip);
+        // The window's colour shows only where its picture does not cover it with
+        // opaque pixels (a scene's background covers it all): elsewhere it would
+        // be filled only to be copied over at once.
+        const QRect device = p.deviceTransform().mapRect(QRectF(b)).toAlignedRect();
+        const bool covered = background.raster && background.raster->format() == QImage::Format_RGB32 &&
+                             QRect(background.at, background.raster->size()).contains(device);
+        if (!covered) p.fillRect(client, toQColor(form.BackColor()));
+        smooth();
+        drawRaster(p, background, o.hold);
+        p.restore();
+    }
     // Bottom-most first: the first control created is drawn last, on top.
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -1011,24 +1042,46 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
         if (c.container()) continue; // drawn with its frame
         if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client))
             continue; // never rasterise off-screen pictures
-        if (!over(paintedBounds(c))) continue;
-        paintControl(p, c, o);
+        const QRect bounds = paintedBounds(c);
+        if (!area.intersects(bounds)) continue;
+        if (lettersOnly(c, p.deviceTransform())) {
+            p.save();
+            p.setClipRect(area, Qt::IntersectClip);
+            smooth();
+            paintControl(p, c, o);
+            p.restore();
+            continue;
+        }
+        for (const QRect& b : bandsOfArea) {
+            if (!b.intersects(bounds)) continue;
+            p.save();
+            p.setClipRect(b, Qt::IntersectClip);
+            smooth();
+            paintControl(p, c, o);
+            p.restore();
+        }
     }
-    // Dots are drawn on the window itself, over its controls: round, as wide as asked.
-    p.setPen(Qt::NoPen);
-    for (const Form::Dot& d : form.dots())
-        if (over(dotArea(form, d))) paintDot(p, form, d);
-    if (form.dragSource()) {
-        // The drag outline follows the mouse until the drop.
-        const QRectF r = outlineRect(form);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255), 2));
-        p.drawRect(r);
-        p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
-        p.drawRect(r);
+    for (const QRect& b : bandsOfArea) {
+        p.save();
+        p.setClipRect(b, Qt::IntersectClip);
+        smooth();
+        // Dots are drawn on the window itself, over its controls: round, as wide as asked.
+        p.setPen(Qt::NoPen);
+        for (const Form::Dot& d : form.dots())
+            if (b.intersects(dotArea(form, d))) paintDot(p, form, d);
+        if (form.dragSource()) {
+            // The drag outline follows the mouse until the drop.
+            const QRectF r = outlineRect(form);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(255, 255, 255), 2));
+            p.drawRect(r);
+            p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+            p.drawRect(r);
+        }
+        if (form.runtime().paused()) paintPauseVeil(p, form);
+        p.restore();
     }
-    if (form.runtime().paused()) paintPauseVeil(p, form);
 }
 
 // An area as a few rectangles: those that touch or overlap are drawn as one.
@@ -1071,12 +1124,7 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegi
     const std::vector<QRect> rects =
         area ? coalesce(*area) : std::vector<QRect>{QRect(QPoint(0, 0), form.clientSizePx())};
     for (const QRect& r : rects)
-        for (const QRect& b : bands(r, p.deviceTransform().m22())) {
-            p.save();
-            p.setClipRect(b, Qt::IntersectClip);
-            paintLayers(p, form, o, &b);
-            p.restore();
-        }
+        paintLayers(p, form, o, r, bands(r, p.deviceTransform().m22()));
     const auto& all = form.controls();
     if (o.outlines) {
         p.setRenderHint(QPainter::Antialiasing, false);
