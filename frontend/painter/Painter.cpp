@@ -1035,32 +1035,41 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
         drawRaster(p, background, o.hold);
         p.restore();
     }
-    // Bottom-most first: the first control created is drawn last, on top.
+    // Bottom-most first: the first control created is drawn last, on top. A run
+    // of controls is drawn band by band; a bare label's letters once over the area.
+    std::vector<const Control*> run;
+    const auto drawRun = [&] {
+        if (run.empty()) return;
+        for (const QRect& b : bandsOfArea) {
+            p.save();
+            p.setClipRect(b, Qt::IntersectClip);
+            smooth();
+            for (const Control* c : run)
+                if (b.intersects(paintedBounds(*c))) paintControl(p, *c, o);
+            p.restore();
+        }
+        run.clear();
+    };
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const Control& c = **it;
         if (c.container()) continue; // drawn with its frame
         if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client))
             continue; // never rasterise off-screen pictures
-        const QRect bounds = paintedBounds(c);
-        if (!area.intersects(bounds)) continue;
-        if (lettersOnly(c, p.deviceTransform())) {
-            p.save();
-            p.setClipRect(area, Qt::IntersectClip);
-            smooth();
-            paintControl(p, c, o);
-            p.restore();
+        if (!c.shownInWindow() || c.kind() == ControlKind::Timer || !area.intersects(paintedBounds(c)))
+            continue;
+        if (!lettersOnly(c, p.deviceTransform())) {
+            run.push_back(&c);
             continue;
         }
-        for (const QRect& b : bandsOfArea) {
-            if (!b.intersects(bounds)) continue;
-            p.save();
-            p.setClipRect(b, Qt::IntersectClip);
-            smooth();
-            paintControl(p, c, o);
-            p.restore();
-        }
+        drawRun();
+        p.save();
+        p.setClipRect(area, Qt::IntersectClip);
+        smooth();
+        paintControl(p, c, o);
+        p.restore();
     }
+    drawRun();
     for (const QRect& b : bandsOfArea) {
         p.save();
         p.setClipRect(b, Qt::IntersectClip);
