@@ -3,7 +3,7 @@
 measured in the same run (a bare Qt window painting the same kind of picture, a
 plain QTimer) and their ratio.
 
-    tools/perf.py [--build DIR] [--runs N] [--only play] [--idle-seconds S]
+    tools/perf.py [--build DIR] [--runs N] [--only play|animation] [--idle-seconds S]
 
 Runs bench/voraxiade_bench (Release build) and the game itself on a private Xvfb
 server with a window manager. From outside: the program's start to its first
@@ -17,7 +17,7 @@ played through the real front end, every window painted (the bench's
 it leaves each window (`--child=play:idle=N`), beside a still bare window's. The animating scenes are measured from outside by the
 bench itself (BM_Animation, child processes). With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
-play's rows alone. Needs Xvfb, openbox, xdotool, x11-utils
+play's rows alone, --only animation the animating scenes' rows alone. Needs Xvfb, openbox, xdotool, x11-utils
 and libX11; takes about eight minutes a run (the play's rows alone, with --only play, about
 three and a half). Prints the table in Markdown on
 standard output.
@@ -422,7 +422,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=1)
-    parser.add_argument("--only", choices=["play"], help="measure and print the play's rows alone")
+    parser.add_argument("--only", choices=["play", "animation"],
+                        help="measure and print the play's rows alone, or the animating scenes' rows alone")
     parser.add_argument("--idle-seconds", type=float, default=5,
                         help="how long each window the play leaves is measured still (default 5)")
     args = parser.parse_args()
@@ -449,6 +450,11 @@ def main():
             screen = Screen(env)
             for run in range(args.runs):
                 print(f"run {run + 1} of {args.runs}…", file=sys.stderr)
+                if args.only == "animation":
+                    b = bench(bench_bin, env, "BM_Animation/(intro|arrow|bedroom|hare|tortoise)/")
+                    b.update(bench(bench_bin, big_env, FULL_SCREEN))
+                    keep_animations(b, keep)
+                    continue
                 keep("bare_rss", bare_peak_mb(bench_bin, env))
                 play_figures(bench_bin, env, big_env, args.idle_seconds, keep, exits_said)
                 if args.only == "play":
@@ -493,11 +499,7 @@ def main():
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
                 keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
                 b.update(bench(bench_bin, big_env, FULL_SCREEN))
-                for scene, _, _ in SCENES:
-                    a = b[f"BM_Animation/{scene}"]
-                    for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
-                                    "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
-                        keep(f"{scene}.{counter}", a[counter])
+                keep_animations(b, keep)
         finally:
             for p in servers:
                 p.terminate()
@@ -505,6 +507,9 @@ def main():
 
     if args.only == "play":
         print_table(play_rows(f, exits_said))
+        return
+    if args.only == "animation":
+        print_table(animation_rows(f))
         return
     pct = "{:.3f}"
     rows = [
@@ -534,18 +539,7 @@ def main():
          "hidden window)", f"{span(f['arrow'], pct)} % of one core",
          f"bare window: {span(f['idle_bare'], pct)} %", ratio(f["arrow"], f["idle_bare"])),
     ]
-    for scene, what, period in SCENES:
-        g = lambda c: f[f"{scene}.{c}"]
-        rows.append((
-            f"an animating scene seen from outside, 10 s: {what}",
-            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
-            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
-            f"bare window repainting its whole picture{' full screen' if scene.endswith('_full') else ''} "
-            f"every {period} ms: "
-            f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
-            f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
-            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
-            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+    rows += animation_rows(f)
     rows += [
         ("a full scene painted at 1× (the wolf's house)", f"{span(f['paint'], '{:.2f}')} ms CPU", "—", "—"),
         ("a 10-ms game timer over 10 s",
@@ -586,6 +580,32 @@ def main():
          ratio(f["boom"], f["boom_bare"])),
     ]
     print_table(rows)
+
+
+def keep_animations(b, keep):
+    """The animating scenes' figures from the bench's BM_Animation results."""
+    for scene, _, _ in SCENES:
+        a = b[f"BM_Animation/{scene}"]
+        for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
+                        "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
+            keep(f"{scene}.{counter}", a[counter])
+
+
+def animation_rows(f):
+    rows = []
+    for scene, what, period in SCENES:
+        g = lambda c: f[f"{scene}.{c}"]
+        rows.append((
+            f"an animating scene seen from outside, 10 s: {what}",
+            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
+            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
+            f"bare window repainting its whole picture{' full screen' if scene.endswith('_full') else ''} "
+            f"every {period} ms: "
+            f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
+            f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
+            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
+            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+    return rows
 
 
 def print_table(rows):
