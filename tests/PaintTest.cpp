@@ -4,6 +4,10 @@
 #include "objectbox/Boite.h"
 #include "scenes/opening/Form1.h"
 #include "testing/SamplerForm.h"
+#include "toolkit/Text.h"
+
+#include <QPainter>
+#include <vector>
 
 using namespace vx;
 
@@ -232,4 +236,61 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
         img.pixelColor(toPx(f.Opt2.absLeft()) + 7, toPx(f.Opt2.absTop()) + toPx(f.Opt2.Height()) / 2 + 3);
     EXPECT_GT(disc.red(), disc.blue());
     EXPECT_GT(disc.lightness(), 200);
+}
+
+// A caption drawn from its lines laid out once is, pixel for pixel, the caption
+// drawText draws: aligned every way, wrapped, broken by a new line, too tall or
+// too wide for its room (cut at its edges), at fractional places and at 1.5×;
+// drawn again from the kept lines, the same again.
+TEST_F(Paint, CaptionFromItsKeptLinesIsDrawText) {
+    const QString longText =
+        QStringLiteral("Vous devez cliquer sur le lièvre pour lui faire perdre de l'énergie.");
+    struct Case {
+        const char* what;
+        int flags;
+        QString text;
+        QRectF room;
+        qreal fontPx;
+    };
+    const int wrap = Qt::TextWordWrap;
+    const std::vector<Case> cases = {
+        {"left, top", Qt::AlignLeft | Qt::AlignTop | wrap, QStringLiteral("Passer l'intro..."),
+            {10, 10, 180, 30}, 16},
+        {"centred, wrapped", Qt::AlignHCenter | Qt::AlignTop | wrap, longText, {5.4, 7.3, 200, 120}, 18},
+        {"right, wrapped", Qt::AlignRight | Qt::AlignTop | wrap, longText, {3, 2, 190, 120}, 15},
+        {"middle, new lines", Qt::AlignLeft | Qt::AlignVCenter | wrap,
+            QStringLiteral("Oui\nNon\r\nPeut-être"), {12, 4, 150, 110}, 14},
+        {"bottom, trailing spaces", Qt::AlignRight | Qt::AlignBottom | wrap, QStringLiteral("Énergie   "),
+            {2, 2, 120, 40}, 20},
+        {"too tall for its room", Qt::AlignHCenter | Qt::AlignTop | wrap, longText, {4, 6, 150, 40}, 22},
+        {"a word too wide", Qt::AlignLeft | Qt::AlignTop | wrap, QStringLiteral("VORAXIADE"),
+            {20, 20, 60, 90}, 40},
+        {"not wrapped (drawText itself)", Qt::AlignHCenter | Qt::AlignVCenter, longText, {0, 0, 120, 50}, 12},
+    };
+    for (const qreal scale : {1.0, 1.5}) {
+        for (const Case& c : cases) {
+            QFont font = gameFont({QStringLiteral("Matisse ITC"), 12, false});
+            font.setPixelSize(int(c.fontPx));
+            const auto draw = [&](bool kept) {
+                QImage img((QSizeF(220, 140) * scale).toSize(), QImage::Format_RGB32);
+                img.fill(QColor(30, 60, 90));
+                QPainter p(&img);
+                p.scale(scale, scale);
+                p.setRenderHint(QPainter::TextAntialiasing, true);
+                p.setFont(font);
+                p.setPen(QColor(250, 240, 200));
+                if (kept)
+                    drawCaption(p, c.room, c.flags, c.text);
+                else
+                    p.drawText(c.room, c.flags, c.text);
+                return img;
+            };
+            const QImage expected = draw(false);
+            EXPECT_EQ(draw(true), expected) << c.what << " at " << scale;
+            EXPECT_EQ(draw(true), expected) << c.what << " at " << scale << ", drawn again";
+            QImage blank = expected;
+            blank.fill(QColor(30, 60, 90));
+            EXPECT_NE(expected, blank) << c.what << ": some letters show";
+        }
+    }
 }

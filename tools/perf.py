@@ -3,7 +3,7 @@
 measured in the same run (a bare Qt window painting the same kind of picture, a
 plain QTimer) and their ratio.
 
-    tools/perf.py [--build DIR] [--runs N] [--only play] [--idle-seconds S]
+    tools/perf.py [--build DIR] [--runs N] [--only play|animation] [--idle-seconds S]
 
 Runs bench/voraxiade_bench (Release build) and the game itself on a private Xvfb
 server with a window manager. From outside: the program's start to its first
@@ -20,9 +20,10 @@ animating scenes are measured from outside by the bench itself (BM_Animation,
 child processes), at 1× and full screen on a 1920 × 1080 and a 3840 × 2160
 screen. With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
-play's rows alone. Needs Xvfb, openbox, xdotool, x11-utils
-and libX11; takes about a quarter of an hour a run (the play's rows alone, with --only play,
-about three and a half minutes). Prints the table in Markdown on
+play's rows alone, --only animation the animating scenes' rows alone. Needs Xvfb,
+openbox, xdotool, x11-utils and libX11; takes about a quarter of an hour a run (the
+play's rows alone about three and a half minutes, the animating scenes' about
+eight). Prints the table in Markdown on
 standard output.
 """
 import argparse
@@ -434,7 +435,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--runs", type=int, default=1)
-    parser.add_argument("--only", choices=["play"], help="measure and print the play's rows alone")
+    parser.add_argument("--only", choices=["play", "animation"],
+                        help="measure and print the play's rows alone, or the animating scenes' rows alone")
     parser.add_argument("--idle-seconds", type=float, default=5,
                         help="how long each window the play leaves is measured still (default 5)")
     args = parser.parse_args()
@@ -464,6 +466,10 @@ def main():
             screen = Screen(env)
             for run in range(args.runs):
                 print(f"run {run + 1} of {args.runs}…", file=sys.stderr)
+                if args.only == "animation":
+                    b = bench(bench_bin, env, "BM_Animation/(" + "|".join(s for s, _, _ in SCENES) + ")/")
+                    keep_animations(b, screen_envs, bench_bin, keep)
+                    continue
                 keep("bare_rss", bare_peak_mb(bench_bin, env))
                 play_figures(bench_bin, env, big_env, args.idle_seconds, keep, exits_said)
                 if args.only == "play":
@@ -507,16 +513,7 @@ def main():
                 keep("straw_med", b["BM_StrawBreathSweep_Game"]["median_ms"])
                 keep("boom", b["BM_Explosion_Game"]["beyond_pauses_ms"])
                 keep("boom_bare", b["BM_Explosion_Bare"]["beyond_pauses_ms"])
-                for key, _, _ in SCREENS:
-                    full = bench(bench_bin, screen_envs[key], FULL_SCREEN)
-                    b.update({f"{name}@{key}": v for name, v in full.items()})
-                for scene, _, _ in SCENES:
-                    names = [(f"BM_Animation/{scene}", scene)]
-                    names += [(f"BM_Animation/{scene}_full@{k}", f"{scene}@{k}") for k, _, _ in SCREENS]
-                    for name, key in names:
-                        for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
-                                        "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
-                            keep(f"{key}.{counter}", b[name][counter])
+                keep_animations(b, screen_envs, bench_bin, keep)
         finally:
             for p in servers:
                 p.terminate()
@@ -524,6 +521,9 @@ def main():
 
     if args.only == "play":
         print_table(play_rows(f, exits_said))
+        return
+    if args.only == "animation":
+        print_table(animation_rows(f))
         return
     pct = "{:.3f}"
     rows = [
@@ -553,21 +553,7 @@ def main():
          "hidden window)", f"{span(f['arrow'], pct)} % of one core",
          f"bare window: {span(f['idle_bare'], pct)} %", ratio(f["arrow"], f["idle_bare"])),
     ]
-    measured = [(scene, what, period, scene, "") for scene, what, period in SCENES]
-    measured += [(scene, what, period, f"{scene}@{key}", f" full screen on {label}")
-                 for key, _, label in SCREENS for scene, what, period in SCENES]
-    for scene, what, period, key, where in measured:
-        g = lambda c: f[f"{key}.{c}"]
-        rows.append((
-            f"an animating scene seen from outside, 10 s: {what}{where}",
-            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
-            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
-            f"bare window repainting its whole picture{' full screen' if where else ''} "
-            f"every {period} ms: "
-            f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
-            f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
-            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
-            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+    rows += animation_rows(f)
     rows += [
         ("a full scene painted at 1× (the wolf's house)", f"{span(f['paint'], '{:.2f}')} ms CPU", "—", "—"),
         ("a 10-ms game timer over 10 s",
@@ -608,6 +594,42 @@ def main():
          ratio(f["boom"], f["boom_bare"])),
     ]
     print_table(rows)
+
+
+def keep_animations(b, screen_envs, bench_bin, keep):
+    """The animating scenes' figures: the bench's BM_Animation results at 1× in
+    `b`, then full screen, measured here on each of the large screens."""
+    for key, _, _ in SCREENS:
+        full = bench(bench_bin, screen_envs[key], FULL_SCREEN)
+        b.update({f"{name}@{key}": v for name, v in full.items()})
+    for scene, _, _ in SCENES:
+        names = [(f"BM_Animation/{scene}", scene)]
+        names += [(f"BM_Animation/{scene}_full@{k}", f"{scene}@{k}") for k, _, _ in SCREENS]
+        for name, key in names:
+            for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
+                            "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
+                keep(f"{key}.{counter}", b[name][counter])
+
+
+def animation_rows(f):
+    """At 1×, then full screen on each large screen."""
+    measured = [(what, period, scene, "") for scene, what, period in SCENES]
+    measured += [(what, period, f"{scene}@{key}", f" full screen on {label}")
+                 for key, _, label in SCREENS for scene, what, period in SCENES]
+    rows = []
+    for what, period, key, where in measured:
+        g = lambda c: f[f"{key}.{c}"]
+        rows.append((
+            f"an animating scene seen from outside, 10 s: {what}{where}",
+            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
+            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
+            f"bare window repainting its whole picture{' full screen' if where else ''} "
+            f"every {period} ms: "
+            f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
+            f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
+            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
+            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+    return rows
 
 
 def print_table(rows):

@@ -8,9 +8,12 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 
 namespace vx {
 
@@ -28,18 +31,30 @@ QRectF rectOf(const Control& c) {
 // A picture is rasterised at the size it takes on the device and put there on
 // whole device pixels, copied pixel for pixel: no resampling blurs it, and a
 // part of it drawn again comes out exactly as the whole.
-void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
+struct PlacedRaster {
+    Raster raster;
+    QPoint at; // its top left on the device
+};
+PlacedRaster placeRaster(const QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
     const Asset* a = pic.asset();
-    if (!a || target.isEmpty()) return;
+    if (!a || target.isEmpty()) return {};
     const QSize dev(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
     const QPointF at = p.deviceTransform().map(target.topLeft());
+    return {a->raster(dev), QPoint(qRound(at.x()), qRound(at.y()))};
+}
+
+void drawRaster(QPainter& p, const PlacedRaster& placed, RasterHold* hold) {
+    if (!placed.raster) return;
+    if (hold) hold->keep(placed.raster);
     p.save();
     // Painted on an image of ratio 1 (see paintOnImage): no transform at all.
     p.resetTransform();
-    const Raster r = a->raster(dev);
-    if (hold) hold->keep(r);
-    p.drawImage(QPoint(qRound(at.x()), qRound(at.y())), *r);
+    p.drawImage(placed.at, *placed.raster);
     p.restore();
+}
+
+void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dpr, RasterHold* hold) {
+    drawRaster(p, placeRaster(p, pic, target, dpr), hold);
 }
 
 int textFlags(Align a) {
@@ -146,28 +161,138 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     p.setPen(wide);
     for (int i = 0; i < 16; ++i) {
         const qreal a = i * M_PI / 8;
-        p.drawText(r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+        drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
     }
     QColor close = c;
     close.setAlphaF(0.85);
     p.setPen(close);
     for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
              QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        p.drawText(r.translated(d), flags, text);
+        drawCaption(p, r.translated(d), flags, text);
 }
 
 } // namespace
 
-// What a caption's layout depends on, as a key for the layouts worked out once.
-static QString captionKey(const QFont& font, const QRectF& room, int flags, const QString& text) {
-    return QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-        .arg(font.key())
-        .arg(flags)
-        .arg(room.x())
-        .arg(room.y())
-        .arg(room.width())
-        .arg(room.height())
-        .arg(text);
+// Laying the words out again is most of the cost of drawing a caption, and a
+// caption is drawn again, unchanged, in every band that a tree, a leaf or a
+// walker crosses (a halo draws it seventeen times): its lines are laid out once
+// and kept. They are placed and drawn exactly as drawText places and draws them;
+// a caption it would treat in any other way (no wrapping, tabs, several versions
+// of its text, a decorated font, right to left) goes to drawText itself.
+void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
+    constexpr int kAlignments =
+        Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
+    const QFont& font = p.font(); // as drawText takes it: resolved for the device
+    const bool plain = (flags & ~(kAlignments | Qt::TextWordWrap)) == 0 && (flags & Qt::TextWordWrap) &&
+                       p.layoutDirection() != Qt::RightToLeft && !text.isRightToLeft() && !font.underline() &&
+                       !font.overline() && !font.strikeOut() && !text.contains(u'\t') &&
+                       !text.contains(QChar(0x9c));
+    if (!plain) {
+        p.drawText(r, flags, text);
+        return;
+    }
+    if (text.isEmpty() || p.pen().style() == Qt::NoPen || r.isEmpty()) return;
+    struct Key {
+        QFont font;
+        QString text;
+        qreal width, height;
+        Qt::LayoutDirection direction;
+        bool operator==(const Key& o) const {
+            return width == o.width && height == o.height && direction == o.direction && text == o.text &&
+                   font == o.font;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.font, k.text, k.width, k.height);
+        }
+    };
+    struct LaidOutCaption {
+        std::shared_ptr<QTextLayout> layout;
+        qreal width = 0;  // the widest line
+        qreal height = 0; // the lines, top to bottom
+    };
+    static std::unordered_map<Key, LaidOutCaption, KeyHash> laidOut;
+    Key key{font, text, r.width(), r.height(), p.layoutDirection()};
+    auto it = laidOut.find(key);
+    if (it == laidOut.end()) {
+        if (laidOut.size() > 256) laidOut.clear();
+        QString lines = text;
+        for (QChar& c : lines) {
+            if (c == u'\r')
+                c = u' ';
+            else if (c == u'\n')
+                c = QChar::LineSeparator;
+        }
+        LaidOutCaption laid;
+        laid.layout = std::make_shared<QTextLayout>(lines, font);
+        QTextOption option;
+        option.setTextDirection(p.layoutDirection());
+        option.setAlignment(Qt::AlignLeft); // each line is placed below
+        laid.layout->setTextOption(option);
+        laid.layout->setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading, width = 0;
+        laid.layout->beginLayout();
+        while (true) {
+            QTextLine l = laid.layout->createLine();
+            if (!l.isValid()) break;
+            l.setLineWidth(std::max<qreal>(0, r.width()));
+            height += leading;
+            height = std::ceil(height); // lines on whole pixels
+            l.setPosition(QPointF(0, height));
+            height += l.ascent() + l.descent();
+            width = std::max(width, l.naturalTextWidth());
+            if (height >= r.height()) break;
+        }
+        laid.layout->endLayout();
+        laid.width = width;
+        laid.height = height;
+        it = laidOut.emplace(std::move(key), std::move(laid)).first;
+    }
+    const LaidOutCaption& laid = it->second;
+    qreal yoff = 0, xoff = 0;
+    if (flags & Qt::AlignBottom)
+        yoff = r.height() - laid.height;
+    else if (flags & Qt::AlignVCenter)
+        yoff = (r.height() - laid.height) / 2;
+    if (flags & Qt::AlignRight)
+        xoff = r.width() - laid.width;
+    else if (flags & Qt::AlignHCenter)
+        xoff = (r.width() - laid.width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid.width, laid.height));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < laid.layout->lineCount(); ++i) {
+        const QTextLine line = laid.layout->lineAt(i);
+        const qreal advance = line.horizontalAdvance();
+        qreal x = 0;
+        if (flags & Qt::AlignRight)
+            x = r.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            x = (r.width() - advance) / 2;
+        line.draw(&p, QPointF(r.x() + x, r.y() + yoff));
+    }
+    if (clip) p.restore();
+}
+
+// What a caption's layout depends on, as a key for the layouts worked out once:
+// compared and hashed as it stands, with nothing written out at each look (a
+// caption is looked up at every paint of every band it crosses).
+struct CaptionKey {
+    QFont font;
+    QRectF room;
+    int flags = 0;
+    QString text;
+    bool operator==(const CaptionKey& o) const {
+        return flags == o.flags && room == o.room && text == o.text && font == o.font;
+    }
+};
+
+static size_t qHash(const CaptionKey& k, size_t seed = 0) noexcept {
+    return qHashMulti(seed, k.font, k.room.x(), k.room.y(), k.room.width(), k.room.height(), k.flags, k.text);
 }
 
 // Bands of 8 rows (see bands()) for a short word's letters filled as shapes (a
@@ -180,8 +305,8 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     // Found once for each caption as laid out: fitting one tries it at size
     // after size, and the introduction's growing sentence is fitted again at
     // every new size, trying the sizes it tried just before.
-    static QHash<QString, QRectF> found;
-    const QString key = captionKey(font, rect, flags, text);
+    static QHash<CaptionKey, QRectF> found;
+    const CaptionKey key{font, rect, flags, text};
     if (auto it = found.constFind(key); it != found.constEnd()) return *it;
     if (found.size() > 512) found.clear();
     // Drawn on a sheet with a wide margin all round, where whatever leaves the
@@ -250,8 +375,8 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
     if (text.isEmpty() || room.isEmpty()) return {font, room};
     // Captions change rarely and are drawn often: each fit is worked out once.
-    static QHash<QString, CaptionLayout> fits;
-    const QString key = captionKey(font, room, flags, text);
+    static QHash<CaptionKey, CaptionLayout> fits;
+    const CaptionKey key{font, room, flags, text};
     if (auto it = fits.constFind(key); it != fits.constEnd()) return *it;
     if (fits.size() > 1024) fits.clear();
     CaptionLayout fit{font, room};
@@ -309,13 +434,13 @@ void paintOutlinedCaption(
     QColor shadow = ink;
     shadow.setAlphaF(0.45);
     p.setPen(shadow);
-    p.drawText(r.translated(2, 2), flags, text);
+    drawCaption(p, r.translated(2, 2), flags, text);
     p.setPen(ink);
     for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
              QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        p.drawText(r.translated(d), flags, text);
+        drawCaption(p, r.translated(d), flags, text);
     p.setPen(letters);
-    p.drawText(r, flags, text);
+    drawCaption(p, r, flags, text);
 }
 
 // The countdowns are outlined captions that stay the same for a second while the
@@ -326,61 +451,72 @@ void paintOutlinedCaption(
 void drawOutlinedCaption(
     QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
     const QTransform device = p.deviceTransform();
-    // Whatever the letters touch: the lines laid out, glyphs reaching past
-    // their advance, the rim and the shadow.
-    const QFontMetricsF fm(p.font());
-    const qreal reach = fm.height() * 0.5 + 3;
-    const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
-    const QRect at = device.mapRect(touched).toAlignedRect();
-    if (at.isEmpty()) return;
+    struct SheetKey {
+        CaptionKey caption;
+        QRgb ink, letters;
+        QTransform device;
+        int hints;
+        bool operator==(const SheetKey& o) const {
+            return ink == o.ink && letters == o.letters && hints == o.hints && device == o.device &&
+                   caption == o.caption;
+        }
+    };
+    struct SheetKeyHash {
+        size_t operator()(const SheetKey& k) const noexcept {
+            return qHashMulti(qHash(k.caption), k.ink, k.letters, k.device.dx(), k.device.dy(),
+                k.device.m11(), k.device.m22(), k.hints);
+        }
+    };
     struct Sheet {
         QImage image;
+        QRect at; // where it goes on the device
         std::uint64_t used = 0;
     };
-    static QHash<QString, Sheet> sheets;
+    static std::unordered_map<SheetKey, Sheet, SheetKeyHash> sheets;
     static std::uint64_t clock = 0;
-    const QString key = captionKey(p.font(), r, flags, text) +
-                        QStringLiteral("|%1,%2|%3,%4,%5,%6,%7,%8")
-                            .arg(ink.rgba())
-                            .arg(letters.rgba())
-                            .arg(device.m11())
-                            .arg(device.m12())
-                            .arg(device.m21())
-                            .arg(device.m22())
-                            .arg(device.dx())
-                            .arg(device.dy()) +
-                        QStringLiteral("|%1").arg(int(p.renderHints()));
+    SheetKey key{{p.font(), r, flags, text}, ink.rgba(), letters.rgba(), device, int(p.renderHints())};
     auto it = sheets.find(key);
     if (it == sheets.end()) {
         // A few at a time: the countdown's number now and the one before.
-        constexpr int kKept = 8;
+        constexpr std::size_t kKept = 8;
         if (sheets.size() >= kKept) {
             auto oldest = sheets.begin();
             for (auto s = sheets.begin(); s != sheets.end(); ++s)
-                if (s->used < oldest->used) oldest = s;
+                if (s->second.used < oldest->second.used) oldest = s;
             sheets.erase(oldest);
         }
-        QImage img(at.size(), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        {
-            QPainter sp(&img);
-            sp.setRenderHints(p.renderHints());
-            sp.setFont(p.font());
-            // In bands of a few rows (see kFewRows): full screen, its letters
-            // are filled as shapes.
-            for (const QRect& b : bands(QRect(QPoint(0, 0), at.size()), kFewRows)) {
-                sp.setClipRect(b);
-                sp.setTransform(device * QTransform::fromTranslate(-at.x(), -at.y()));
-                paintOutlinedCaption(sp, r, flags, text, ink, letters);
-                sp.resetTransform();
+        // Whatever the letters touch: the lines laid out, glyphs reaching past
+        // their advance, the rim and the shadow; worked out with the sheet, once.
+        const QFontMetricsF fm(p.font());
+        const qreal reach = fm.height() * 0.5 + 3;
+        const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
+        Sheet sheet;
+        sheet.at = device.mapRect(touched).toAlignedRect();
+        if (!sheet.at.isEmpty()) {
+            QImage img(sheet.at.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            {
+                QPainter sp(&img);
+                sp.setRenderHints(p.renderHints());
+                sp.setFont(p.font());
+                // In bands of a few rows (see kFewRows): full screen, its letters
+                // are filled as shapes.
+                for (const QRect& b : bands(QRect(QPoint(0, 0), sheet.at.size()), kFewRows)) {
+                    sp.setClipRect(b);
+                    sp.setTransform(device * QTransform::fromTranslate(-sheet.at.x(), -sheet.at.y()));
+                    paintOutlinedCaption(sp, r, flags, text, ink, letters);
+                    sp.resetTransform();
+                }
             }
+            sheet.image = std::move(img);
         }
-        it = sheets.insert(key, Sheet{std::move(img), 0});
+        it = sheets.emplace(std::move(key), std::move(sheet)).first;
     }
-    it->used = ++clock;
+    it->second.used = ++clock;
+    if (it->second.at.isEmpty()) return;
     p.save();
     p.resetTransform(); // the sheet is in device pixels
-    p.drawImage(at.topLeft(), it->image);
+    p.drawImage(it->second.at.topLeft(), it->second.image);
     p.restore();
 }
 
@@ -477,7 +613,7 @@ void paintLabel(QPainter& p, const Label& l) {
             toQColor(l.ForeColor()));
     } else {
         p.setPen(toQColor(l.ForeColor()));
-        p.drawText(textRect, textFlags(l.alignment()), l.Caption());
+        drawCaption(p, textRect, textFlags(l.alignment()), l.Caption());
     }
     p.restore();
 }
@@ -603,7 +739,7 @@ void paintButton(QPainter& p, const CommandButton& b) {
     const CaptionLayout fit = fitCaption(gameFont(b.font()), r, flags, b.Caption());
     p.setFont(fit.font);
     p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-    p.drawText(b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
+    drawCaption(p, b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
 }
 
 void paintOption(QPainter& p, const OptionButton& o) {
@@ -631,7 +767,7 @@ void paintOption(QPainter& p, const OptionButton& o) {
     const CaptionLayout fit = fitCaption(gameFont(o.font()), optionTextRoom(r), flags, o.Caption());
     p.setFont(fit.font);
     p.setPen(o.Enabled() ? toQColor(o.ForeColor()) : QColor(128, 128, 128));
-    p.drawText(fit.rect, flags, o.Caption());
+    drawCaption(p, fit.rect, flags, o.Caption());
 }
 
 // A brass knob (the arrows and the thumb of a wheel): lit from the upper left,
@@ -847,43 +983,114 @@ void paintPauseVeil(QPainter& p, const Form& form) {
     veilText(p, QRectF(0, top + bigH + smallH * 0.4, size.width(), smallH), resume, 1);
 }
 
-// The window's background, controls, dots and drag outline, bottom to top,
-// those that may touch `area` (window pixels; null: all of them).
-void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect* area) {
-    const auto over = [area](const QRect& r) { return !area || area->intersects(r); };
+// A control that draws nothing but the letters of its caption (a transparent
+// label with no border, its halo or outline included), in letters small enough
+// on the device for Qt to copy them from its cache of glyphs: copied letters come
+// out the same whatever rows they are cut to, so they are laid out and copied
+// once over all the bands of an area rather than once in each. Larger letters
+// are filled as shapes, which Qt shares out among its threads over more than a
+// few rows: those stay in their bands.
+bool lettersOnly(const Control& c, const QTransform& device) {
+    if (c.kind() != ControlKind::Label) return false;
+    const auto& l = static_cast<const Label&>(c);
+    if (!l.transparent() || l.border()) return false;
+    static const int cachedGlyphs = [] {
+        const int fromEnvironment = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return fromEnvironment > 0 ? fromEnvironment : 64; // Qt's own limit
+    }();
+    // The caption's font as the label names it: fitting it in its room only
+    // ever makes it smaller.
+    const qreal px = gameFont(l.font()).pixelSize();
+    return px * px * std::abs(device.determinant()) < 0.9 * cachedGlyphs * cachedGlyphs;
+}
+
+// The window's background, controls, dots and drag outline, bottom to top, over
+// one area cut in bands: each layer is drawn in every band before the next, so
+// that each pixel sees the very layers, in the very order, that drawing band
+// after band would give it.
+void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRect& area,
+    const std::vector<QRect>& bandsOfArea) {
     const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
-    p.fillRect(client, toQColor(form.BackColor()));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    if (!form.picture().isNull())
-        drawPicture(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
-            o.devicePixelRatio, o.hold);
-    // Bottom-most first: the first control created is drawn last, on top.
+    const auto smooth = [&p] {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    };
+    const PlacedRaster background =
+        form.picture().isNull()
+            ? PlacedRaster{}
+            : placeRaster(p, form.picture(), QRectF(QPointF(0, 0), QSizeF(form.picture().sizePx())),
+                  o.devicePixelRatio);
+    for (const QRect& b : bandsOfArea) {
+        p.save();
+        p.setClipRect(b, Qt::IntersectClip);
+        // The window's colour shows only where its picture does not cover it with
+        // opaque pixels (a scene's background covers it all): elsewhere it would
+        // be filled only to be copied over at once.
+        const QRect device = p.deviceTransform().mapRect(QRectF(b)).toAlignedRect();
+        const bool covered = background.raster && background.raster->format() == QImage::Format_RGB32 &&
+                             QRect(background.at, background.raster->size()).contains(device);
+        if (!covered) p.fillRect(client, toQColor(form.BackColor()));
+        smooth();
+        drawRaster(p, background, o.hold);
+        p.restore();
+    }
+    // Bottom-most first: the first control created is drawn last, on top. A run
+    // of controls is drawn band by band; a bare label's letters once over the area.
+    std::vector<const Control*> run;
+    const auto drawRun = [&] {
+        if (run.empty()) return;
+        for (const QRect& b : bandsOfArea) {
+            p.save();
+            p.setClipRect(b, Qt::IntersectClip);
+            smooth();
+            for (const Control* c : run)
+                if (b.intersects(paintedBounds(*c))) paintControl(p, *c, o);
+            p.restore();
+        }
+        run.clear();
+    };
     const auto& all = form.controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const Control& c = **it;
         if (c.container()) continue; // drawn with its frame
         if (c.kind() != ControlKind::Line && !rectOf(c).intersects(client))
             continue; // never rasterise off-screen pictures
-        if (!over(paintedBounds(c))) continue;
+        if (!c.shownInWindow() || c.kind() == ControlKind::Timer || !area.intersects(paintedBounds(c)))
+            continue;
+        if (!lettersOnly(c, p.deviceTransform())) {
+            run.push_back(&c);
+            continue;
+        }
+        drawRun();
+        p.save();
+        p.setClipRect(area, Qt::IntersectClip);
+        smooth();
         paintControl(p, c, o);
+        p.restore();
     }
-    // Dots are drawn on the window itself, over its controls: round, as wide as asked.
-    p.setPen(Qt::NoPen);
-    for (const Form::Dot& d : form.dots())
-        if (over(dotArea(form, d))) paintDot(p, form, d);
-    if (form.dragSource()) {
-        // The drag outline follows the mouse until the drop.
-        const QRectF r = outlineRect(form);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255), 2));
-        p.drawRect(r);
-        p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
-        p.drawRect(r);
+    drawRun();
+    for (const QRect& b : bandsOfArea) {
+        p.save();
+        p.setClipRect(b, Qt::IntersectClip);
+        smooth();
+        // Dots are drawn on the window itself, over its controls: round, as wide as asked.
+        p.setPen(Qt::NoPen);
+        for (const Form::Dot& d : form.dots())
+            if (b.intersects(dotArea(form, d))) paintDot(p, form, d);
+        if (form.dragSource()) {
+            // The drag outline follows the mouse until the drop.
+            const QRectF r = outlineRect(form);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(255, 255, 255), 2));
+            p.drawRect(r);
+            p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
+            p.drawRect(r);
+        }
+        if (form.runtime().paused()) paintPauseVeil(p, form);
+        p.restore();
     }
-    if (form.runtime().paused()) paintPauseVeil(p, form);
 }
 
 // An area as a few rectangles: those that touch or overlap are drawn as one.
@@ -926,12 +1133,7 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegi
     const std::vector<QRect> rects =
         area ? coalesce(*area) : std::vector<QRect>{QRect(QPoint(0, 0), form.clientSizePx())};
     for (const QRect& r : rects)
-        for (const QRect& b : bands(r, p.deviceTransform().m22())) {
-            p.save();
-            p.setClipRect(b, Qt::IntersectClip);
-            paintLayers(p, form, o, &b);
-            p.restore();
-        }
+        paintLayers(p, form, o, r, bands(r, p.deviceTransform().m22()));
     const auto& all = form.controls();
     if (o.outlines) {
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -1005,8 +1207,8 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
         if (caption.trimmed().isEmpty() || r.isEmpty()) continue;
         // Looked at over a whole game, turn after turn: each caption as laid
         // out is drawn once.
-        static QHash<QString, QRectF> inks;
-        const QString key = captionKey(font, room, flags, caption);
+        static QHash<CaptionKey, QRectF> inks;
+        const CaptionKey key{font, room, flags, caption};
         auto it = inks.constFind(key);
         if (it == inks.constEnd()) {
             if (inks.size() > 4096) inks.clear();

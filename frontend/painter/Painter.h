@@ -51,6 +51,10 @@ struct CaptionLayout {
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text);
 // What the letters of a text drawn so cover, in the same coordinates.
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text);
+// A caption drawn in its rectangle with the painter's font and pen, pixel for
+// pixel as QPainter::drawText(rect, flags, text) draws it; a word-wrapped one
+// is laid out once for its font, text and room, then drawn from its lines.
+void drawCaption(QPainter& p, const QRectF& rect, int flags, const QString& text);
 // The room an option button leaves its caption, beside its round button.
 inline QRectF optionTextRoom(const QRectF& option) {
     return option.adjusted(18, 0, 0, 0);
