@@ -150,11 +150,7 @@ TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
 // box full screen): what it let go is rendered again where the window changes
 // over it, with the very same pixels.
 TEST_F(Paint, ACanvasKeepingNoLargeRasterDrawsTheSame) {
-    struct Budget {
-        std::size_t was = Asset::rasterBudget();
-        ~Budget() { Asset::setRasterBudget(was); }
-    } restore;
-    Asset::setRasterBudget(0); // beyond what windows hold, only the raster drawn last stays
+    const ScopedRasterBudget none(0); // beyond what windows hold, only the raster drawn last stays
     Boite& box = game().boite();
     box.show();
     const QSize picture = box.picture().sizePx();

@@ -712,11 +712,7 @@ TEST_F(Toolkit, APictureWithoutHandlerLetsTheMouseThroughItsTransparentPixels) {
 // every move; its pixels are not: once no window draws them and newer ones fill
 // the budget, they go, and the picture still answers the same.
 TEST_F(Toolkit, WhereAPictureShowsOutlivesItsPixels) {
-    struct Budget {
-        std::size_t was = Asset::rasterBudget();
-        ~Budget() { Asset::setRasterBudget(was); }
-    } restore;
-    Asset::setRasterBudget(0); // beyond what windows hold, only the raster drawn last stays
+    const ScopedRasterBudget none(0); // beyond what windows hold, only the raster drawn last stays
     AssetStore store;
     const auto wolf = store.asset(assets::kWolfRight);
     const QSize size = wolf->size();

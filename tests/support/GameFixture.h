@@ -4,7 +4,9 @@
 
 #include "core/Game.h"
 #include "testing/Driver.h"
+#include "toolkit/Picture.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -18,6 +20,15 @@ inline std::vector<int> slotSceneNumbers() {
         if (row.kind == WindowKind::Scene && row.slot) numbers.push_back(row.number);
     return numbers;
 }
+
+// The rasters kept beyond what windows hold, set for a test and put back after.
+struct ScopedRasterBudget {
+    explicit ScopedRasterBudget(std::size_t bytes) { Asset::setRasterBudget(bytes); }
+    ~ScopedRasterBudget() { Asset::setRasterBudget(was); }
+    ScopedRasterBudget(const ScopedRasterBudget&) = delete;
+    ScopedRasterBudget& operator=(const ScopedRasterBudget&) = delete;
+    std::size_t was = Asset::rasterBudget(); // read before the constructor sets it
+};
 
 class GameTest : public ::testing::Test {
 protected:
