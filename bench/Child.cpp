@@ -11,6 +11,7 @@
 #include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form10.h"
 #include "toolkit/Form.h"
+#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,49 +97,49 @@ void watchTimers(Game& g, TickLog& log) {
 using SetUp = std::function<Form&(Game&)>;
 
 Form& intro(Game& g) {
-    return g.intro(); // as the program starts
+    return g.window<Intro>(); // as the program starts
 }
 
 // The forest entrance with the wolf in front of the path: its arrow pulses.
 Form& arrow(Game& g) {
     g.dispatch([&] {
-        g.intro().EtiPasser_Click();
-        g.form1().hide();
-        g.form2().show();
-        g.form2().ImgLoup.setLeft(3600);
+        g.window<Intro>().EtiPasser_Click();
+        g.window<Form1>().hide();
+        g.window<Form2>().show();
+        g.window<Form2>().ImgLoup.setLeft(3600);
     });
-    return g.form2();
+    return g.window<Form2>();
 }
 
 // Bedroom one after its story: the wall clock reads the time every 100 ms and
 // changes once a second.
 Form& bedroom(Game& g) {
     g.dispatch([&] {
-        g.intro().EtiPasser_Click();
-        g.form1().hide();
+        g.window<Intro>().EtiPasser_Click();
+        g.window<Form1>().hide();
         g.Module1.Etape = 19;
         g.Module1.DejaVisite = 1;
-        g.form6().MinAnimation.start();
-        g.form6().show();
+        g.window<Form6>().MinAnimation.start();
+        g.window<Form6>().show();
     });
-    return g.form6();
+    return g.window<Form6>();
 }
 
 // The race against the hare, started: six trees move every 75 ms, the hare every 100.
 Form& hare(Game& g) {
     g.dispatch([&] {
-        g.intro().EtiPasser_Click();
-        g.form1().hide();
-        g.form9().show();
-        g.form9().EtiIci_Click();
+        g.window<Intro>().EtiPasser_Click();
+        g.window<Form1>().hide();
+        g.window<Form9>().show();
+        g.window<Form9>().EtiIci_Click();
     });
-    return g.form9();
+    return g.window<Form9>();
 }
 
 // The race against the tortoise, its gauge kept busy as by a player hammering
 // the space bar: it grows every 10 ms and shrinks every 25.
 Form& tortoise(Game& g) {
-    Form13& course = g.form13();
+    Form13& course = g.window<Form13>();
     auto original = course.MinBarre.Tick;
     course.MinBarre.Tick = [&course, original] {
         original();
@@ -148,8 +149,8 @@ Form& tortoise(Game& g) {
             course.Form_KeyDown(Key::Space); // take it
     };
     g.dispatch([&] {
-        g.intro().EtiPasser_Click();
-        g.form1().hide();
+        g.window<Intro>().EtiPasser_Click();
+        g.window<Form1>().hide();
         course.show();
         course.EtiIci_Click();
         course.Form_KeyDown(Key::Space);
@@ -161,10 +162,10 @@ Form& tortoise(Game& g) {
 // gone in and the tree slid down: its breath bar sweeps every 12 ms, then
 // rests a second to four, the countdown ticking beside it.
 Form& straw(Game& g) {
-    Form10& maison = g.form10();
+    Form10& maison = g.window<Form10>();
     g.dispatch([&] {
-        g.intro().EtiPasser_Click();
-        g.form1().hide();
+        g.window<Intro>().EtiPasser_Click();
+        g.window<Form1>().hide();
         maison.show();
         for (Image* cochon : {&maison.ImgCochon1, &maison.ImgCochon2, &maison.ImgCochon3})
             cochon->hide();
@@ -294,9 +295,9 @@ int runTour(bool fullScreen) {
     fe.start();
     Game& g = fe.game();
     if (fullScreen) fe.toggleFullScreen();
-    spin([&] { return g.intro().Visible() && !g.intro().dirty(); });
+    spin([&] { return g.window<Intro>().Visible() && !g.window<Intro>().dirty(); });
     runEventLoop(300);
-    Form* shown = &g.intro();
+    Form* shown = &g.window<Intro>();
     for (int n = 1; n <= 13; ++n) {
         Form* next = g.window(QStringLiteral("Form%1").arg(n));
         if (!next || g.ended()) break;

@@ -23,6 +23,7 @@
 #include "scenes/pigs/Form12.h"
 #include "toolkit/Form.h"
 #include "toolkit/Var.h"
+#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -103,7 +104,7 @@ std::unique_ptr<BareIntroWindow> bareIntro() {
 std::unique_ptr<GameFrontEnd> gameIntro() {
     auto fe = std::make_unique<GameFrontEnd>();
     fe->start();
-    spin([&] { return !fe->game().intro().dirty(); });
+    spin([&] { return !fe->game().window<Intro>().dirty(); });
     return fe;
 }
 
@@ -147,7 +148,7 @@ void BM_PaintScene(benchmark::State& state) {
     Driver d;
     d.startAtHouse();
     QImage target(732, 549, QImage::Format_ARGB32_Premultiplied);
-    Form& f = d.game().form1();
+    Form& f = d.game().window<Form1>();
     {
         QPainter warm(&target);
         paintForm(warm, f);
@@ -165,8 +166,8 @@ void BM_IdleCpu_Game(benchmark::State& state) {
         GameFrontEnd fe;
         fe.start();
         // Past the introduction, into the wolf's house.
-        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
-        spin([&] { return !fe.game().form1().dirty(); });
+        fe.game().dispatch([&] { fe.game().window<Intro>().EtiPasser_Click(); });
+        spin([&] { return !fe.game().window<Form1>().dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
@@ -179,11 +180,11 @@ void BM_IdleCpu_Forest(benchmark::State& state) {
         fe.start();
         Game& g = fe.game();
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
-            g.form4().show();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
+            g.window<Form4>().show();
         });
-        spin([&] { return !g.form4().dirty(); });
+        spin([&] { return !g.window<Form4>().dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
@@ -197,13 +198,13 @@ void BM_IdleCpu_GrandmotherHouse(benchmark::State& state) {
         fe.start();
         Game& g = fe.game();
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
-            g.form5().ImgLoup.setLeft(-1080);
-            g.form5().MinFleche.start();
-            g.form5().show();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
+            g.window<Form5>().ImgLoup.setLeft(-1080);
+            g.window<Form5>().MinFleche.start();
+            g.window<Form5>().show();
         });
-        spin([&] { return !g.form5().dirty(); });
+        spin([&] { return !g.window<Form5>().dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
@@ -219,17 +220,17 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
         Game& g = fe.game();
         const int room = int(state.range(0));
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
             g.Module1.Etape = 19;
             g.Module1.DejaVisite = 1;
-            g.form6().MinAnimation.start();
+            g.window<Form6>().MinAnimation.start();
             if (room == 6)
-                g.form6().show();
+                g.window<Form6>().show();
             else
-                g.form7().show();
+                g.window<Form7>().show();
         });
-        spin([&] { return !(room == 6 ? static_cast<Form&>(g.form6()) : g.form7()).dirty(); });
+        spin([&] { return !(room == 6 ? static_cast<Form&>(g.window<Form6>()) : g.window<Form7>()).dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
@@ -246,14 +247,14 @@ void BM_IdleCpu_AfterBedroom(benchmark::State& state) {
         Game& g = fe.game();
         Form* room = g.window(QStringLiteral("Form%1").arg(state.range(0)));
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
-            g.form2().MinFleche.start();
-            g.form5().MinFleche.start();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
+            g.window<Form2>().MinFleche.start();
+            g.window<Form5>().MinFleche.start();
             g.Module1.Etape = 19;
             g.Module1.DejaVisite = 1;
-            g.form6().MinAnimation.start();
-            if (room == &g.form5()) g.form5().ImgLoup.setLeft(-1080);
+            g.window<Form6>().MinAnimation.start();
+            if (room == &g.window<Form5>()) g.window<Form5>().ImgLoup.setLeft(-1080);
             room->show();
         });
         spin([&] { return !room->dirty(); });
@@ -273,9 +274,9 @@ void BM_RaceFrame(benchmark::State& state) {
     Driver d;
     d.startAtHouse();
     Game& g = d.game();
-    Form9& f = g.form9();
+    Form9& f = g.window<Form9>();
     g.dispatch([&] {
-        g.form1().hide();
+        g.window<Form1>().hide();
         f.show();
     });
     QImage target(732, 549, QImage::Format_ARGB32_Premultiplied);
@@ -299,10 +300,10 @@ void BM_RaceCpu_Game(benchmark::State& state) {
         fe.start();
         Game& g = fe.game();
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
-            g.form9().show();
-            g.form9().EtiIci_Click();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
+            g.window<Form9>().show();
+            g.window<Form9>().EtiIci_Click();
         });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
@@ -317,20 +318,20 @@ void BM_IdleCpu_ForestByArrow(benchmark::State& state) {
         fe.start();
         Game& g = fe.game();
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
-            g.form2().show();
-            g.form2().ImgLoup.setLeft(3600); // in front of the path
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
+            g.window<Form2>().show();
+            g.window<Form2>().ImgLoup.setLeft(3600); // in front of the path
         });
-        spin([&] { return !g.form2().dirty(); });
+        spin([&] { return !g.window<Form2>().dirty(); });
         // "Oui" to the box as soon as it opens: a click on its default button
         // (a key in its first moments would not answer it).
         QTimer::singleShot(0, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 if (QPushButton* oui = box->defaultButton()) oui->click();
         });
-        g.dispatch([&] { g.form2().ImgFleche_Click(); });
-        spin([&] { return g.form4().Visible() && !g.form4().dirty(); });
+        g.dispatch([&] { g.window<Form2>().ImgFleche_Click(); });
+        spin([&] { return g.window<Form4>().Visible() && !g.window<Form4>().dirty(); });
         state.counters["cpu_percent"] = idleCpuPercent();
     }
 }
@@ -416,7 +417,7 @@ void BM_IntroTimeline(benchmark::State& state) {
     for (auto _ : state) {
         GameFrontEnd fe;
         fe.start();
-        Intro& intro = fe.game().intro();
+        Intro& intro = fe.game().window<Intro>();
         QElapsedTimer clock;
         clock.start();
         std::vector<qint64> at;
@@ -453,9 +454,9 @@ void BM_PeakMemory_PlayThrough(benchmark::State& state) {
         d.key(Key::Right, 53);
         look();
         d.key(Key::Right, 80);
-        d.click(d.game().form2().EtiPencarte);
+        d.click(d.game().window<Form2>().EtiPencarte);
         look();
-        Form3& board = d.game().form3();
+        Form3& board = d.game().window<Form3>();
         for (int k = 0; k < 9; ++k) {
             d.moveTo(board.ImgTuile(k));
             d.drag(board.ImgTuile(k), board.ImgBonne(k));
@@ -465,7 +466,7 @@ void BM_PeakMemory_PlayThrough(benchmark::State& state) {
         d.click(board.CmdQuitter);
         d.key(Key::Left, 30);
         d.advance(200);
-        d.click(d.game().form2().ImgFleche);
+        d.click(d.game().window<Form2>().ImgFleche);
         look();
         for (int k :
             {Key::Left, Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up}) {
@@ -484,8 +485,8 @@ void BM_StrawBreathSweep_Game(benchmark::State& state) {
     for (auto _ : state) {
         GameFrontEnd fe;
         fe.start();
-        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
-        Form10& paille = fe.game().form10();
+        fe.game().dispatch([&] { fe.game().window<Intro>().EtiPasser_Click(); });
+        Form10& paille = fe.game().window<Form10>();
         QElapsedTimer clock;
         clock.start();
         std::vector<std::vector<qint64>> sweeps;
@@ -531,8 +532,8 @@ void BM_Explosion_Game(benchmark::State& state) {
     for (auto _ : state) {
         GameFrontEnd fe;
         fe.start();
-        fe.game().dispatch([&] { fe.game().intro().EtiPasser_Click(); });
-        Form12& briques = fe.game().form12();
+        fe.game().dispatch([&] { fe.game().window<Intro>().EtiPasser_Click(); });
+        Form12& briques = fe.game().window<Form12>();
         fe.game().dispatch([&] { briques.show(); });
         runEventLoop(300); // the window comes up and paints once
         QElapsedTimer clock;

@@ -9,6 +9,7 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/WindowList.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -38,7 +39,7 @@ void BM_RaceGauge(benchmark::State& state) {
         RaceFrontEnd fe;
         fe.start();
         Game& g = fe.game();
-        Form13& course = g.form13();
+        Form13& course = g.window<Form13>();
         QElapsedTimer clock;
         std::vector<std::pair<qint64, int>> ticks; // when, and the period that followed
         auto original = course.MinBarre.Tick;
@@ -53,8 +54,8 @@ void BM_RaceGauge(benchmark::State& state) {
             ticks.emplace_back(at, course.MinBarre.Interval());
         };
         g.dispatch([&] {
-            g.intro().EtiPasser_Click();
-            g.form1().hide();
+            g.window<Intro>().EtiPasser_Click();
+            g.window<Form1>().hide();
             course.show();
             course.EtiIci_Click();
             clock.start();

@@ -64,6 +64,12 @@ Form* Game::window(const QString& name) {
     return nullptr;
 }
 
+int Game::numberOf(WindowKind kind) const {
+    for (const WindowRow& row : list_)
+        if (row.kind == kind) return row.number;
+    qFatal("The list of windows has no window of kind %d", int(kind));
+}
+
 Scene& Game::scene(int n) {
     if (n < 0 || n >= int(list_.size()) || list_[std::size_t(n)].kind != WindowKind::Scene)
         qFatal("Game::scene(%d): window %d is not a scene", n, n);

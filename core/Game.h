@@ -4,7 +4,6 @@
 // on screen. No globals: a test builds a fresh Game.
 #pragma once
 
-#include "core/WindowList.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Var.h"
 
@@ -18,9 +17,11 @@ namespace vx {
 class Form;
 class Game;
 class Scene;
-#define VORAXIADE_DECLARE_WINDOW(number, Class, accessor, kind, slot) class Class;
-VORAXIADE_WINDOWS(VORAXIADE_DECLARE_WINDOW)
-#undef VORAXIADE_DECLARE_WINDOW
+
+// The number of window class W in the game's list of windows. The list
+// (scenes/WindowList.h) gives each of its classes one; a class it does not
+// list has none, and reaching it by its class does not compile.
+template <class W> struct WindowNumber;
 
 // The state every scene shares, kept for the whole run; all 0 at start.
 struct Module1State {
@@ -41,7 +42,7 @@ struct Module1State {
     Var<std::uint8_t> Decompte;
 };
 
-// What a window is to the game (see core/WindowList.h).
+// What a window is to the game (see scenes/WindowList.h).
 enum class WindowKind { Intro, Scene, Door, Box };
 enum WindowSlot : bool { NoSlot = false, Slot = true };
 
@@ -61,20 +62,6 @@ template <class W> WindowRow windowRow(int number, QString name, WindowKind kind
     return {number, std::move(name), kind, slot,
         [](Game& game) -> std::unique_ptr<Form> { return std::make_unique<W>(game); }};
 }
-
-// The game's own windows, in the list's order (made in scenes/Windows.cpp).
-const WindowList& gameWindows();
-
-// The windows by number, named after their class: WindowNo::Form8, WindowNo::Boite.
-namespace WindowNo {
-enum : int {
-#define VORAXIADE_WINDOW_NUMBER(number, Class, accessor, kind, slot) Class = number,
-    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NUMBER)
-#undef VORAXIADE_WINDOW_NUMBER
-};
-constexpr int Door = Form14;
-constexpr int Box = Boite;
-} // namespace WindowNo
 
 // The box that ends the game when the last life is gone: its text as written,
 // shown in the game's language.
@@ -105,14 +92,14 @@ public:
     // The window of that name (Intro, Form8, Boite …), or null if the list has none.
     Form* window(const QString& name);
     const WindowList& windowList() const { return list_; }
-    // The accessors, one per row: game.form8(), game.boite(). Each is a
-    // template only so that it compiles where its window's class is known.
-#define VORAXIADE_WINDOW_ACCESSOR(number, Class, accessor, kind, slot)                                       \
-    template <class W = Class> W& accessor() {                                                               \
-        return static_cast<W&>(window(number));                                                              \
+    // Window W by its class (game.window<Form8>()), created on first touch;
+    // what uses it includes the list of windows, which numbers its classes.
+    template <class W> W& window() {
+        return static_cast<W&>(window(WindowNumber<W>::value));
     }
-    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_ACCESSOR)
-#undef VORAXIADE_WINDOW_ACCESSOR
+    // The number of the first window of that kind in the list (the object
+    // box's, say); a list without one stops the program with a message.
+    int numberOf(WindowKind kind) const;
 
     // Window n was closed by its close box (the object box): it is created
     // again when next touched.

@@ -24,6 +24,10 @@ Boite::Boite(Game& game) : GameWindow(game, "Boite", tr("Boîte d'objets"), 6195
     Fme1.setBorder(SysColor::WindowFrame, 4);
 }
 
+Boite& Boite::of(Game& game) {
+    return static_cast<Boite&>(game.window(game.numberOf(WindowKind::Box)));
+}
+
 Image& Boite::image(Objet o) {
     switch (o) {
     case Objet::Allumeur:
@@ -49,7 +53,7 @@ void Boite::Form_Activate() {
 
 void Boite::closeRequested() {
     hide();
-    game().unload(WindowNo::Box);
+    game().unload(game().numberOf(WindowKind::Box));
 }
 
 namespace {

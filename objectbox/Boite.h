@@ -13,8 +13,9 @@ class Boite : public GameWindow {
     Q_DECLARE_TR_FUNCTIONS(Boite)
 
 public:
-    static constexpr int kNumber = WindowNo::Box;
     explicit Boite(Game& game);
+    // The game's object box: the window of kind Box in its list.
+    static Boite& of(Game& game);
 
     Image ImgAllumeur{*this, "ImgAllumeur", 2115, 2985, 480, 480, {.Click = [this] { ImgAllumeur_Click(); }}};
     Label EtiRien{*this, "EtiRien", 1110, 3570, 540, 525, {.Click = [this] { EtiRien_Click(); }}};

@@ -6,7 +6,7 @@ namespace vx::objectslot {
 
 Picture pictureFor(Scene& scene, Objet o) {
     if (const Image* own = scene.ownCopy(o)) return own->picture();
-    return scene.game().boite().image(o).picture();
+    return Boite::of(scene.game()).image(o).picture();
 }
 
 void choose(Game& game, const Objet* o) {
@@ -23,7 +23,7 @@ bool enService(Scene& scene, Objet o) {
 }
 
 void EtiObjets_Click(Scene& scene) {
-    scene.game().boite().show();
+    Boite::of(scene.game()).show();
 }
 
 void ImgObjet_Click(Scene& scene) {

@@ -2,6 +2,7 @@
 
 #include "scenes/opening/Intro.h"
 #include "toolkit/Form.h"
+#include "scenes/WindowList.h"
 
 #include <utility>
 
@@ -67,7 +68,7 @@ void Driver::startAtHouse() {
     journal(QStringLiteral("--house"));
     quiet_ = true;
     start();
-    Intro& intro = game_->intro();
+    Intro& intro = game_->window<Intro>();
     click(intro.EtiPasser);
     quiet_ = false;
 }

@@ -9,6 +9,7 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
 #include "toolkit/Text.h"
+#include "scenes/WindowList.h"
 
 #include <QFontMetricsF>
 #include <set>
@@ -20,8 +21,8 @@ class Captions : public GameTest {};
 
 TEST_F(Captions, EveryFixedCaptionFitsItsControl) {
     d.startAtHouse();
-    game().boite();
-    game().form14();
+    game().window<Boite>();
+    game().window<Form14>();
     QStringList overflow;
     for (Form* f : game().forms()) {
         for (Control* c : f->controls()) {
@@ -57,14 +58,14 @@ TEST_F(Captions, EveryFixedCaptionFitsItsControl) {
 // their control: none loses its last line or an accent to the control's edge.
 TEST_F(Captions, EveryFixedCaptionShowsWholeAsDrawn) {
     d.startAtHouse();
-    game().boite();
-    game().form14();
+    game().window<Boite>();
+    game().window<Form14>();
     QStringList cut;
     for (Form* f : game().forms())
         cut << cutCaptions(*f, false);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
     // The hare race's label, whose "É" stands at the top of a 23-px label.
-    Label& energie = game().form9().EtiLapin;
+    Label& energie = game().window<Form9>().EtiLapin;
     ASSERT_EQ(energie.Caption(), QStringLiteral("Énergie restante du lièvre"));
     EXPECT_EQ(toPx(energie.Height()), 23);
 }
@@ -75,12 +76,12 @@ TEST_F(Captions, EveryFixedCaptionShowsWholeAsDrawn) {
 // included.
 TEST_F(Captions, GrandmothersRepliesShowWholeInsideHerBubble) {
     d.startAtHouse();
-    game().form1().hide();
-    Form5& dehors = game().form5();
+    game().window<Form1>().hide();
+    Form5& dehors = game().window<Form5>();
     dehors.MinFleche.start();
     dehors.ImgLoup.setLeft(-1080);
     dehors.show();
-    Form6& f = game().form6();
+    Form6& f = game().window<Form6>();
     std::set<QString> cut, outside, seen; // outside: an option out of the bubble, or over another
     d.host().onTurn = [&] {
         if (!f.Visible()) return;

@@ -3,6 +3,7 @@
 // dynamite, the first pig and the exits.
 #include "PigsPlay.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
@@ -64,7 +65,7 @@ TEST_F(Form10Test, ArrivalSequenceOnTheClock) {
 // the gauges and a disabled SOUFFLER, and neither slot nor map while the game is on.
 TEST_F(Form10Test, DoorWalksTheWolfThereAndShowsTheRules) {
     arriveAtStrawHouse();
-    game().form8().ImgMap.show();
+    game().window<Form8>().ImgMap.show();
     f().ImgMap.show(); // the map found at the sign puzzle
     d.advance(10700);
     d.key(Key::Right, 60); // from the right of the door
@@ -191,7 +192,7 @@ TEST_F(Form10Test, OnlyOneArmedPressPerSweep) {
 // Full breaths bring the house down: the pig shows 400 twips higher, the slot and
 // the map come back (the map only if the meadow has it), the dynamite may be taken.
 TEST_F(Form10Test, HouseFallsAfterFullBreaths) {
-    game().form8().ImgMap.show();
+    game().window<Form8>().ImgMap.show();
     blowStrawHouseDown();
     const BoxRecord& box = lastBox();
     EXPECT_EQ(box.title, QStringLiteral("FÉLICITATION"));
@@ -268,7 +269,7 @@ TEST_F(Form10Test, CountdownArrestResetsTheGame) {
     EXPECT_EQ(lastBox().text,
         QStringLiteral("Vous n'avez pas réussit à détruire la maison en paille.  La Police vous a arrêté."));
     EXPECT_EQ(game().Module1.Vie, 9);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
     EXPECT_EQ(f().EtiDécompte.Caption(), QStringLiteral("40"));
     EXPECT_TRUE(f().EtiReglements.Visible() && f().EtiIci.Visible() && f().EtiTexte2.Visible());

@@ -2,6 +2,7 @@
 // faults and countdown, the fall, the lighter, the second pig and both exits.
 #include "PigsPlay.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/WindowList.h"
 
 #include <set>
 
@@ -65,7 +66,7 @@ TEST_F(Form11Test, ArrivalSequenceOnTheClock) {
 // At the door: the rules, both boards, the countdown showing 20, no slot or map.
 TEST_F(Form11Test, DoorShowsTheRulesAndTheBoards) {
     arriveAtWoodHouse();
-    game().form8().ImgMap.show();
+    game().window<Form8>().ImgMap.show();
     f().ImgMap.show();
     woodRules();
     EXPECT_EQ(f().ImgLoup.Left(), 6700);
@@ -121,7 +122,7 @@ TEST_F(Form11Test, EveryDirectionIsAsked) {
 // Four faults and the forty right keys still bring the house down; the second
 // pig shows 400 twips higher, the lighter may be taken, the boards go.
 TEST_F(Form11Test, FortyRightKeysBringTheHouseDown) {
-    game().form8().ImgMap.show();
+    game().window<Form8>().ImgMap.show();
     startGame();
     d.key(wrong(), 4);
     ASSERT_EQ(marks(), 4);
@@ -171,7 +172,7 @@ TEST_F(Form11Test, FifthFaultArrestsTheWolf) {
         QStringLiteral("Vous n'avez plus de force dans vos poumons. La Police vous a arrêter, "
                        "car vous n'avez pas pu vous sauver."));
     EXPECT_EQ(game().Module1.Vie, 9);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
     EXPECT_EQ(marks(), 0);
     EXPECT_EQ(f().EtiDécompte.Caption(), QStringLiteral("20"));

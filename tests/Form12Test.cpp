@@ -5,6 +5,7 @@
 #include "PigsPlay.h"
 #include "frontend/painter/Painter.h"
 #include "scenes/forest/Form2.h"
+#include "scenes/WindowList.h"
 
 #include <QImage>
 #include <set>
@@ -37,13 +38,13 @@ protected:
         ASSERT_EQ(f().Phase, 7);
     }
     void layDynamite() {
-        inHand(f(), game().boite().ImgDynamite);
+        inHand(f(), game().window<Boite>().ImgDynamite);
         d.host().answer(MsgResult::Ok);
         d.click(f().EtiPorte);
         ASSERT_TRUE(f().ImgDynamite.Visible());
     }
     void light() {
-        inHand(f(), game().boite().ImgAllumeur);
+        inHand(f(), game().window<Boite>().ImgAllumeur);
         d.host().answer(MsgResult::Ok);
         d.click(f().ImgDynamite);
         ASSERT_EQ(f().Phase, 8);
@@ -90,18 +91,18 @@ TEST_F(Form12Test, DoorWithoutTheDynamiteInUseWarns) {
     EXPECT_EQ(lastBox().text, warning);
     // The dynamite in hand but idle.
     d.click(f().EtiObjets);
-    d.click(game().boite().ImgDynamite);
+    d.click(game().window<Boite>().ImgDynamite);
     d.host().answer(MsgResult::Ok);
     d.click(f().EtiPorte);
     EXPECT_EQ(lastBox().text, warning);
     EXPECT_EQ(lastBox().title, QStringLiteral("AVERTISSEMENT"));
     // The lighter in use.
-    inHand(f(), game().boite().ImgAllumeur);
+    inHand(f(), game().window<Boite>().ImgAllumeur);
     d.host().answer(MsgResult::Ok);
     d.click(f().EtiPorte);
     EXPECT_EQ(lastBox().text, warning);
     // The box's own dynamite picture looks the same but is not this scene's.
-    f().ImgObjet.setPicture(game().boite().ImgDynamite.picture());
+    f().ImgObjet.setPicture(game().window<Boite>().ImgDynamite.picture());
     d.host().answer(MsgResult::Ok);
     d.click(f().EtiPorte);
     EXPECT_EQ(lastBox().text, warning);
@@ -148,7 +149,7 @@ TEST_F(Form12Test, TheDynamiteUnderTheWolfIsLitBesideHim) {
         d.key(Key::Right);
     const QPoint beside = besideTheWolf(loup, dynamite);
     ASSERT_GE(beside.x(), 0) << "the wolf never stood over the dynamite";
-    inHand(f(), game().boite().ImgAllumeur);
+    inHand(f(), game().window<Boite>().ImgAllumeur);
     d.host().answer(MsgResult::Ok);
     d.clickAt(f(), beside.x(), beside.y());
     EXPECT_EQ(f().Phase, 8);
@@ -199,7 +200,7 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
     }
     EXPECT_EQ(colours, (std::set<BgrColor>{qbColor(4), qbColor(12), qbColor(14)}));
     EXPECT_GT(widths.size(), 15u); // a fresh draw each time, not one size
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     EXPECT_EQ(game().activeForm(), &entree);
     EXPECT_FALSE(f().Visible());
     EXPECT_TRUE(f().dots().empty());
@@ -224,7 +225,7 @@ TEST_F(Form12Test, ExplosionLastsAtLeastFourSeconds) {
     d.advance(1999);
     const std::int64_t from = d.nowMs();
     d.advance(1);
-    ASSERT_EQ(game().activeForm(), &game().form2());
+    ASSERT_EQ(game().activeForm(), &game().window<Form2>());
     EXPECT_GE(d.nowMs() - from, 4000);
 }
 
@@ -235,8 +236,8 @@ TEST_F(Form12Test, EatingThePigThenLeavingEnablesTheHousesWolf) {
     atTheDoor();
     layDynamite();
     light();
-    game().form1().ImgLoup.setEnabled(false); // the hat was put on at home
-    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().form2(); }, 8000));
+    game().window<Form1>().ImgLoup.setEnabled(false); // the hat was put on at home
+    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().window<Form2>(); }, 8000));
     d.key(Key::Right);
     ASSERT_EQ(game().activeForm(), &f());
     EXPECT_EQ(f().ImgLoup.Left(), 10500);
@@ -244,12 +245,12 @@ TEST_F(Form12Test, EatingThePigThenLeavingEnablesTheHousesWolf) {
     d.click(f().ImgCochon3);
     EXPECT_FALSE(f().ImgCochon3.Visible());
     EXPECT_EQ(f().Phase, 11);
-    EXPECT_FALSE(game().form1().ImgLoup.Enabled());
+    EXPECT_FALSE(game().window<Form1>().ImgLoup.Enabled());
     d.key(Key::Right);
-    EXPECT_EQ(game().activeForm(), &game().form2());
+    EXPECT_EQ(game().activeForm(), &game().window<Form2>());
     EXPECT_FALSE(f().Visible());
-    EXPECT_TRUE(game().form1().ImgLoup.Enabled());
-    EXPECT_EQ(game().form2().ImgLoup.picture(), game().form2().ImgLoupgauche.picture());
+    EXPECT_TRUE(game().window<Form1>().ImgLoup.Enabled());
+    EXPECT_EQ(game().window<Form2>().ImgLoup.picture(), game().window<Form2>().ImgLoupgauche.picture());
     EXPECT_EQ(boxCount(), 2);
 }
 
@@ -260,8 +261,8 @@ TEST_F(Form12Test, LeavingWithThePigStandingAsksFirst) {
     atTheDoor();
     layDynamite();
     light();
-    game().form1().ImgLoup.setEnabled(false); // the hat was put on at home
-    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().form2(); }, 8000));
+    game().window<Form1>().ImgLoup.setEnabled(false); // the hat was put on at home
+    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().window<Form2>(); }, 8000));
     d.key(Key::Right);
     d.host().answer(MsgResult::No);
     d.key(Key::Right);
@@ -272,10 +273,10 @@ TEST_F(Form12Test, LeavingWithThePigStandingAsksFirst) {
     EXPECT_EQ(game().activeForm(), &f());
     d.host().answer(MsgResult::Yes);
     d.key(Key::Right);
-    EXPECT_EQ(game().activeForm(), &game().form2());
+    EXPECT_EQ(game().activeForm(), &game().window<Form2>());
     EXPECT_TRUE(f().ImgCochon3.Visible());
-    EXPECT_FALSE(game().form1().ImgLoup.Enabled());
-    EXPECT_EQ(game().form2().ImgLoup.Left(), 10500);
+    EXPECT_FALSE(game().window<Form1>().ImgLoup.Enabled());
+    EXPECT_EQ(game().window<Form2>().ImgLoup.Left(), 10500);
 }
 
 // Before the explosion the right edge is closed; the left edge goes back to the
@@ -346,8 +347,8 @@ TEST_F(Form12Test, FromTheStrawHouseToTheForestEntrance) {
     d.advance(9000);
     layDynamite();
     light();
-    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().form2(); }, 10000));
-    EXPECT_FALSE(game().form2().ImgArbre.Visible());
-    EXPECT_EQ(game().form2().ImgLoup.Left(), 10500);
+    ASSERT_TRUE(advanceUntil([&] { return game().activeForm() == &game().window<Form2>(); }, 10000));
+    EXPECT_FALSE(game().window<Form2>().ImgArbre.Visible());
+    EXPECT_EQ(game().window<Form2>().ImgLoup.Left(), 10500);
     EXPECT_EQ(game().Module1.Vie, 10);
 }

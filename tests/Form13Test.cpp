@@ -9,6 +9,7 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
@@ -20,17 +21,17 @@ const QString kMort = QStringLiteral("Vous êtes mort...");
 void enterRaceOn(Driver& d) {
     disguisedBeforeTheTortoise(d);
     Game& game = d.game();
-    d.click(game.form1().EtiTortue);
+    d.click(game.window<Form1>().EtiTortue);
     d.advance(1200 + 50 + 3 * 3000);
-    ASSERT_EQ(game.activeForm(), &game.form13());
+    ASSERT_EQ(game.activeForm(), &game.window<Form13>());
 }
 
 } // namespace
 
 class Form13Test : public GameTest {
 protected:
-    Form13& f() { return game().form13(); }
-    Form1& maison() { return game().form1(); }
+    Form13& f() { return game().window<Form13>(); }
+    Form1& maison() { return game().window<Form1>(); }
 
     void enterRace() { enterRaceOn(d); }
     // The rules read, the race starts.
@@ -127,7 +128,7 @@ TEST_F(Form13Test, StrideLengths) {
     for (const Case& c : cases) {
         Driver dd;
         enterRaceOn(dd);
-        Form13& r = dd.game().form13();
+        Form13& r = dd.game().window<Form13>();
         dd.click(r.EtiIci);
         dd.key(Key::Space);
         dd.advance(10 * c.runUp);
@@ -210,7 +211,7 @@ TEST_F(Form13Test, TheTortoiseWinsAtHer112thTick) {
     EXPECT_EQ(lastBox().text,
         QStringLiteral("La tortue vous a battu. Vous vous suicider à cause de votre défaite."));
     EXPECT_EQ(game().Module1.Vie, 9);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
     EXPECT_EQ(f().ImgTortue.Left(), 375);
     EXPECT_EQ(f().ImgLoup.Left(), 285);
@@ -242,7 +243,7 @@ TEST_F(Form13Test, LosingTheLastLivesEndsTheGameAtTheNextActivation) {
         d.host().answer(MsgResult::Ok);
         d.advance(250 * 112);
         EXPECT_EQ(lastBox().title, kMort);
-        for (int n = 1; n <= 13; ++n)
+        for (int n : game().sceneNumbers())
             EXPECT_EQ(game().scene(n).livesLabel().Caption(), QString::fromLatin1(attendu)) << n;
         EXPECT_EQ(game().activeForm(), &f());
         EXPECT_FALSE(game().ended());
@@ -374,8 +375,8 @@ TEST_F(Form13Test, WalkingHomeToTheFrontDoor) {
     d.host().answer(MsgResult::Ok);
     d.click(maison().EtiPorte); // the third pig is still about
     EXPECT_EQ(lastBox().title, QStringLiteral("AVERTISSEMENT"));
-    EXPECT_FALSE(game().exists(WindowNo::Door));
-    game().form12().ImgCochon3.hide(); // eaten in the brick house
+    EXPECT_FALSE(game().exists(WindowNo::Form14));
+    game().window<Form12>().ImgCochon3.hide(); // eaten in the brick house
     d.click(maison().EtiPorte);
-    EXPECT_TRUE(game().form14().Visible());
+    EXPECT_TRUE(game().window<Form14>().Visible());
 }

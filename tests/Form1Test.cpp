@@ -6,21 +6,22 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/opening/Form14.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 class Form1Test : public GameTest {
 protected:
     void SetUp() override { d.startAtHouse(); }
-    Form1& f() { return game().form1(); }
+    Form1& f() { return game().window<Form1>(); }
     // Puts the hat in use on the house's slot, as the player would.
     void hatInUse() {
         game().Module1.ObjChapeau = 1;
         d.click(f().EtiObjets);
-        d.click(game().boite().ImgChapeau);
+        d.click(game().window<Boite>().ImgChapeau);
         d.click(f().ImgObjet);
     }
-    void treeGone() { game().form2().ImgArbre.hide(); }
+    void treeGone() { game().window<Form2>().ImgArbre.hide(); }
 };
 
 // The wolf starts at 5160, 4440 with his own picture, neither facing picture.
@@ -51,9 +52,9 @@ TEST_F(Form1Test, RightEdgeLeadsToTheForestEntrance) {
     EXPECT_EQ(f().ImgLoup.Left(), 10360);
     d.key(Key::Right);
     EXPECT_FALSE(f().Visible());
-    EXPECT_TRUE(game().form2().Visible());
-    EXPECT_EQ(game().form2().ImgLoup.Left(), -1080);
-    EXPECT_EQ(game().activeForm(), &game().form2());
+    EXPECT_TRUE(game().window<Form2>().Visible());
+    EXPECT_EQ(game().window<Form2>().ImgLoup.Left(), -1080);
+    EXPECT_EQ(game().activeForm(), &game().window<Form2>());
 }
 
 // The door works strictly between 5000 and 7000; with the tortoise or the
@@ -83,9 +84,9 @@ TEST_F(Form1Test, DoorRangeAndWarning) {
     d.click(f().EtiPorte);
     EXPECT_FALSE(game().exists(14));
     // Both eaten: the door window opens, the house stays behind it.
-    game().form12().ImgCochon3.hide();
+    game().window<Form12>().ImgCochon3.hide();
     d.click(f().EtiPorte);
-    EXPECT_TRUE(game().form14().Visible());
+    EXPECT_TRUE(game().window<Form14>().Visible());
     EXPECT_TRUE(f().Visible());
 }
 
@@ -175,7 +176,7 @@ TEST_F(Form1Test, WithTheHatTheTortoiseLeadsToTheRace) {
     EXPECT_FALSE(f().FmeBulle.Visible());
     d.advance(3000);
     EXPECT_FALSE(f().Visible());
-    EXPECT_TRUE(game().form13().Visible());
+    EXPECT_TRUE(game().window<Form13>().Visible());
     EXPECT_FALSE(f().ImgTortue.Visible());
     EXPECT_FALSE(f().EtiTortue.Enabled());
     EXPECT_FALSE(f().MinAni.Enabled());
@@ -232,10 +233,10 @@ TEST_F(Form1Test, HatBeforeAnyKeyShowsAtTheNextKey) {
 TEST_F(Form1Test, HatOnlyWithTheHousesOwnCopyInUse) {
     game().Module1.ObjChapeau = 1;
     d.click(f().EtiObjets);
-    d.click(game().boite().ImgChapeau);
+    d.click(game().window<Boite>().ImgChapeau);
     d.click(f().ImgLoup); // frame red
     EXPECT_EQ(game().Module1.ChapeauMis, 0);
-    f().ImgObjet.setPicture(game().boite().ImgChapeau.picture()); // the look-alike
+    f().ImgObjet.setPicture(game().window<Boite>().ImgChapeau.picture()); // the look-alike
     f().EtiBoite.setBackColor(0x0000C000u);
     d.click(f().ImgLoup);
     EXPECT_EQ(game().Module1.ChapeauMis, 0);

@@ -6,21 +6,22 @@
 #include "scenes/forest/Form4.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 class Form2Test : public GameTest {
 protected:
-    Form2& f() { return game().form2(); }
+    Form2& f() { return game().window<Form2>(); }
     // From the start in the house, the wolf walks out by the house's right edge
     // and stands at the left edge of the road.
     void arriveFromHouse() {
         d.startAtHouse();
         d.key(Key::Right, 52);
-        ASSERT_EQ(game().activeForm(), &game().form1());
+        ASSERT_EQ(game().activeForm(), &game().window<Form1>());
         d.key(Key::Right);
         ASSERT_EQ(game().activeForm(), &f());
-        ASSERT_FALSE(game().form1().Visible());
+        ASSERT_FALSE(game().window<Form1>().Visible());
         ASSERT_EQ(f().ImgLoup.Left(), -1080);
         ASSERT_EQ(f().ImgLoup.Top(), 3360);
     }
@@ -30,12 +31,12 @@ protected:
         f().ImgArbre.hide(); // the explosion took the tree away
         f().ImgLoup.setPicture(f().ImgLoupgauche.picture());
         f().ImgLoup.setLeft(10500);
-        game().form1().hide();
+        game().window<Form1>().hide();
         f().show();
     }
     void standAt(int left) {
         d.startAtHouse();
-        game().form1().hide();
+        game().window<Form1>().hide();
         f().show();
         f().ImgLoup.setLeft(left);
     }
@@ -68,14 +69,14 @@ TEST_F(Form2Test, LeftEdgeLeadsHome) {
     EXPECT_EQ(f().ImgLoup.Left(), -1080);
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupgauche.picture());
     EXPECT_EQ(game().activeForm(), &f());
-    const int houseWolf = game().form1().ImgLoup.Left();
+    const int houseWolf = game().window<Form1>().ImgLoup.Left();
     d.key(Key::Left);
-    EXPECT_EQ(game().activeForm(), &game().form1());
-    EXPECT_TRUE(game().form1().Visible());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
+    EXPECT_TRUE(game().window<Form1>().Visible());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(d.host().shows("Form1"), 2);
     EXPECT_EQ(f().ImgLoup.Left(), -1080);
-    EXPECT_EQ(game().form1().ImgLoup.Left(), houseWolf); // he finds the house as he left it
+    EXPECT_EQ(game().window<Form1>().ImgLoup.Left(), houseWolf); // he finds the house as he left it
 }
 
 struct ArrowCase {
@@ -153,7 +154,7 @@ TEST_F(Form2Test, ForestQuestionNoStaysAtTheEntrance) {
     EXPECT_EQ(lastBox().title, QStringLiteral("AVERTISSEMENT"));
     EXPECT_EQ(lastBox().style, MsgStyle::YesNo + MsgStyle::Critical);
     EXPECT_EQ(game().activeForm(), &f());
-    EXPECT_FALSE(game().form4().Visible());
+    EXPECT_FALSE(game().window<Form4>().Visible());
     EXPECT_EQ(d.host().shows("Form4"), 0);
     EXPECT_EQ(f().ImgLoup.Left(), 3020);
     d.advance(100);
@@ -168,7 +169,7 @@ TEST_F(Form2Test, ForestQuestionYesEntersTheForest) {
     d.advance(100);
     d.host().answer(MsgResult::Yes);
     d.click(f().ImgFleche);
-    Form4& foret = game().form4();
+    Form4& foret = game().window<Form4>();
     EXPECT_EQ(d.host().shows("Form4"), 1);
     EXPECT_EQ(game().activeForm(), &foret);
     EXPECT_FALSE(f().Visible());
@@ -207,9 +208,9 @@ TEST_P(Form2SignTest, SignInReachOnlyStrictlyInside) {
     EXPECT_EQ(f().EtiPencarte.cursor(), Cursor::custom(hand.picture()));
     // The label lies above the wolf, so the click reaches it even over him.
     d.click(f().EtiPencarte);
-    EXPECT_EQ(game().form3().Visible(), GetParam().inReach);
+    EXPECT_EQ(game().window<Form3>().Visible(), GetParam().inReach);
     EXPECT_EQ(f().Visible(), !GetParam().inReach);
-    EXPECT_EQ(game().activeForm(), GetParam().inReach ? static_cast<Form*>(&game().form3()) : &f());
+    EXPECT_EQ(game().activeForm(), GetParam().inReach ? static_cast<Form*>(&game().window<Form3>()) : &f());
 }
 INSTANTIATE_TEST_SUITE_P(Form2, Form2SignTest,
     ::testing::Values(SignCase{5320, false}, SignCase{5400, false}, SignCase{5401, true},
@@ -224,8 +225,8 @@ TEST_F(Form2Test, SignFromTheRightSide) {
     d.key(Key::Left, 11);
     ASSERT_EQ(f().ImgLoup.Left(), 5500);
     d.click(f().EtiPencarte);
-    ASSERT_TRUE(game().form3().Visible());
-    d.click(game().form3().CmdQuitter);
+    ASSERT_TRUE(game().window<Form3>().Visible());
+    d.click(game().window<Form3>().CmdQuitter);
     ASSERT_EQ(game().activeForm(), &f());
     d.key(Key::Left);
     ASSERT_EQ(f().ImgLoup.Left(), 5400);
@@ -245,7 +246,7 @@ TEST_F(Form2Test, RightEdgeLeadsToTheBrickHouseOnceTheTreeIsGone) {
     EXPECT_EQ(game().activeForm(), &f());
     EXPECT_EQ(d.host().shows("Form12"), 0);
     d.key(Key::Right);
-    Form12& briques = game().form12();
+    Form12& briques = game().window<Form12>();
     EXPECT_EQ(d.host().shows("Form12"), 1);
     EXPECT_EQ(game().activeForm(), &briques);
     EXPECT_FALSE(f().Visible());
@@ -257,7 +258,7 @@ TEST_F(Form2Test, RightEdgeLeadsToTheBrickHouseOnceTheTreeIsGone) {
 TEST_F(Form2Test, OnePressRightReturnsToTheBrickHouse) {
     backFromBrickHouse();
     d.key(Key::Right);
-    EXPECT_EQ(game().activeForm(), &game().form12());
+    EXPECT_EQ(game().activeForm(), &game().window<Form12>());
     EXPECT_EQ(d.host().shows("Form12"), 1);
     EXPECT_FALSE(f().Visible());
 }

@@ -3,6 +3,7 @@
 #include "scenes/forest/Form3.h"
 #include "GameFixture.h"
 #include "scenes/forest/Form2.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
@@ -12,11 +13,11 @@ protected:
     void SetUp() override {
         d.startAtHouse();
         d.key(Key::Right, 53 + 71);
-        ASSERT_EQ(game().form2().ImgLoup.Left(), 6020);
-        d.click(game().form2().EtiPencarte);
+        ASSERT_EQ(game().window<Form2>().ImgLoup.Left(), 6020);
+        d.click(game().window<Form2>().EtiPencarte);
         ASSERT_EQ(game().activeForm(), &f());
     }
-    Form3& f() { return game().form3(); }
+    Form3& f() { return game().window<Form3>(); }
     // The very picture tile k started with.
     Picture tile(int k) { return f().ImgCase(k).picture(); }
     void intoOwnCell(int k) { d.drag(f().ImgTuile(k), f().ImgBonne(k)); }
@@ -66,7 +67,7 @@ TEST_F(Form3Test, UntouchedBoardIsIncorrect) {
     EXPECT_EQ(result(), QStringLiteral("INCORRECT"));
     EXPECT_EQ(d.host().beeps(), 0);
     EXPECT_FALSE(anyMapShown());
-    EXPECT_FALSE(game().form2().ImgPencarte.Visible());
+    EXPECT_FALSE(game().window<Form2>().ImgPencarte.Visible());
 }
 
 // Every tile in its own cell: a beep, "CORRECT", the map badge on the eleven scenes and the solved sign.
@@ -88,7 +89,7 @@ TEST_F(Form3Test, SolvedBoardIsCorrect) {
         const Control* map = game().scene(n).find(QStringLiteral("ImgMap"));
         EXPECT_TRUE(map == nullptr || !map->Visible()) << "Form" << n;
     }
-    EXPECT_TRUE(game().form2().ImgPencarte.Visible());
+    EXPECT_TRUE(game().window<Form2>().ImgPencarte.Visible());
     // A second press beeps and says it again.
     d.moveTo(f().ImgBonne(4));
     EXPECT_EQ(result(), QString());
@@ -130,7 +131,7 @@ TEST_F(Form3Test, MarksAreNeverCleared) {
     verify();
     EXPECT_EQ(result(), QStringLiteral("CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);
-    EXPECT_TRUE(game().form2().ImgPencarte.Visible());
+    EXPECT_TRUE(game().window<Form2>().ImgPencarte.Visible());
     // From now on every press says "CORRECT", whatever the board shows.
     d.drag(f().ImgBonne(2), f().ImgTuile(2));
     verify();
@@ -209,7 +210,7 @@ TEST_F(Form3Test, HoverClearsTheResult) {
 TEST_F(Form3Test, QuitterGoesBackToTheEntrance) {
     intoOwnCell(0);
     d.click(f().CmdQuitter);
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(game().activeForm(), &entree);
     EXPECT_EQ(entree.ImgLoup.Left(), 6020);

@@ -4,20 +4,21 @@
 #include "GameFixture.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/grandmother/Form5.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 class Form4Test : public GameTest {
 protected:
-    Form4& f() { return game().form4(); }
+    Form4& f() { return game().window<Form4>(); }
     // From the house to the path at the forest entrance, then in by the arrow.
     void enterForest() {
         d.startAtHouse();
         d.key(Key::Right, 53 + 41);
-        ASSERT_EQ(game().form2().ImgLoup.Left(), 3020);
+        ASSERT_EQ(game().window<Form2>().ImgLoup.Left(), 3020);
         d.advance(100);
         d.host().answer(MsgResult::Yes);
-        d.click(game().form2().ImgFleche);
+        d.click(game().window<Form2>().ImgFleche);
         ASSERT_EQ(game().activeForm(), &f());
         ASSERT_EQ(f().ImgLoup.Left(), 4800);
         ASSERT_EQ(f().ImgLoup.Top(), 7800);
@@ -32,10 +33,10 @@ protected:
 TEST_F(Form4Test, DownAtTheEntryLeadsBackOut) {
     enterForest();
     d.key(Key::Down);
-    EXPECT_EQ(game().activeForm(), &game().form2());
+    EXPECT_EQ(game().activeForm(), &game().window<Form2>());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(d.host().shows("Form2"), 2);
-    EXPECT_EQ(game().form2().ImgLoup.Left(), 3020);
+    EXPECT_EQ(game().window<Form2>().ImgLoup.Left(), 3020);
     EXPECT_EQ(f().ImgLoup.Top(), -240);
     EXPECT_EQ(f().ImgLoup.Left(), 4800);
     EXPECT_EQ(f().Chemin, 0);
@@ -47,10 +48,10 @@ TEST_F(Form4Test, ReenteringKeepsLeftAndPicture) {
     d.key(Key::Right, 5);
     ASSERT_EQ(f().ImgLoup.Left(), 5300);
     d.key(Key::Down);
-    ASSERT_EQ(game().activeForm(), &game().form2());
+    ASSERT_EQ(game().activeForm(), &game().window<Form2>());
     d.advance(100);
     d.host().answer(MsgResult::Yes);
-    d.click(game().form2().ImgFleche);
+    d.click(game().window<Form2>().ImgFleche);
     ASSERT_EQ(game().activeForm(), &f());
     EXPECT_EQ(f().ImgLoup.Left(), 5300);
     EXPECT_EQ(f().ImgLoup.Top(), 7800);
@@ -150,11 +151,11 @@ TEST_F(Form4Test, WalkingTheRouteLeadsToGrandmother) {
     }
     EXPECT_EQ(d.host().shows("Form2"), 1); // never thrown out on the way
     EXPECT_EQ(f().ImgLoup.Top(), 7800);
-    ASSERT_FALSE(game().form5().MinFleche.Enabled());
+    ASSERT_FALSE(game().window<Form5>().MinFleche.Enabled());
     d.key(Key::Up, 80);
     EXPECT_EQ(game().activeForm(), &f());
     d.key(Key::Up);
-    Form5& mereGrand = game().form5();
+    Form5& mereGrand = game().window<Form5>();
     EXPECT_EQ(game().activeForm(), &mereGrand);
     EXPECT_EQ(d.host().shows("Form5"), 1);
     EXPECT_FALSE(f().Visible());

@@ -10,16 +10,17 @@
 #include "scenes/grandmother/Form6.h"
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 class Form5Test : public GameTest {
 protected:
-    Form5& f() { return game().form5(); }
+    Form5& f() { return game().window<Form5>(); }
     // The wolf comes out of the forest by its top edge, as the forest hands him over.
     void arriveFromForest() {
         d.startAtHouse();
-        game().form1().hide();
+        game().window<Form1>().hide();
         f().MinFleche.start();
         f().ImgLoup.setLeft(-1080);
         f().show();
@@ -51,8 +52,8 @@ TEST_F(Form5Test, WalkingAgainstTheLogsAndOutByTheLeft) {
     ASSERT_EQ(f().ImgLoup.Left(), -1080);
     d.key(Key::Left);
     EXPECT_FALSE(f().Visible());
-    EXPECT_TRUE(game().form4().Visible());
-    EXPECT_EQ(game().form4().ImgLoup.Top(), -240);
+    EXPECT_TRUE(game().window<Form4>().Visible());
+    EXPECT_EQ(game().window<Form4>().ImgLoup.Top(), -240);
     EXPECT_FALSE(f().MinFleche.Enabled());
 }
 
@@ -128,7 +129,7 @@ TEST_F(Form5Test, ArrowCyclesWithEachFramesOwnSize) {
     EXPECT_TRUE(f().Visible());
     d.host().answer(MsgResult::Yes);
     d.click(f().ImgFleche);
-    EXPECT_TRUE(game().form2().Visible());
+    EXPECT_TRUE(game().window<Form2>().Visible());
     EXPECT_FALSE(f().Visible());
     EXPECT_FALSE(f().MinFleche.Enabled());
     EXPECT_FALSE(f().ImgFleche.Visible());
@@ -150,7 +151,7 @@ TEST_F(Form5Test, TheDoorAndItsQuestion) {
     d.host().answer(MsgResult::Yes);
     d.click(f().EtiPorte);
     EXPECT_EQ(boxCount(), 2);
-    Form6& chambre = game().form6();
+    Form6& chambre = game().window<Form6>();
     EXPECT_TRUE(chambre.Visible());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(game().Module1.Etape, 0);
@@ -181,7 +182,7 @@ TEST_F(Form5Test, TheChainSawCutsTheLogsAndOpensTheWayEast) {
 
     game().Module1.ObjChain = 1;
     d.click(f().EtiObjets);
-    d.click(game().boite().ImgChain); // chosen, the frame still red
+    d.click(game().window<Boite>().ImgChain); // chosen, the frame still red
     ASSERT_EQ(f().ImgObjet.picture(), f().ImgChain.picture());
     d.click(f().EtiBois);
     EXPECT_TRUE(f().ImgGrosbois.Visible());
@@ -204,13 +205,13 @@ TEST_F(Form5Test, TheChainSawCutsTheLogsAndOpensTheWayEast) {
 
     walkTo(10320);
     d.key(Key::Right);
-    EXPECT_TRUE(game().form8().Visible());
+    EXPECT_TRUE(game().window<Form8>().Visible());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(f().ImgLoup.Left(), 10320); // he comes back where he left
     EXPECT_FALSE(f().MinFleche.Enabled());
 
     // Back from the meadow after the race began: the tree bars the way again.
-    game().form8().hide();
+    game().window<Form8>().hide();
     f().show();
     f().ImgArbre.show();
     d.key(Key::Left, 30);

@@ -6,19 +6,20 @@
 #include "GrandmotherPlay.h"
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 using namespace vx::grandmother;
 
 class Form6Test : public GameTest {
 protected:
-    Form6& f() { return game().form6(); }
-    Form7& g() { return game().form7(); }
-    Form5& dehors() { return game().form5(); }
+    Form6& f() { return game().window<Form6>(); }
+    Form7& g() { return game().window<Form7>(); }
+    Form5& dehors() { return game().window<Form5>(); }
     // The wolf stands outside, come from the forest.
     void outside() {
         d.startAtHouse();
-        game().form1().hide();
+        game().window<Form1>().hide();
         dehors().MinFleche.start();
         dehors().ImgLoup.setLeft(-1080);
         dehors().show();
@@ -135,7 +136,7 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
     d.host().onBox = [&](const BoxRecord&) {
         boxAt = now();
         textAtBox = f().EtiTexte.Caption();
-        badgeAtBox = game().form13().EtiVie.Caption();
+        badgeAtBox = game().window<Form13>().EtiVie.Caption();
     };
     const std::int64_t t0 = now();
     d.host().answer(MsgResult::Ok);
@@ -147,7 +148,7 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
     EXPECT_EQ(boxCount(), 2); // the door's question, then this one
     EXPECT_EQ(badgeAtBox, QStringLiteral("10")); // the box, then the life
     EXPECT_EQ(game().Module1.Vie, 9);
-    EXPECT_EQ(game().form13().EtiVie.Caption(), QStringLiteral("9"));
+    EXPECT_EQ(game().window<Form13>().EtiVie.Caption(), QStringLiteral("9"));
     EXPECT_TRUE(dehors().Visible());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(game().Module1.Etape, 2);
@@ -186,12 +187,12 @@ TEST_F(Form6Test, TheRhymeRepliesRightAndWrong) {
         local.host().onUnexpectedBox = [](const BoxRecord& b) { ADD_FAILURE() << b.text.toStdString(); };
         Game& jeu = local.game();
         local.startAtHouse();
-        jeu.form1().hide();
-        jeu.form5().show();
+        jeu.window<Form1>().hide();
+        jeu.window<Form5>().show();
         enterHouse(local);
         passInterrogation(local);
         huntClothes(local);
-        Form6& c = jeu.form6();
+        Form6& c = jeu.window<Form6>();
         for (int i = 0; i < 200 && jeu.Module1.Etape != 14; ++i)
             local.advance(100);
         local.advance(10);
@@ -214,7 +215,7 @@ TEST_F(Form6Test, TheRhymeRepliesRightAndWrong) {
         EXPECT_EQ(jeu.Module1.Vie, 9);
         EXPECT_EQ(jeu.Module1.Etape, 14);
         EXPECT_EQ(c.Question2, 0);
-        EXPECT_TRUE(jeu.form5().Visible());
+        EXPECT_TRUE(jeu.window<Form5>().Visible());
         // The house as before the hunt.
         EXPECT_TRUE(c.ImgMeregrand.Visible());
         EXPECT_TRUE(c.ImgBonnet.Visible());
@@ -222,10 +223,10 @@ TEST_F(Form6Test, TheRhymeRepliesRightAndWrong) {
         EXPECT_EQ(c.ImgRouge.Left(), 900);
         EXPECT_TRUE(c.ImgLoup.Visible());
         EXPECT_FALSE(c.ImgLouplit.Visible());
-        EXPECT_TRUE(jeu.form7().ImgTapis.Visible());
-        EXPECT_TRUE(jeu.form7().EtiTapis.Visible());
-        EXPECT_TRUE(jeu.form7().ImgChandail.Visible());
-        EXPECT_TRUE(jeu.form7().ImgPentalon.Visible());
+        EXPECT_TRUE(jeu.window<Form7>().ImgTapis.Visible());
+        EXPECT_TRUE(jeu.window<Form7>().EtiTapis.Visible());
+        EXPECT_TRUE(jeu.window<Form7>().ImgChandail.Visible());
+        EXPECT_TRUE(jeu.window<Form7>().ImgPentalon.Visible());
         EXPECT_EQ(jeu.Module1.VetBonnet + jeu.Module1.VetChandail + jeu.Module1.VetPentalon, 0);
         EXPECT_EQ(c.FmeBulle4.Left(), 9480);
     }

@@ -6,6 +6,7 @@
 #include "GrandmotherPlay.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
+#include "scenes/WindowList.h"
 
 #include <QFile>
 
@@ -14,13 +15,13 @@ using namespace vx::grandmother;
 
 class Form7Test : public GameTest {
 protected:
-    Form6& f() { return game().form6(); }
-    Form7& g() { return game().form7(); }
+    Form6& f() { return game().window<Form6>(); }
+    Form7& g() { return game().window<Form7>(); }
     // The hunt has begun in bedroom one.
     void hunting() {
         d.startAtHouse();
-        game().form1().hide();
-        game().form5().show();
+        game().window<Form1>().hide();
+        game().window<Form5>().show();
         enterHouse(d);
         passInterrogation(d);
     }
@@ -57,12 +58,12 @@ TEST_F(Form7Test, TheMessagesFollowWhatIsStillMissing) {
         local.host().onUnexpectedBox = [](const BoxRecord& x) { ADD_FAILURE() << x.text.toStdString(); };
         Game& jeu = local.game();
         local.startAtHouse();
-        jeu.form1().hide();
-        jeu.form5().show();
+        jeu.window<Form1>().hide();
+        jeu.window<Form5>().show();
         enterHouse(local);
         passInterrogation(local);
-        Form6& un = jeu.form6();
-        Form7& deux = jeu.form7();
+        Form6& un = jeu.window<Form6>();
+        Form7& deux = jeu.window<Form7>();
         const std::size_t before = local.host().boxes().size();
         for (const char* p = c.order; *p; ++p) {
             local.host().answer(MsgResult::Ok);
@@ -183,7 +184,7 @@ TEST_F(Form7Test, CountdownAcrossTheDoorAndDeathInBedroomTwo) {
     EXPECT_EQ(lastBox().text,
         QStringLiteral("Vous n'avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué."));
     EXPECT_EQ(game().Module1.Vie, 9);
-    EXPECT_TRUE(game().form5().Visible());
+    EXPECT_TRUE(game().window<Form5>().Visible());
     EXPECT_FALSE(g().Visible());
     EXPECT_TRUE(g().ImgTapis.Visible());
     EXPECT_TRUE(g().EtiTapis.Visible());

@@ -6,6 +6,7 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/hare_tortoise/Form9.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 #include <QTime>
 
@@ -19,12 +20,12 @@ const QString kManger = QStringLiteral("Tu ne partiras pas comme ça...  Je dois
 
 class Form8Test : public GameTest {
 protected:
-    Form8& f() { return game().form8(); }
+    Form8& f() { return game().window<Form8>(); }
     // Grandmother's house shows the meadow when the wolf leaves it by its right
     // edge; the wolf stands where he last left the meadow (-30 the first time).
     void arrive() {
         d.startAtHouse();
-        game().form1().hide();
+        game().window<Form1>().hide();
         f().show();
         ASSERT_EQ(game().activeForm(), &f());
         ASSERT_EQ(f().ImgLoup.Left(), -30);
@@ -68,12 +69,12 @@ TEST_F(Form8Test, LeftEdgeLeadsBackToGrandmother) {
     ASSERT_EQ(f().ImgLoup.Left(), -1130);
     ASSERT_EQ(game().activeForm(), &f());
     d.key(Key::Left);
-    EXPECT_EQ(game().activeForm(), &game().form5());
-    EXPECT_TRUE(game().form5().MinFleche.Enabled());
+    EXPECT_EQ(game().activeForm(), &game().window<Form5>());
+    EXPECT_TRUE(game().window<Form5>().MinFleche.Enabled());
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(f().ImgLoup.Left(), -1130);
     // Back again, he stands where he left.
-    game().form5().hide();
+    game().window<Form5>().hide();
     f().show();
     EXPECT_EQ(f().ImgLoup.Left(), -1130);
 }
@@ -213,8 +214,8 @@ TEST_F(Form8Test, NewHourDuringTheQuestionCounts) {
         Driver fresh;
         fresh.host().onUnexpectedBox = d.host().onUnexpectedBox;
         fresh.startAtHouse();
-        Form8& m = fresh.game().form8();
-        fresh.game().form1().hide();
+        Form8& m = fresh.game().window<Form8>();
+        fresh.game().window<Form1>().hide();
         m.show();
         fresh.clock().setTimeOfDay(QTime(13, 59, 50));
         fresh.host().onBox = [&](const BoxRecord&) {
@@ -274,7 +275,7 @@ TEST_F(Form8Test, RightAnswerSendsTheHareToTheRace) {
         ASSERT_EQ(game().activeForm(), &f());
     }
     d.advance(100);
-    EXPECT_EQ(game().activeForm(), &game().form9());
+    EXPECT_EQ(game().activeForm(), &game().window<Form9>());
     EXPECT_FALSE(f().Visible());
     EXPECT_FALSE(f().MinAni.Enabled());
     EXPECT_FALSE(f().MinAvance.Enabled());

@@ -6,6 +6,7 @@
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/pigs/Form10.h"
+#include "scenes/WindowList.h"
 
 #include <QTime>
 #include <set>
@@ -14,11 +15,11 @@ using namespace vx;
 
 class Form9Test : public GameTest {
 protected:
-    Form9& f() { return game().form9(); }
+    Form9& f() { return game().window<Form9>(); }
     // The meadow hands over once the hare has run off; the race waits behind its rules.
     void arrive() {
         d.startAtHouse();
-        game().form1().hide();
+        game().window<Form1>().hide();
         f().show();
         ASSERT_EQ(game().activeForm(), &f());
     }
@@ -68,7 +69,7 @@ TEST_F(Form9Test, RulesHideTheHareUntilTheStart) {
     EXPECT_EQ(f().EtiLapin.Caption(), QStringLiteral("Énergie restante du lièvre"));
     hit(3);
     EXPECT_EQ(f().EtiMauve.Width(), 4501);
-    EXPECT_FALSE(game().form5().ImgArbre.Visible());
+    EXPECT_FALSE(game().window<Form5>().ImgArbre.Visible());
     d.advance(5000); // nothing runs before the start
     EXPECT_EQ(f().Img1.Top(), -30);
     EXPECT_EQ(f().EtiDécompte.Caption(), QStringLiteral("30"));
@@ -83,7 +84,7 @@ TEST_F(Form9Test, StartRunsTheRaceAndClosesTheWayBack) {
     EXPECT_FALSE(f().EtiIci.Visible());
     EXPECT_FALSE(f().EtiReglements.Visible());
     EXPECT_FALSE(f().EtiTexte.Visible());
-    EXPECT_TRUE(game().form5().ImgArbre.Visible());
+    EXPECT_TRUE(game().window<Form5>().ImgArbre.Visible());
     EXPECT_EQ(f().cursor(), Cursor::crosshair());
     hit();
     EXPECT_EQ(f().EtiMauve.Width(), 4201);
@@ -190,8 +191,8 @@ TEST_F(Form9Test, CaughtHareIsEatenAndTheStrawHouseBegins) {
         d.advance(100);
     EXPECT_LT(f().ImgLoup.Top(), -1000);
     EXPECT_FALSE(f().MinLoup.Enabled());
-    EXPECT_TRUE(game().form10().MinAni.Enabled());
-    EXPECT_EQ(game().activeForm(), &game().form10());
+    EXPECT_TRUE(game().window<Form10>().MinAni.Enabled());
+    EXPECT_EQ(game().activeForm(), &game().window<Form10>());
     EXPECT_FALSE(d.host().ended());
     EXPECT_EQ(game().Module1.Vie, 10);
 }
@@ -227,7 +228,7 @@ TEST_F(Form9Test, CatchAfterZeroStillWins) {
     hit(15);
     for (int guard = 0; guard < 200 && f().Visible(); ++guard)
         d.advance(100);
-    EXPECT_EQ(game().activeForm(), &game().form10());
+    EXPECT_EQ(game().activeForm(), &game().window<Form10>());
     EXPECT_EQ(boxCount(), 0);
 }
 
@@ -244,7 +245,7 @@ TEST_F(Form9Test, EscapeLosesALifeAndSetsTheRaceUpAgain) {
     EXPECT_EQ(lastBox().title, QStringLiteral("Vous êtes mort..."));
     EXPECT_EQ(lastBox().style, 80);
     EXPECT_EQ(game().Module1.Vie, 9);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << "Form" << n;
     expectSetUp();
     EXPECT_EQ(treeTops(), trees);
@@ -256,7 +257,7 @@ TEST_F(Form9Test, EscapeLosesALifeAndSetsTheRaceUpAgain) {
     hit(15);
     for (int guard = 0; guard < 200 && f().Visible(); ++guard)
         d.advance(100);
-    EXPECT_EQ(game().activeForm(), &game().form10());
+    EXPECT_EQ(game().activeForm(), &game().window<Form10>());
 }
 
 // Once the escape runs, hits still drain the bar; a fifteenth stops the countdown
@@ -303,8 +304,8 @@ TEST_F(Form9Test, LastLivesAreLostHereTheGameEndsAtTheNextScene) {
 // the time, watch him run, then catch him in the race.
 TEST_F(Form9Test, FromTheMeadowThroughTheRace) {
     d.startAtHouse();
-    Form8& pre = game().form8();
-    game().form1().hide();
+    Form8& pre = game().window<Form8>();
+    game().window<Form1>().hide();
     pre.show(); // as grandmother's right edge does
     d.clock().setTimeOfDay(QTime(21, 45, 10));
     d.key(Key::Right, 38);
@@ -317,10 +318,10 @@ TEST_F(Form9Test, FromTheMeadowThroughTheRace) {
     d.click(f().EtiIci);
     d.advance(3000);
     hit(15);
-    for (int guard = 0; guard < 200 && game().activeForm() != &game().form10(); ++guard)
+    for (int guard = 0; guard < 200 && game().activeForm() != &game().window<Form10>(); ++guard)
         d.advance(100);
-    EXPECT_EQ(game().activeForm(), &game().form10());
-    EXPECT_TRUE(game().form10().MinAni.Enabled());
-    EXPECT_TRUE(game().form5().ImgArbre.Visible());
+    EXPECT_EQ(game().activeForm(), &game().window<Form10>());
+    EXPECT_TRUE(game().window<Form10>().MinAni.Enabled());
+    EXPECT_TRUE(game().window<Form5>().ImgArbre.Visible());
     EXPECT_EQ(boxCount(), 2);
 }

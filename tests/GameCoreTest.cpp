@@ -7,6 +7,7 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
@@ -16,22 +17,26 @@ class GameCore : public GameTest {};
 // its end, creates the twelve other scenes in order and writes 10 on every badge.
 TEST_F(GameCore, StartUpOrder) {
     d.start();
+    const WindowList& list = game().windowList();
     EXPECT_TRUE(game().exists(0));
-    for (int n = 1; n <= 15; ++n)
-        EXPECT_FALSE(game().exists(n)) << n;
-    d.click(game().intro().EtiPasser);
+    for (std::size_t n = 1; n < list.size(); ++n)
+        EXPECT_FALSE(game().exists(int(n))) << n;
+    d.click(game().window<Intro>().EtiPasser);
+    // Past the introduction, every scene is made, in the list's order, and
+    // none of the windows the player opens himself (the door, the box).
     std::vector<QString> order;
     for (Form* f : game().forms())
         order.push_back(f->name());
-    const std::vector<QString> expected = {"Intro", "Form1", "Form2", "Form3", "Form4", "Form5", "Form6",
-        "Form7", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"};
+    std::vector<QString> expected;
+    for (const WindowRow& row : list)
+        if (row.kind == WindowKind::Intro || row.kind == WindowKind::Scene) expected.push_back(row.name);
     EXPECT_EQ(order, expected);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("10")) << n;
-    EXPECT_EQ(game().activeForm(), &game().form1());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
     EXPECT_EQ(boxCount(), 0); // ten lives: the first check shows nothing
-    for (int n = 2; n <= 13; ++n)
-        EXPECT_FALSE(game().scene(n).Visible()) << n;
+    for (int n : game().sceneNumbers())
+        EXPECT_EQ(game().scene(n).Visible(), n == WindowNo::Form1) << n;
 }
 
 // A death shows at once on every badge; the game ends only at the next scene
@@ -39,10 +44,10 @@ TEST_F(GameCore, StartUpOrder) {
 TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
     d.startAtHouse();
     game().setVie(0);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("0"));
     game().setVie(-1);
-    EXPECT_EQ(game().form13().livesLabel().Caption(), QStringLiteral("-1"));
+    EXPECT_EQ(game().window<Form13>().livesLabel().Caption(), QStringLiteral("-1"));
     EXPECT_FALSE(game().ended());
     d.host().answer(MsgResult::Ok);
     d.key(Key::Right, 53); // walks out to the forest entrance, which becomes active
@@ -56,8 +61,8 @@ TEST_F(GameCore, LivesReachZeroThenTheNextActivationEndsTheGame) {
 TEST_F(GameCore, BoxAndDoorRunNoLivesCheck) {
     d.startAtHouse();
     game().setVie(0);
-    game().boite().show();
-    game().form14().show();
+    game().window<Boite>().show();
+    game().window<Form14>().show();
     EXPECT_FALSE(game().ended());
     EXPECT_EQ(boxCount(), 0);
 }
@@ -68,7 +73,7 @@ TEST_F(GameCore, ClosingAMessageBoxRaisesNoActivate) {
     d.startAtHouse();
     game().Module1.Vie = 0;
     d.host().answer(MsgResult::Ok);
-    d.click(game().form1().EtiPorte); // "AVERTISSEMENT": the tortoise is still there
+    d.click(game().window<Form1>().EtiPorte); // "AVERTISSEMENT": the tortoise is still there
     EXPECT_EQ(boxCount(), 1);
     EXPECT_FALSE(game().ended());
 }
@@ -76,9 +81,9 @@ TEST_F(GameCore, ClosingAMessageBoxRaisesNoActivate) {
 // Clicking into another game window makes it active, which runs its check.
 TEST_F(GameCore, ClickingIntoASceneActivatesIt) {
     d.startAtHouse();
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     d.click(house.EtiObjets);
-    EXPECT_EQ(game().activeForm(), &game().boite());
+    EXPECT_EQ(game().activeForm(), &game().window<Boite>());
     d.clickAt(house, 100, 100);
     EXPECT_EQ(game().activeForm(), &house);
 }
@@ -87,11 +92,11 @@ TEST_F(GameCore, ClickingIntoASceneActivatesIt) {
 // active again (and runs its check).
 TEST_F(GameCore, ClosingTheBoxGivesTheKeysBackToTheScene) {
     d.startAtHouse();
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     d.click(house.EtiObjets);
     d.key(Key::Left);
     EXPECT_EQ(house.ImgLoup.Left(), 5160); // the box has the keys
-    game().closeRequested(game().boite());
+    game().closeRequested(game().window<Boite>());
     EXPECT_EQ(game().activeForm(), &house);
     d.key(Key::Left);
     EXPECT_EQ(house.ImgLoup.Left(), 5060);
@@ -100,20 +105,20 @@ TEST_F(GameCore, ClosingTheBoxGivesTheKeysBackToTheScene) {
 // A scene's close box quits the game; the box's and the door's only close them.
 TEST_F(GameCore, CloseBoxes) {
     d.startAtHouse();
-    game().boite().show();
-    game().closeRequested(game().boite());
-    EXPECT_FALSE(game().boite().Visible());
-    game().form14().show();
-    game().form14().Dfv2.setValue(7);
-    game().closeRequested(game().form14());
-    EXPECT_FALSE(game().form14().Visible());
+    game().window<Boite>().show();
+    game().closeRequested(game().window<Boite>());
+    EXPECT_FALSE(game().window<Boite>().Visible());
+    game().window<Form14>().show();
+    game().window<Form14>().Dfv2.setValue(7);
+    game().closeRequested(game().window<Form14>());
+    EXPECT_FALSE(game().window<Form14>().Visible());
     // The door is only put away: opened again, its wheels are where they were.
-    game().form14().show();
-    EXPECT_EQ(game().form14().Dfv2.Value(), 7);
-    EXPECT_EQ(game().form14().Eti2.Caption(), QStringLiteral("7"));
-    game().closeRequested(game().form14());
+    game().window<Form14>().show();
+    EXPECT_EQ(game().window<Form14>().Dfv2.Value(), 7);
+    EXPECT_EQ(game().window<Form14>().Eti2.Caption(), QStringLiteral("7"));
+    game().closeRequested(game().window<Form14>());
     EXPECT_FALSE(game().ended());
-    game().closeRequested(game().form1());
+    game().closeRequested(game().window<Form1>());
     EXPECT_TRUE(game().ended());
     EXPECT_TRUE(d.host().ended());
 }
@@ -155,8 +160,8 @@ TEST_F(GameCore, EveryWindowIsWellFormed) {
         QStringLiteral("Form11.ImgLoup"), // waits off the left edge for the wolf to arrive
     };
     d.startAtHouse();
-    game().boite();
-    game().form14();
+    game().window<Boite>();
+    game().window<Form14>();
     QStringList outside;
     for (Form* f : game().forms()) {
         EXPECT_FALSE(f->Caption().isEmpty()) << f->name().toStdString();
@@ -234,7 +239,7 @@ TEST_F(GameCore, ADeathShowsItsBoxThenTakesALifeOnEveryBadge) {
     });
     EXPECT_EQ(vieDuringBox, 10);
     EXPECT_EQ(lastBox().style, 80);
-    for (int n = 1; n <= 13; ++n)
+    for (int n : game().sceneNumbers())
         EXPECT_EQ(game().scene(n).livesLabel().Caption(), QStringLiteral("9")) << n;
     EXPECT_FALSE(game().ended());
 }

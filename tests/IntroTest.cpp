@@ -3,6 +3,7 @@
 #include "scenes/opening/Intro.h"
 #include "GameFixture.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
@@ -26,7 +27,7 @@ struct WolfAt {
 
 class IntroTest : public GameTest {
 protected:
-    Intro& intro() { return game().intro(); }
+    Intro& intro() { return game().window<Intro>(); }
     // Lets the clock run up to an instant counted from the start of the game.
     void runTo(int ms) { d.advance(ms - int(d.nowMs())); }
     // A click on the skip label that arrives while a handler runs: it is handled
@@ -134,7 +135,7 @@ TEST_F(IntroTest, HouseIsShownOnceAfterTheHold) {
     d.advance(1); // the tick that finds the title above 55 points holds it for 2 s
     EXPECT_EQ(d.nowMs(), 24000);
     EXPECT_EQ(d.host().shows("Form1"), 1);
-    EXPECT_EQ(game().activeForm(), &game().form1());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
     EXPECT_FALSE(intro().Visible());
     EXPECT_FALSE(intro().MinGrosseur.Enabled());
     EXPECT_EQ(game().Module1.Vie, 10);
@@ -156,7 +157,7 @@ TEST_F(IntroTest, SkipBeforeTheFirstLine) {
     d.click(intro().EtiPasser);
     EXPECT_TRUE(game().exists(1));
     EXPECT_EQ(d.host().shows("Form1"), 1);
-    EXPECT_EQ(game().activeForm(), &game().form1());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
     EXPECT_FALSE(intro().Visible());
     EXPECT_FALSE(intro().MinLoup.Enabled());
     EXPECT_FALSE(intro().MinGrosseur.Enabled());
@@ -180,7 +181,7 @@ TEST_F(IntroTest, SkipDuringTheTitleStopsItsGrowth) {
     EXPECT_EQ(intro().EtiNom.Left(), 10500);
     EXPECT_FALSE(intro().Visible());
     EXPECT_EQ(d.host().shows("Form1"), 1);
-    EXPECT_EQ(game().activeForm(), &game().form1());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
 }
 
 // A skip handled inside the text timer's yield is followed by the rest of that tick on the hidden window.
@@ -213,8 +214,8 @@ TEST_F(IntroTest, SkipAsTheHoldBeginsShowsTheHouseAgain) {
     d.advance(1);
     EXPECT_EQ(d.nowMs(), 24000); // the hold still ran its two seconds
     EXPECT_EQ(d.host().shows("Form1"), 2);
-    EXPECT_EQ(game().activeForm(), &game().form1());
-    EXPECT_TRUE(game().form1().Visible());
+    EXPECT_EQ(game().activeForm(), &game().window<Form1>());
+    EXPECT_TRUE(game().window<Form1>().Visible());
     EXPECT_FALSE(intro().Visible());
     d.advance(10000);
     EXPECT_EQ(d.host().shows("Form1"), 2);

@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "scenes/opening/Form1.h"
 #include "toolkit/Text.h"
+#include "scenes/WindowList.h"
 
 #include <QTime>
 #include <clocale>
@@ -61,8 +62,8 @@ TEST_F(FrenchDesktop, TheLeadingNumberReadsThePoint) {
 // At 10:10, "10" then "5.5" is less than five minutes off: the hare believes it.
 TEST_F(FrenchDesktop, TheHareBelievesDecimalMinutes) {
     d.startAtHouse();
-    game().form1().hide();
-    Form8& f = game().form8();
+    game().window<Form1>().hide();
+    Form8& f = game().window<Form8>();
     f.show();
     d.clock().setTimeOfDay(QTime(10, 10));
     d.host().answerInput(QStringLiteral("10"));

@@ -6,14 +6,15 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 class ObjectBox : public GameTest {
 protected:
     void SetUp() override { d.startAtHouse(); }
-    Boite& box() { return game().boite(); }
-    void open() { d.click(game().form1().EtiObjets); }
+    Boite& box() { return game().window<Boite>(); }
+    void open() { d.click(game().window<Form1>().EtiObjets); }
     void expectEverySlot(const std::function<void(Scene&, int)>& check) {
         for (int n : slotSceneNumbers())
             check(game().scene(n), n);
@@ -30,7 +31,7 @@ TEST_F(ObjectBox, ShowsTheObjectsTakenWhenActivated) {
     // Taken while the box is open behind a scene: shown at its next activation.
     game().Module1.ObjChain = 1;
     EXPECT_FALSE(box().ImgChain.Visible());
-    d.clickAt(game().form1(), 100, 100);
+    d.clickAt(game().window<Form1>(), 100, 100);
     open();
     EXPECT_TRUE(box().ImgChain.Visible());
     // Closed with its close box, it comes back showing the same.
@@ -51,10 +52,10 @@ TEST_F(ObjectBox, ChoosingGivesEachSceneItsPicture) {
         int ownScene;
         Image* ownCopy;
     } cases[] = {
-        {&box().ImgChain, Objet::Chain, 5, &game().form5().ImgChain},
-        {&box().ImgChapeau, Objet::Chapeau, 1, &game().form1().ImgChapeau},
-        {&box().ImgDynamite, Objet::Dynamite, 12, &game().form12().ImgDynamite},
-        {&box().ImgAllumeur, Objet::Allumeur, 12, &game().form12().ImgAllumeur},
+        {&box().ImgChain, Objet::Chain, 5, &game().window<Form5>().ImgChain},
+        {&box().ImgChapeau, Objet::Chapeau, 1, &game().window<Form1>().ImgChapeau},
+        {&box().ImgDynamite, Objet::Dynamite, 12, &game().window<Form12>().ImgDynamite},
+        {&box().ImgAllumeur, Objet::Allumeur, 12, &game().window<Form12>().ImgAllumeur},
     };
     for (const Case& c : cases) {
         d.click(*c.boxImage);
@@ -72,7 +73,7 @@ TEST_F(ObjectBox, ChoosingGivesEachSceneItsPicture) {
 // A click on the slot switches idle and in use on all eleven scenes at once;
 // an empty slot does nothing.
 TEST_F(ObjectBox, SlotClickSwitchesEverywhere) {
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     d.click(house.ImgObjet); // empty: nothing
     expectEverySlot([](Scene& s, int) { EXPECT_EQ(s.slotFrame().BackColor(), kSlotIdle); });
     game().Module1.ObjChapeau = 1;
@@ -94,7 +95,7 @@ TEST_F(ObjectBox, SlotClickSwitchesEverywhere) {
 
 // The box's own hat picture in the house's slot never counts as the hat in use.
 TEST_F(ObjectBox, LookAlikeNeverPasses) {
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     house.ImgObjet.setPicture(box().ImgChapeau.picture());
     house.EtiBoite.setBackColor(kSlotInUse);
     EXPECT_FALSE(objectslot::enService(house, Objet::Chapeau));

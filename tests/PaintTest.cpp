@@ -5,6 +5,7 @@
 #include "scenes/opening/Form1.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Text.h"
+#include "scenes/WindowList.h"
 
 #include <QPainter>
 #include <vector>
@@ -62,7 +63,7 @@ TEST_F(Paint, DragOutlineFollowsTheMouse) {
 // A repaint is asked for only when something visible changed.
 TEST_F(Paint, TimersThatChangeNothingCostNoRepaint) {
     d.startAtHouse();
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     house.clearDirty();
     const int before = d.host().repaints();
     d.advance(5000); // the hidden forest entrance's arrow and the other timers run
@@ -151,7 +152,7 @@ TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
 // over it, with the very same pixels.
 TEST_F(Paint, ACanvasKeepingNoLargeRasterDrawsTheSame) {
     const ScopedRasterBudget none(0); // beyond what windows hold, only the raster drawn last stays
-    Boite& box = game().boite();
+    Boite& box = game().window<Boite>();
     box.show();
     const QSize picture = box.picture().sizePx();
     const std::size_t pictureBytes = std::size_t(picture.width()) * std::size_t(picture.height()) * 4;

@@ -10,6 +10,7 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/hare_tortoise/Form9.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/WindowList.h"
 
 #include <QImage>
 #include <functional>
@@ -94,21 +95,21 @@ struct Play : PigsTest {
     void huntInBedroomTwo() {
         using namespace grandmother;
         d.startAtHouse();
-        game().form1().hide();
-        game().form5().show();
+        game().window<Form1>().hide();
+        game().window<Form5>().show();
         enterHouse(d);
         passInterrogation(d);
-        walkTo(d, game().form6().ImgLoup, 3540);
-        ASSERT_TRUE(game().form6().EtiPorte.Enabled());
-        d.click(game().form6().EtiPorte);
-        ASSERT_EQ(game().activeForm(), &game().form7());
+        walkTo(d, game().window<Form6>().ImgLoup, 3540);
+        ASSERT_TRUE(game().window<Form6>().EtiPorte.Enabled());
+        d.click(game().window<Form6>().EtiPorte);
+        ASSERT_EQ(game().activeForm(), &game().window<Form7>());
     }
     void hareRace() {
         d.startAtHouse();
-        game().form1().hide();
-        game().form9().show();
-        d.click(game().form9().EtiIci);
-        ASSERT_TRUE(game().form9().MinTemps.Enabled());
+        game().window<Form1>().hide();
+        game().window<Form9>().show();
+        d.click(game().window<Form9>().EtiIci);
+        ASSERT_TRUE(game().window<Form9>().MinTemps.Enabled());
     }
     void strawHouse() {
         strawRules();
@@ -124,12 +125,12 @@ struct Play : PigsTest {
     // The race started and the wolf's first run-up under way.
     void tortoiseRace() {
         disguisedBeforeTheTortoise(d);
-        d.click(game().form1().EtiTortue);
+        d.click(game().window<Form1>().EtiTortue);
         d.advance(1200 + 50 + 3 * 3000);
-        ASSERT_EQ(game().activeForm(), &game().form13());
-        d.click(game().form13().EtiIci);
+        ASSERT_EQ(game().activeForm(), &game().window<Form13>());
+        d.click(game().window<Form13>().EtiIci);
         d.key(Key::Space);
-        ASSERT_TRUE(game().form13().MinBarre.Enabled());
+        ASSERT_TRUE(game().window<Form13>().MinBarre.Enabled());
     }
     void introduction() { d.start(); }
     // The brick house's dynamite lit, the explosion about to begin.
@@ -139,10 +140,10 @@ struct Play : PigsTest {
         arriveAtBrickHouse();
         d.advance(9000);
         ASSERT_EQ(briques().Phase, 7);
-        inHand(briques(), game().boite().ImgDynamite);
+        inHand(briques(), game().window<Boite>().ImgDynamite);
         d.host().answer(MsgResult::Ok);
         d.click(briques().EtiPorte);
-        inHand(briques(), game().boite().ImgAllumeur);
+        inHand(briques(), game().window<Boite>().ImgAllumeur);
         d.host().answer(MsgResult::Ok);
         d.click(briques().ImgDynamite);
         ASSERT_TRUE(advanceUntil([&] { return briques().Phase == 9; }, 5000));
@@ -193,16 +194,16 @@ TEST(Pause, EveryTimedTrialTakesUpExactlyWhereItStood) {
         std::set<QString> leftOut;
     };
     const Case cases[] = {
-        {"the hunt in bedroom two", &Play::huntInBedroomTwo, [](Game& g) -> Form& { return g.form7(); },
+        {"the hunt in bedroom two", &Play::huntInBedroomTwo, [](Game& g) -> Form& { return g.window<Form7>(); },
             2'450, 30'000, {}},
-        {"the hare race", &Play::hareRace, [](Game& g) -> Form& { return g.form9(); }, 10'030, 20'500,
+        {"the hare race", &Play::hareRace, [](Game& g) -> Form& { return g.window<Form9>(); }, 10'030, 20'500,
             {QStringLiteral("ImgLapin")}},
-        {"the straw house", &Play::strawHouse, [](Game& g) -> Form& { return g.form10(); }, 12'345, 32'000,
+        {"the straw house", &Play::strawHouse, [](Game& g) -> Form& { return g.window<Form10>(); }, 12'345, 32'000,
             {}},
-        {"the wood house", &Play::woodHouse, [](Game& g) -> Form& { return g.form11(); }, 7'005, 16'000, {}},
-        {"the tortoise race", &Play::tortoiseRace, [](Game& g) -> Form& { return g.form13(); }, 1'234, 32'000,
+        {"the wood house", &Play::woodHouse, [](Game& g) -> Form& { return g.window<Form11>(); }, 7'005, 16'000, {}},
+        {"the tortoise race", &Play::tortoiseRace, [](Game& g) -> Form& { return g.window<Form13>(); }, 1'234, 32'000,
             {}},
-        {"the introduction", &Play::introduction, [](Game& g) -> Form& { return g.intro(); }, 2'550, 30'000,
+        {"the introduction", &Play::introduction, [](Game& g) -> Form& { return g.window<Intro>(); }, 2'550, 30'000,
             {}},
     };
     for (const Case& c : cases)
@@ -302,8 +303,8 @@ TEST(Pause, TheExplosionsWaitStandsStillUntilPAgain) {
         }
         ASSERT_TRUE(resumed);
         EXPECT_FALSE(game.paused());
-        EXPECT_EQ(game.activeForm(), &game.form2());
-        EXPECT_EQ(plain.game().activeForm(), &plain.game().form2());
+        EXPECT_EQ(game.activeForm(), &game.window<Form2>());
+        EXPECT_EQ(plain.game().activeForm(), &plain.game().window<Form2>());
         EXPECT_EQ(paused.d.nowMs() - plain.d.nowMs(), kPauseMs);
         EXPECT_EQ(game.gameTimeUs(), plain.game().gameTimeUs());
         expectSameTrace(plain, paused); // each spark at the same game time
@@ -449,7 +450,7 @@ TEST(Pause, CloseBoxesActWhilePaused) {
 TEST(Pause, TheVeilComesAndGoesWhole) {
     Driver d;
     d.startAtHouse();
-    Form1& house = d.game().form1();
+    Form1& house = d.game().window<Form1>();
     PartialCanvas canvas;
     canvas.look(house);
     const QImage plain = renderForm(house);

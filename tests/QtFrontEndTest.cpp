@@ -11,6 +11,7 @@
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +59,7 @@ protected:
     // Past the introduction, in the wolf's house.
     void startAtHouse() {
         fe.start();
-        game.dispatch([this] { game.intro().EtiPasser_Click(); });
+        game.dispatch([this] { game.window<Intro>().EtiPasser_Click(); });
         settle();
     }
     static void settle() {
@@ -115,7 +116,7 @@ protected:
 // change nothing.
 TEST_F(QtFront, ArrowKeysWalkTheWolfRepeatsIncluded) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     const int start = house.ImgLoup.Left();
     key(widget(house), Qt::Key_Left);
     key(widget(house), Qt::Key_Left, true);
@@ -150,9 +151,9 @@ TEST_F(QtFront, YesNoBoxReturnIsOuiEscapeIsNon) {
 // which comes back created anew.
 TEST_F(QtFront, CloseBoxes) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     game.dispatch([&] { house.EtiObjets_Click(); });
-    FormWidget& first = widget(game.boite());
+    FormWidget& first = widget(game.window<Boite>());
     const QPoint centred = first.pos();
     first.move(centred + QPoint(120, 80)); // the player drags the box aside
     first.close();
@@ -160,8 +161,8 @@ TEST_F(QtFront, CloseBoxes) {
     EXPECT_FALSE(game.ended());
     EXPECT_EQ(game.activeForm(), &house); // the keys go back to the scene
     game.dispatch([&] { house.EtiObjets_Click(); });
-    EXPECT_TRUE(game.boite().Visible());
-    EXPECT_EQ(widget(game.boite()).pos(), centred); // made again, centred again
+    EXPECT_TRUE(game.window<Boite>().Visible());
+    EXPECT_EQ(widget(game.window<Boite>()).pos(), centred); // made again, centred again
     widget(house).close();
     settle();
     EXPECT_TRUE(game.ended());
@@ -171,10 +172,10 @@ TEST_F(QtFront, CloseBoxes) {
 // and runs Activate: the box shows an object taken meanwhile.
 TEST_F(QtFront, ActivationByTheWindowSystemRunsActivate) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     game.dispatch([&] { house.EtiObjets_Click(); });
     settle();
-    Boite& box = game.boite();
+    Boite& box = game.window<Boite>();
     ASSERT_EQ(game.activeForm(), &box);
     widget(house).activateWindow(); // a click on the house's title bar
     settle();
@@ -221,9 +222,9 @@ TEST_F(QtFront, AnyButtonRaisesMouseDownOnlyTheLeftClicks) {
 // open hand, not the pointing hand left from the sign.
 TEST_F(QtFront, CursorFollowsWhatLiesUnderAStillPointer) {
     startAtHouse();
-    Form2& entree = game.form2();
+    Form2& entree = game.window<Form2>();
     game.dispatch([&] {
-        game.form1().hide();
+        game.window<Form1>().hide();
         entree.ImgLoup.setLeft(6000); // in front of the sign
         entree.show();
     });
@@ -241,7 +242,7 @@ TEST_F(QtFront, CursorFollowsWhatLiesUnderAStillPointer) {
     // The pointer rests over the sky, where the sign puzzle's window stood.
     const QPoint sky(20, 120);
     QCursor::setPos(w2.mapToGlobal(sky));
-    game.dispatch([&] { game.form3().CmdQuitter_Click(); });
+    game.dispatch([&] { game.window<Form3>().CmdQuitter_Click(); });
     settle();
     EXPECT_EQ(w2.cursor().pixmap().cacheKey(), fe.cursorFor(entree.cursor()).pixmap().cacheKey());
 }
@@ -249,7 +250,7 @@ TEST_F(QtFront, CursorFollowsWhatLiesUnderAStillPointer) {
 // During a long wait the windows still repaint, while keys wait for its end.
 TEST_F(QtFront, WaitRepaintsButHoldsInput) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     FormWidget& w = widget(house);
     struct PaintCounter : QObject {
         QtFrontEnd* fe = nullptr;
@@ -295,7 +296,7 @@ TEST_F(QtFront, WaitRepaintsButHoldsInput) {
 TEST_F(QtFront, PausedTheGameSleepsAndTakesNoInput) {
     fe.start(); // the introduction: its timers run
     settle();
-    Intro& intro = game.intro();
+    Intro& intro = game.window<Intro>();
     FormWidget& w = widget(intro);
     ASSERT_TRUE(fe.timersArmed());
     for (const int pauseKey : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
@@ -332,7 +333,7 @@ TEST_F(QtFront, PausedTheGameSleepsAndTakesNoInput) {
 // runs the time it had left.
 TEST_F(QtFront, PDuringAWaitHoldsItUntilPAgain) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     FormWidget& w = widget(house);
     const int start = house.ImgLoup.Left();
     fe.hold();
@@ -381,7 +382,7 @@ TEST_F(QtFront, PDuringAWaitHoldsItUntilPAgain) {
 // and the window then shows the very pixels of the whole scene drawn afresh.
 TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     FormWidget& w = widget(house);
     struct PaintRegions : QObject {
         QRegion painted;
@@ -408,9 +409,9 @@ TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
 // question is never asked.
 TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
     startAtHouse();
-    Form8& meadow = game.form8();
+    Form8& meadow = game.window<Form8>();
     game.dispatch([&] {
-        game.form1().hide();
+        game.window<Form1>().hide();
         meadow.ImgLoup.setLeft(3700); // close enough to talk
         meadow.show();
     });
@@ -458,9 +459,9 @@ TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
 // introduction, with no frame and no task-bar entry, shows it nowhere and has none.
 TEST_F(QtFront, WindowsShowTheApplicationsIcon) {
     startAtHouse();
-    EXPECT_TRUE(widget(game.intro()).windowIcon().isNull());
+    EXPECT_TRUE(widget(game.window<Intro>()).windowIcon().isNull());
     const QImage icon =
-        widget(game.form1()).windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+        widget(game.window<Form1>()).windowIcon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(48, 48));
     const auto forestGreen = [&](QPoint p) {
         const QColor c = icon.pixelColor(p);
@@ -563,7 +564,7 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
     // Return pressed in the scene and still held when the box opens: long after,
     // a press of it (the window system does not always say it repeats) does
     // nothing until it has been let go.
-    FormWidget& house = widget(game.form1());
+    FormWidget& house = widget(game.window<Form1>());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&house, &down);
     std::vector<bool> openAfter;
@@ -592,9 +593,9 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
 // the hare's bubble and its trail, which stay in sight while the player answers.
 TEST_F(QtFront, TheHaresQuestionIsReadableBesideHisBubble) {
     startAtHouse();
-    Form8& pre = game.form8();
+    Form8& pre = game.window<Form8>();
     game.dispatch([&] {
-        game.form1().hide();
+        game.window<Form1>().hide();
         pre.show();
     });
     settle();
@@ -638,24 +639,24 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
     } restore;
     Asset::setRasterBudget(0); // only the one just drawn stays beyond what windows hold
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     settle();
     const QImage first = widget(house).grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::weak_ptr<const QImage> background = house.picture().asset()->raster(house.picture().sizePx());
     ASSERT_FALSE(background.expired()) << "the house's background is drawn at its own size";
     const std::size_t withHouse = Asset::rasterBytes();
     // Another picture drawn meanwhile: the house, still shown, keeps its own.
-    game.form2().ImgLoup.picture().asset()->raster(QSize(40, 40));
+    game.window<Form2>().ImgLoup.picture().asset()->raster(QSize(40, 40));
     EXPECT_FALSE(background.expired());
     game.dispatch([&] {
         house.hide();
-        game.form2().show();
+        game.window<Form2>().show();
     });
     settle();
     EXPECT_TRUE(background.expired()) << "the hidden house still holds its background";
     EXPECT_GT(Asset::rasterBytes(), 0u);
     game.dispatch([&] {
-        game.form2().hide();
+        game.window<Form2>().hide();
         house.show();
     });
     settle();
@@ -669,7 +670,7 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
 TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
     fe.setSpeech(std::make_unique<DesktopSpeech>(QLocale(QLocale::French), QStringLiteral("no-such-engine")));
     startAtHouse();
-    Form1& house = game.form1();
+    Form1& house = game.window<Form1>();
     fe.hold();
     QStringList seen;
     QTimer watch;

@@ -12,6 +12,7 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
+#include "scenes/WindowList.h"
 
 #include <QRegularExpression>
 #include <ostream>
@@ -52,8 +53,8 @@ protected:
     // Grandmother's house from outside, as the forest hands the wolf over.
     void atGrandmothers() {
         d.startAtHouse();
-        game().form1().hide();
-        Form5& dehors = game().form5();
+        game().window<Form1>().hide();
+        Form5& dehors = game().window<Form5>();
         dehors.ImgLoup.setLeft(-1080);
         dehors.MinFleche.start();
         dehors.show();
@@ -69,13 +70,13 @@ TEST_F(ReadAloud, TheIntroductionAndTheHouseInOrder) {
     d.start();
     d.key(Key::V);
     d.advance(25000);
-    ASSERT_TRUE(game().form1().Visible());
+    ASSERT_TRUE(game().window<Form1>().Visible());
     d.key(Key::Left, 16);
-    d.click(game().form1().EtiTortue);
+    d.click(game().window<Form1>().EtiTortue);
     d.advance(1500);
     d.key(Key::Right, 16);
     d.host().answer(MsgResult::Ok);
-    d.click(game().form1().EtiPorte);
+    d.click(game().window<Form1>().EtiPorte);
     const std::vector<Utterance> expected = {
         at(0, "Lecture à voix haute activée."),
         at(4000, "Vous êtes un loup..."),
@@ -97,12 +98,12 @@ TEST_F(ReadAloud, TheIntroductionAndTheHouseInOrder) {
 TEST_F(ReadAloud, TheForestEntranceTheSignAndThePath) {
     d.startAtHouse();
     d.key(Key::V);
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     d.key(Key::Right, 53);
     ASSERT_TRUE(entree.Visible());
     d.key(Key::Right, 90);
     d.click(entree.EtiPencarte);
-    Form3& pancarte = game().form3();
+    Form3& pancarte = game().window<Form3>();
     ASSERT_TRUE(pancarte.Visible());
     d.click(pancarte.EtiBouton); // the tiles all wrong
     d.moveTo(pancarte.ImgTuile(0));
@@ -112,7 +113,7 @@ TEST_F(ReadAloud, TheForestEntranceTheSignAndThePath) {
     d.advance(100);
     d.host().answer(MsgResult::Yes);
     d.click(entree.ImgFleche);
-    ASSERT_TRUE(game().form4().Visible());
+    ASSERT_TRUE(game().window<Form4>().Visible());
     std::vector<QString> texts;
     for (const Utterance& u : said())
         texts.push_back(u.text);
@@ -136,7 +137,7 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
     atGrandmothers();
     d.key(Key::V);
     grandmother::enterHouse(d);
-    Form6& chambre = game().form6();
+    Form6& chambre = game().window<Form6>();
     d.advance(3400 + 2000 + 10);
     ASSERT_EQ(chambre.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
     const std::size_t before = said().size();
@@ -194,7 +195,7 @@ TEST_F(ReadAloud, TheVoiceEndsWithTheGame) {
     d.host().answer(MsgResult::Ok); // thrown out
     d.host().answer(MsgResult::Ok); // the end of the game
     EXPECT_EQ(d.host().speechStops(), 0);
-    d.click(game().form6().Opt1);
+    d.click(game().window<Form6>().Opt1);
     ASSERT_TRUE(game().ended());
     ASSERT_FALSE(said().empty());
     // Thrown out first: the house outside shows as the box opens.
@@ -208,11 +209,11 @@ TEST_F(ReadAloud, TheVoiceEndsWithTheGame) {
 // as their title, the rules, then how to begin.
 TEST_F(ReadAloud, LinesThatComeTogetherAreReadTopToBottom) {
     disguisedBeforeTheTortoise(d);
-    Form1& maison = game().form1();
+    Form1& maison = game().window<Form1>();
     d.key(Key::V);
     d.click(maison.EtiTortue);
     d.advance(1200 + 50 + 3 * 3000);
-    Form13& course = game().form13();
+    Form13& course = game().window<Form13>();
     ASSERT_TRUE(course.Visible());
     ASSERT_FALSE(said().empty());
     EXPECT_EQ(said().back().text, QStringLiteral("Course contre la tortue. RÈGLEMENTS. ") +
@@ -227,7 +228,7 @@ TEST_F(ReadAloud, LinesThatComeTogetherAreReadTopToBottom) {
 TEST_F(ReadAloud, NothingIsSaidWhileReadingIsOff) {
     d.start();
     d.advance(25000);
-    Form1& maison = game().form1();
+    Form1& maison = game().window<Form1>();
     d.key(Key::Left, 16);
     d.click(maison.EtiTortue);
     d.advance(1500);
@@ -274,9 +275,9 @@ TEST_F(ReadAloud, WithoutAServiceVTellsThePlayerOnce) {
         fresh.advance(1000);
         EXPECT_EQ(fresh.host().boxes().size(), 1u);
         EXPECT_TRUE(fresh.host().utterances().empty());
-        const int left = fresh.game().form1().ImgLoup.Left();
+        const int left = fresh.game().window<Form1>().ImgLoup.Left();
         fresh.key(Key::Left);
-        EXPECT_EQ(fresh.game().form1().ImgLoup.Left(), left - 100); // the game goes on
+        EXPECT_EQ(fresh.game().window<Form1>().ImgLoup.Left(), left - 100); // the game goes on
     }
 }
 
@@ -291,7 +292,7 @@ TEST_F(ReadAloud, ALateNoticeNeverStacksOnABox) {
     } starting;
     game().setSpeech(&starting);
     d.startAtHouse();
-    Form1& maison = game().form1();
+    Form1& maison = game().window<Form1>();
     d.key(Key::V);
     EXPECT_TRUE(d.host().boxes().empty());
     std::vector<QString> events;

@@ -28,6 +28,7 @@
 #include "scenes/pigs/Form10.h"
 #include "scenes/pigs/Form11.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -84,16 +85,16 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.note(QStringLiteral("The introduction, to its end."));
     d.start();
     d.advance(25000);
-    Form1& house = game().form1();
+    Form1& house = game().window<Form1>();
     ASSERT_TRUE(house.Visible());
-    EXPECT_FALSE(game().intro().Visible());
+    EXPECT_FALSE(game().window<Intro>().Visible());
     EXPECT_EQ(house.EtiVie.Caption(), QStringLiteral("10"));
 
     // Out of the house by the right edge, along the road to the sign.
     d.note(QStringLiteral("The wolf's house: out by the right edge."));
     d.key(Key::Right, 53);
     d.note(QStringLiteral("The forest entrance: along the road to the sign."));
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     ASSERT_TRUE(entree.Visible());
     d.key(Key::Right, 90); // up against the tree
     EXPECT_EQ(entree.ImgLoup.Left(), 6620);
@@ -103,7 +104,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
 
     // The sign puzzle: every tile dragged into its own cell.
     d.note(QStringLiteral("The sign puzzle: every tile into its own cell."));
-    Form3& pencarte = game().form3();
+    Form3& pencarte = game().window<Form3>();
     ASSERT_TRUE(pencarte.Visible());
     for (int k = 0; k < 9; ++k) {
         d.moveTo(pencarte.ImgTuile(k));
@@ -124,7 +125,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     ASSERT_TRUE(entree.ImgFleche.Visible());
     d.host().answer(MsgResult::Yes);
     d.click(entree.ImgFleche);
-    Form4& foret = game().form4();
+    Form4& foret = game().window<Form4>();
     ASSERT_TRUE(foret.Visible());
 
     // A left exit leads to the clearing with the hat; it is taken in the middle.
@@ -160,8 +161,8 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
 
     // The hat is now in the box, and can be put in hand.
     d.click(foret.EtiObjets);
-    ASSERT_TRUE(game().boite().ImgChapeau.Visible());
-    d.click(game().boite().ImgChapeau);
+    ASSERT_TRUE(game().window<Boite>().ImgChapeau.Visible());
+    d.click(game().window<Boite>().ImgChapeau);
     d.clickAt(foret, 5000, 5000);
     d.click(foret.ImgObjet);
     EXPECT_TRUE(objectslot::enService(house, Objet::Chapeau));
@@ -172,7 +173,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     // The route of the map: right, up, up, left, down, left, up, up.
     for (int key : {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up})
         walk(key);
-    Form5& mereGrand = game().form5();
+    Form5& mereGrand = game().window<Form5>();
     EXPECT_TRUE(mereGrand.Visible());
     EXPECT_FALSE(foret.Visible());
     EXPECT_EQ(mereGrand.ImgLoup.Left(), -1080);
@@ -191,7 +192,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     grandmother::huntClothes(d);
     d.note(QStringLiteral("In bed: Little Red Riding Hood's rhyme."));
     grandmother::answerRhyme(d);
-    Form6& chambre = game().form6();
+    Form6& chambre = game().window<Form6>();
     EXPECT_EQ(game().Module1.Vie, 10);
 
     // Her chain-saw from the floor, then out by the side door.
@@ -209,7 +210,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     // The chain-saw in hand and in use; the logs cut; east to the meadow.
     d.note(QStringLiteral("Grandmother's house: the chain-saw in use, the logs cut, east to the meadow."));
     d.click(mereGrand.EtiObjets);
-    d.click(game().boite().ImgChain);
+    d.click(game().window<Boite>().ImgChain);
     d.clickAt(mereGrand, 5000, 1000);
     d.click(mereGrand.ImgObjet);
     EXPECT_TRUE(objectslot::enService(mereGrand, Objet::Chain));
@@ -220,7 +221,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION!"));
     grandmother::walkTo(d, mereGrand.ImgLoup, 10320);
     d.key(Key::Right);
-    Form8& pre = game().form8();
+    Form8& pre = game().window<Form8>();
     EXPECT_TRUE(pre.Visible());
     EXPECT_FALSE(mereGrand.Visible());
 
@@ -231,7 +232,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.host().answerInput(QStringLiteral("21"));
     d.host().answerInput(QStringLiteral("45"));
     d.click(pre.ImgLapin);
-    Form9& course = game().form9();
+    Form9& course = game().window<Form9>();
     for (int guard = 0; guard < 200 && game().activeForm() != &course; ++guard)
         d.advance(100);
     ASSERT_EQ(game().activeForm(), &course);
@@ -243,9 +244,9 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.advance(3000);
     for (int i = 0; i < 15; ++i)
         d.click(course.ImgLapin);
-    for (int guard = 0; guard < 200 && game().activeForm() != &game().form10(); ++guard)
+    for (int guard = 0; guard < 200 && game().activeForm() != &game().window<Form10>(); ++guard)
         d.advance(100);
-    ASSERT_EQ(game().activeForm(), &game().form10());
+    ASSERT_EQ(game().activeForm(), &game().window<Form10>());
     EXPECT_EQ(game().Module1.Vie, 10);
 
     // Waits in steps of a millisecond, as a player watches the screen.
@@ -258,7 +259,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     // The straw house: the pigs run in, the door, the breath bar blown full
     // each time until the house falls; the dynamite from the rubble; east.
     d.note(QStringLiteral("The straw house: full breaths until it falls, then the dynamite."));
-    Form10& paille = game().form10();
+    Form10& paille = game().window<Form10>();
     d.advance(10700);
     ASSERT_TRUE(paille.EtiPorte.Enabled());
     d.click(paille.EtiPorte);
@@ -278,7 +279,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     EXPECT_EQ(game().Module1.ObjDynamite, 1);
     d.click(paille.ImgCochon1); // the first pig eaten
     d.key(Key::Right, 74);
-    Form11& bois = game().form11();
+    Form11& bois = game().window<Form11>();
     ASSERT_EQ(game().activeForm(), &bois);
 
     // The wood house: forty arrows as the boxes ask them; the lighter; east.
@@ -301,7 +302,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     EXPECT_EQ(game().Module1.ObjAllumeur, 1);
     d.click(bois.ImgCochon2); // the second pig eaten
     d.key(Key::Right, 56);
-    Form12& briques = game().form12();
+    Form12& briques = game().window<Form12>();
     ASSERT_EQ(game().activeForm(), &briques);
 
     // The brick house: the dynamite laid at the door, lit, and the explosion.
@@ -313,14 +314,14 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
         d.click(briques.ImgObjet);
         ASSERT_EQ(briques.EtiBoite.BackColor(), kSlotInUse);
     };
-    inHand(game().boite().ImgDynamite);
+    inHand(game().window<Boite>().ImgDynamite);
     d.host().answer(MsgResult::Ok);
     d.click(briques.EtiPorte);
     ASSERT_TRUE(briques.ImgDynamite.Visible());
-    inHand(game().boite().ImgAllumeur);
+    inHand(game().window<Boite>().ImgAllumeur);
     d.host().answer(MsgResult::Ok);
     d.click(briques.ImgDynamite);
-    Form2& entreeApres = game().form2();
+    Form2& entreeApres = game().window<Form2>();
     ASSERT_TRUE(until([&] { return game().activeForm() == &entreeApres; }, 10000));
     EXPECT_FALSE(entreeApres.ImgArbre.Visible());
 
@@ -338,7 +339,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     // The wolf's house: the rabbit hat on, and the tortoise takes him for the hare.
     d.note(QStringLiteral("The wolf's house: the hat on, the tortoise's challenge."));
     d.click(house.EtiObjets);
-    d.click(game().boite().ImgChapeau);
+    d.click(game().window<Boite>().ImgChapeau);
     d.click(house.ImgObjet);
     while (house.ImgLoup.Left() >= 3960)
         d.key(Key::Left);
@@ -346,7 +347,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.click(house.ImgLoup);
     EXPECT_EQ(game().Module1.ChapeauMis, 1);
     d.click(house.EtiTortue);
-    Form13& tortue = game().form13();
+    Form13& tortue = game().window<Form13>();
     ASSERT_TRUE(until([&] { return game().activeForm() == &tortue; }, 20000));
 
     // The race: fourteen strides, each taken and released in the yellow.
@@ -369,7 +370,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     while (house.ImgLoup.Left() <= 5000)
         d.key(Key::Right);
     d.click(house.EtiPorte);
-    Form14& porte = game().form14();
+    Form14& porte = game().window<Form14>();
     ASSERT_TRUE(porte.Visible());
     d.host().answer(MsgResult::Ok);
     d.click(porte.EtiPoignée);
@@ -414,12 +415,12 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
 // and the game ends on "JEU TERMINÉ" as the wolf is thrown out the tenth time.
 TEST_F(Walkthrough, LosingEveryLifeEndsTheGame) {
     d.startAtHouse();
-    game().form1().hide();
-    Form5& mereGrand = game().form5();
+    game().window<Form1>().hide();
+    Form5& mereGrand = game().window<Form5>();
     mereGrand.ImgLoup.setLeft(-1080);
     mereGrand.MinFleche.start();
     mereGrand.show(); // as the forest hands him over
-    Form6& chambre = game().form6();
+    Form6& chambre = game().window<Form6>();
     for (int vie = 10; vie >= 1; --vie) {
         SCOPED_TRACE(vie);
         grandmother::enterHouse(d);

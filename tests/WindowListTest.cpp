@@ -2,16 +2,22 @@
 // and its row) is made, reached and played with no other edit.
 #include "GameFixture.h"
 #include "objectbox/Boite.h"
-#include "scene/Form16.h"
+#include "scene/SceneEssai.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 using namespace vx;
 
 namespace {
 
+// The test scene's place, first after the game's own windows, and the name
+// its window takes from it.
+constexpr int kEssai = SceneEssai::kNumber;
+const QString essaiName = QStringLiteral("Form%1").arg(kEssai);
+
 WindowList withTestScene(WindowSlot slot = Slot) {
     WindowList list = gameWindows();
-    list.push_back(windowRow<Form16>(16, QStringLiteral("Form16"), WindowKind::Scene, slot));
+    list.push_back(windowRow<SceneEssai>(kEssai, essaiName, WindowKind::Scene, slot));
     return list;
 }
 
@@ -25,16 +31,17 @@ TEST(WindowList, ASceneAddedByTheRecipeIsPartOfTheGame) {
     d.startAtHouse();
     Game& game = d.game();
     // The house's ten lives reach its badge with every other one.
-    ASSERT_TRUE(game.exists(16));
-    auto& scene = static_cast<Form16&>(game.scene(16));
+    ASSERT_EQ(int(gameWindows().size()), kEssai);
+    ASSERT_TRUE(game.exists(kEssai));
+    auto& scene = static_cast<SceneEssai&>(game.scene(kEssai));
     EXPECT_EQ(scene.EtiVie.Caption(), QStringLiteral("10"));
-    EXPECT_EQ(d.form(QStringLiteral("Form16")), &scene);
+    EXPECT_EQ(d.form(essaiName), &scene);
     EXPECT_EQ(game.slotScenes().back(), &scene);
 
     // Shown as after its entry, it is walked, opens the box, and takes a life
     // from every badge.
     game.dispatch([&] {
-        game.form1().hide();
+        game.window<Form1>().hide();
         scene.show();
     });
     EXPECT_EQ(game.activeForm(), &scene);
@@ -42,13 +49,13 @@ TEST(WindowList, ASceneAddedByTheRecipeIsPartOfTheGame) {
     d.key(Key::Right);
     EXPECT_EQ(scene.ImgLoup.Left(), left + 100);
     d.click(scene.EtiObjets);
-    EXPECT_EQ(game.activeForm(), &game.boite());
+    EXPECT_EQ(game.activeForm(), &game.window<Boite>());
     d.clickAt(scene, 100, 100);
     d.host().answer(MsgResult::Ok);
     d.click(scene.EtiPorte);
     EXPECT_EQ(d.host().boxes().back().title, QStringLiteral("ESSAI"));
     EXPECT_EQ(scene.EtiVie.Caption(), QStringLiteral("9"));
-    EXPECT_EQ(game.form1().EtiVie.Caption(), QStringLiteral("9"));
+    EXPECT_EQ(game.window<Form1>().EtiVie.Caption(), QStringLiteral("9"));
 }
 
 // A row that does not match its window stops the program at the window's
@@ -58,22 +65,27 @@ TEST(WindowList, ARowThatDoesNotMatchItsWindowFailsLoudly) {
     EXPECT_DEATH(
         {
             WindowList list = gameWindows();
-            list.push_back(windowRow<Form16>(16, QStringLiteral("Form17"), WindowKind::Scene, Slot));
+            list.push_back(windowRow<SceneEssai>(kEssai, QStringLiteral("Autre"), WindowKind::Scene, Slot));
             Driver d(list, 1);
-            d.game().window(16);
+            d.game().window(kEssai);
         },
-        "Window 16 of the list is Form17, but its class names itself Form16");
+        qPrintable(QStringLiteral("Window %1 of the list is Autre, but its class names itself %2")
+                       .arg(kEssai)
+                       .arg(essaiName)));
     EXPECT_DEATH(
         {
             Driver d(withTestScene(NoSlot), 1);
-            d.game().window(16);
+            d.game().window(kEssai);
         },
-        "Form16: the list of windows and its table disagree on the object slot");
+        qPrintable(essaiName + QStringLiteral(": the list of windows and its table disagree on the object slot")));
     EXPECT_DEATH(
         {
             WindowList list = gameWindows();
-            list.push_back(windowRow<Form16>(17, QStringLiteral("Form16"), WindowKind::Scene, Slot));
+            list.push_back(windowRow<SceneEssai>(kEssai + 1, essaiName, WindowKind::Scene, Slot));
             Driver d(list, 1);
         },
-        "The list of windows has Form16 as window 17 in place 16");
+        qPrintable(QStringLiteral("The list of windows has %1 as window %2 in place %3")
+                       .arg(essaiName)
+                       .arg(kEssai + 1)
+                       .arg(kEssai)));
 }

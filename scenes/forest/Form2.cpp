@@ -5,6 +5,7 @@
 #include "core/Assets.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -38,7 +39,7 @@ void Form2::Form_KeyDown(int keyCode) {
         } else if (ImgLoup.Left() < 10500) {
             stepWolf(ImgLoup, ImgLoupdroit, 100);
         } else {
-            Form12& briques = game().form12();
+            Form12& briques = game().window<Form12>();
             briques.ImgLoup.setPicture(briques.ImgLoupgauche.picture());
             briques.ImgLoup.setLeft(10500);
             hide();
@@ -48,7 +49,7 @@ void Form2::Form_KeyDown(int keyCode) {
         if (ImgLoup.Left() > -1080) {
             stepWolf(ImgLoup, ImgLoupgauche, -100);
         } else {
-            game().form1().show(); // he finds the house as he left it
+            game().window<Form1>().show(); // he finds the house as he left it
             hide();
         }
     }
@@ -63,7 +64,7 @@ void Form2::ImgFleche_Click() {
     const int r = game().msgBox(tr("Voulez-vous vraiment aller dans la forêt?"),
         MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT"));
     if (r != MsgResult::Yes) return;
-    Form4& foret = game().form4();
+    Form4& foret = game().window<Form4>();
     hide();
     foret.show();
     foret.ImgLoup.setTop(7800); // the bottom of the forest's vertical road
@@ -80,7 +81,7 @@ void Form2::EtiPencarte_MouseMove() {
 void Form2::EtiPencarte_Click() {
     if (!devantLaPencarte()) return;
     hide();
-    game().form3().show();
+    game().window<Form3>().show();
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 
 #include "Form2.h"
 #include "core/Assets.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -122,12 +123,12 @@ void Form3::EtiBouton_Click() {
     // The map badge on the eleven scenes, and the solved sign at the entrance.
     for (Scene* s : game().slotScenes())
         s->mapBadge().show();
-    game().form2().ImgPencarte.show();
+    game().window<Form2>().ImgPencarte.show();
 }
 
 void Form3::CmdQuitter_Click() {
     hide();
-    game().form2().show();
+    game().window<Form2>().show();
 }
 
 } // namespace vx

@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "core/Assets.h"
 #include "scenes/grandmother/Form5.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -83,7 +84,7 @@ void Form4::sortieHaut() {
     if (Chemin == Droite1) Chemin = Haut1;
     if (Chemin == Haut3) {
         // Out of the forest, to grandmother's house.
-        Form5& mereGrand = game().form5();
+        Form5& mereGrand = game().window<Form5>();
         mereGrand.MinFleche.start();
         mereGrand.ImgLoup.setLeft(-1080);
         mereGrand.show();
@@ -96,7 +97,7 @@ void Form4::sortieBas() {
     Chemin = Chemin == Gauche1 ? Bas1 : Depart;
     if (Chemin == Depart) {
         // Thrown out of the forest: the wolf stands at the entrance where he was.
-        game().form2().show();
+        game().window<Form2>().show();
         hide();
     }
 }

@@ -7,6 +7,7 @@
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form4.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -50,7 +51,7 @@ void Form5::Form_KeyDown(int keyCode) {
                 // East to the hare's meadow; he comes back where he left.
                 rangerLaFleche();
                 hide();
-                game().form8().show();
+                game().window<Form8>().show();
                 return;
             }
             EtiPorte.setEnabled(devantLaPorte);
@@ -69,7 +70,7 @@ void Form5::Form_KeyDown(int keyCode) {
         } else {
             // Back into the forest, at the top of its road.
             rangerLaFleche();
-            Form4& foret = game().form4();
+            Form4& foret = game().window<Form4>();
             foret.ImgLoup.setTop(-240);
             hide();
             foret.show();
@@ -87,7 +88,7 @@ void Form5::ImgFleche_Click() {
         MsgStyle::YesNo + MsgStyle::Critical, tr("AVERTISSEMENT"));
     if (r != MsgResult::Yes) return;
     rangerLaFleche();
-    game().form2().show(); // the wolf stands at the entrance where he left it
+    game().window<Form2>().show(); // the wolf stands at the entrance where he left it
     hide();
 }
 
@@ -101,7 +102,7 @@ void Form5::EtiPorte_Click() {
     if (m.DejaVisite == 0) m.Etape = histoire::LoupEntre; // grandmother's story starts again
     ImgFleche.hide();
     MinFleche.stop();
-    Form6& chambre = game().form6();
+    Form6& chambre = game().window<Form6>();
     chambre.ImgLoup.setPicture(ImgLoupdroit.picture());
     chambre.ImgLoup.setLeft(840);
     chambre.show();

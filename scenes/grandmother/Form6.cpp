@@ -5,6 +5,7 @@
 #include "Form7.h"
 #include "core/Assets.h"
 #include "core/Story.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -160,7 +161,7 @@ void Form6::MinAnimation_Timer() {
         // A new hunt is a fresh one in both rooms: a countdown that ran out as the
         // wolf changed rooms must not kill him a second into this one.
         EtatDecompte = chasse::Compte;
-        game().form7().EtatDecompte = chasse::Compte;
+        game().window<Form7>().EtatDecompte = chasse::Compte;
         MinDécompte.start();
         game().Module1.Decompte = 25;
         EtiDécompte.show();
@@ -208,7 +209,7 @@ void Form6::MinAnimation_Timer() {
     }
     if (etape == histoire::DernierRideau) {
         FmeRectangle.hide();
-        game().form7().FmeRectangle.hide();
+        game().window<Form7>().FmeRectangle.hide();
         EtatDecompte = chasse::Termine;
         etape = histoire::HistoireFinie;
     }
@@ -216,7 +217,7 @@ void Form6::MinAnimation_Timer() {
 
 void Form6::MinDécompte_Timer() {
     Module1State& m = game().Module1;
-    Form7& chambre2 = game().form7();
+    Form7& chambre2 = game().window<Form7>();
     if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre2.MinDécompte))
         return;
     Question = QuiEsTu;
@@ -235,7 +236,7 @@ void Form6::MinDécompte_Timer() {
     m.VetBonnet = 0;
     m.VetChandail = 0;
     m.VetPentalon = 0;
-    game().form5().show(); // in front of the door, where he went in
+    game().window<Form5>().show(); // in front of the door, where he went in
     hide();
 }
 
@@ -260,7 +261,7 @@ void Form6::EtiBonnet_Click() {
     } else if (m.VetPentalon == 0) {
         game().msgBox(tr("Il ne vous manque que le pentalon."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else {
-        Form7& chambre2 = game().form7();
+        Form7& chambre2 = game().window<Form7>();
         MinDécompte.stop();
         chambre2.MinDécompte.stop();
         game().msgBox(tr("Vous avez trouvé tous les vêtements."), MsgStyle::OkOnly, tr("BRAVO!!"));
@@ -286,7 +287,7 @@ void Form6::EtiChain_MouseMove() {
 }
 
 void Form6::EtiPorte_Click() {
-    Form7& chambre2 = game().form7();
+    Form7& chambre2 = game().window<Form7>();
     chambre2.ImgLoup.setPicture(ImgLoupdroit.picture());
     chambre2.ImgLoup.setLeft(-1080);
     chambre2.EtiChandail.setEnabled(false);
@@ -304,7 +305,7 @@ void Form6::EtiPorte_Click() {
 }
 
 void Form6::EtiPorte2_Click() {
-    Form5& dehors = game().form5();
+    Form5& dehors = game().window<Form5>();
     game().Module1.DejaVisite = 1;
     dehors.MinFleche.start();
     dehors.show();
@@ -430,7 +431,7 @@ void Form6::mauvaiseReponse(const QString& replique) {
 void Form6::Tadam2() {
     Bulle.close();
     Question = QuiEsTu;
-    game().form5().show();
+    game().window<Form5>().show();
     hide();
 }
 
@@ -497,7 +498,7 @@ void Form6::Tadam3() {
     Bulle.close();
     remettreLaQueue();
     // The house as before the hunt: the whole story is to be played again.
-    Form7& chambre2 = game().form7();
+    Form7& chambre2 = game().window<Form7>();
     ImgRouge.hide();
     ImgRouge.setLeft(900);
     ImgMeregrand.show();
@@ -515,7 +516,7 @@ void Form6::Tadam3() {
     m.VetChandail = 0;
     m.VetPentalon = 0;
     Question2 = GrandNez;
-    game().form5().show();
+    game().window<Form5>().show();
     hide();
 }
 

@@ -5,6 +5,7 @@
 #include "Form6.h"
 #include "core/Assets.h"
 #include "core/Story.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -48,7 +49,7 @@ void Form7::Form_KeyDown(int keyCode) {
             return;
         }
         // Back to bedroom one; the countdown goes with him.
-        Form6& chambre1 = game().form6();
+        Form6& chambre1 = game().window<Form6>();
         if (MinDécompte.Enabled()) {
             chambre1.EtiDécompte.setCaption(QString::number(game().Module1.Decompte));
             chambre1.MinDécompte.start();
@@ -82,7 +83,7 @@ void Form7::vetementTrouve(const QString& manqueLesDeux, const QString& manqueLa
         game().msgBox(tr("Il ne vous manque que le bonnet."), MsgStyle::OkOnly, tr("BRAVO!!"));
     } else {
         // The last one: the hunt is over, the curtain closes over this room.
-        Form6& chambre1 = game().form6();
+        Form6& chambre1 = game().window<Form6>();
         MinDécompte.stop();
         chambre1.MinDécompte.stop();
         game().msgBox(tr("Vous avez trouvé tous les vêtements."), MsgStyle::OkOnly, tr("BRAVO!!"));
@@ -118,7 +119,7 @@ void Form7::MinAni_Timer() {
     if (FmeRectangle.Height() > 9000 && FmeRectangle.Width() > 11000) {
         game().Module1.Etape = histoire::LoupAuLit;
         hide();
-        game().form6().show();
+        game().window<Form6>().show();
         // Back to its small size, still shown outside the room until bedroom one
         // takes it away at the end of the story.
         FmeRectangle.setWidth(45);
@@ -129,7 +130,7 @@ void Form7::MinAni_Timer() {
 
 void Form7::MinDécompte_Timer() {
     Module1State& m = game().Module1;
-    Form6& chambre1 = game().form6();
+    Form6& chambre1 = game().window<Form6>();
     if (!chasse::secondeDeChasse(game(), EtatDecompte, EtiDécompte, MinDécompte, chambre1.MinDécompte))
         return;
     EtatDecompte = chasse::Compte;
@@ -148,7 +149,7 @@ void Form7::MinDécompte_Timer() {
     m.VetBonnet = 0;
     m.VetChandail = 0;
     m.VetPentalon = 0;
-    game().form5().show(); // in front of the door, where he went in
+    game().window<Form5>().show(); // in front of the door, where he went in
     hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -240,7 +241,7 @@ void Form13::ImgTortue_Click() {
 
 // Home, without the hat, facing right, by the road where she used to wait.
 void Form13::RentrerALaMaison() {
-    Form1& maison = game().form1();
+    Form1& maison = game().window<Form1>();
     maison.ImgLoup.setLeft(2500);
     maison.ImgLoup.setPicture(maison.ImgLoupdroit.picture());
     game().Module1.ChapeauMis = 0;

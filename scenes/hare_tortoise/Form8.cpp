@@ -4,6 +4,7 @@
 #include "core/Assets.h"
 #include "scenes/grandmother/Form5.h"
 #include "toolkit/Text.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -42,7 +43,7 @@ void Form8::Form_KeyDown(int keyCode) {
             stepWolf(ImgLoup, ImgLoupgauche, -100);
         } else {
             // Back to grandmother's house; the wolf keeps his place here.
-            Form5& mereGrand = game().form5();
+            Form5& mereGrand = game().window<Form5>();
             mereGrand.show();
             mereGrand.MinFleche.start();
             hide();
@@ -144,7 +145,7 @@ void Form8::MinAvance_Timer() {
     }
     // Out of sight: the chase.
     hide();
-    game().form9().show();
+    game().window<Form9>().show();
     MinAni.stop();
     MinAvance.stop();
 }

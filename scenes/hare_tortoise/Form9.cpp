@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "scenes/grandmother/Form5.h"
 #include "scenes/pigs/Form10.h"
+#include "scenes/WindowList.h"
 
 #include <array>
 
@@ -75,7 +76,7 @@ void Form9::EtiIci_Click() {
     EtiReglements.hide();
     EtiTexte.hide();
     // The tree that closes grandmother's right edge for good: the meadow is behind us.
-    game().form5().ImgArbre.show();
+    game().window<Form5>().ImgArbre.show();
     setCursor(Cursor::crosshair());
 }
 
@@ -154,7 +155,7 @@ void Form9::MinLoup_Timer() {
         ImgLoup.setTop(ImgLoup.Top() - 300);
         if (ImgLoup.Top() < -1000) {
             MinLoup.stop();
-            Form10& paille = game().form10();
+            Form10& paille = game().window<Form10>();
             paille.MinAni.start();
             paille.show();
             hide();

@@ -6,6 +6,7 @@
 #include "scenes/forest/Form2.h"
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -43,7 +44,7 @@ bool Form1::gaucheAvecChapeau() const {
     return ImgLoup.picture() == ImgLoupcg.picture();
 }
 bool Form1::arbreDebout() {
-    return game().form2().ImgArbre.Visible();
+    return game().window<Form2>().ImgArbre.Visible();
 }
 
 void Form1::Form_Load() {
@@ -57,7 +58,7 @@ void Form1::Form_KeyDown(int keyCode) {
     if (EtapeTortue != Muette) return; // the tortoise is talking
     if (keyCode == Key::Right) {
         if (ImgLoup.Left() >= 10320) {
-            Form2& entree = game().form2();
+            Form2& entree = game().window<Form2>();
             entree.ImgLoup.setLeft(-1080);
             hide();
             entree.show();
@@ -82,13 +83,13 @@ void Form1::EtiPorte_MouseMove() {
 
 void Form1::EtiPorte_Click() {
     if (!presDeLaPorte()) return;
-    if (ImgTortue.Visible() || game().form12().ImgCochon3.Visible()) {
+    if (ImgTortue.Visible() || game().window<Form12>().ImgCochon3.Visible()) {
         game().msgBox(tr("Vous n'avez pas tout manger les personnages dans votre village.  "
                          "Vous ne pouvez pas entrer chez vous."),
             MsgStyle::OkOnly, tr("AVERTISSEMENT"));
         return;
     }
-    game().form14().show(); // the house stays visible behind the door
+    game().window<Form14>().show(); // the house stays visible behind the door
 }
 
 void Form1::EtiTortue_MouseMove() {
@@ -127,7 +128,7 @@ void Form1::MinAni_Timer() {
     switch (EtapeTortue) {
     case ALaCourse: // off to the race
         hide();
-        game().form13().show();
+        game().window<Form13>().show();
         ImgTortue.hide();
         EtiTortue.setEnabled(false);
         MinAni.stop();

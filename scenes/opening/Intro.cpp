@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "core/Assets.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -90,7 +91,7 @@ void Intro::MinGrosseur_Timer() {
             // The title holds for two seconds, then the wolf's house.
             Pause(2);
             MinGrosseur.stop();
-            game().form1().show();
+            game().window<Form1>().show();
             hide();
         }
         TaillePolice += 3;
@@ -146,7 +147,7 @@ void Intro::EtiPasser_Click() {
     MinLoup.stop();
     MinTexte.stop();
     hide();
-    game().form1().show();
+    game().window<Form1>().show();
 }
 
 } // namespace vx

@@ -5,6 +5,7 @@
 #include "PigsAssets.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/WindowList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,7 +263,7 @@ void Form10::laMaisonTombe() {
         tr("Vous avez réussi a détruire la maison en paille.  Vous pouvez maintenant manger le cochon."),
         MsgStyle::Information + MsgStyle::Critical, tr("FÉLICITATION"));
     Phase = MaisonTombee;
-    if (game().form8().ImgMap.Visible()) ImgMap.show();
+    if (game().window<Form8>().ImgMap.Visible()) ImgMap.show();
     EtiObjets.show();
     EtiBoite.show();
     ImgObjet.show();
@@ -320,7 +321,7 @@ void Form10::Form_KeyDown(int keyCode) {
 }
 
 void Form10::partirVersLaMaisonEnBois() {
-    Form11& bois = game().form11();
+    Form11& bois = game().window<Form11>();
     MinAni.stop();
     bois.MinAni.start(); // the wood house places the wolf itself
     bois.show();

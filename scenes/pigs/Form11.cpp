@@ -6,6 +6,7 @@
 #include "PigsAssets.h"
 #include "core/Assets.h"
 #include "scenes/hare_tortoise/Form8.h"
+#include "scenes/WindowList.h"
 
 #include <cmath>
 
@@ -268,7 +269,7 @@ void Form11::Tadam2() {
         tableau->hide();
     Phase = MaisonTombee;
     ImgCochon2.setEnabled(true);
-    if (game().form8().ImgMap.Visible()) ImgMap.show();
+    if (game().window<Form8>().ImgMap.Visible()) ImgMap.show();
     EtiObjets.show();
     EtiBoite.show();
     ImgObjet.show();
@@ -334,7 +335,7 @@ void Form11::marcher(int keyCode) {
             return;
         }
         if (!cochons::peutPartir(*this, ImgCochon2)) return;
-        Form12& briques = game().form12();
+        Form12& briques = game().window<Form12>();
         MinAni.stop();
         briques.MinAni.start();
         briques.show();
@@ -345,7 +346,7 @@ void Form11::marcher(int keyCode) {
             return;
         }
         // Back to the straw house, as he left it: its sequence is over or frozen.
-        game().form10().show();
+        game().window<Form10>().show();
         hide();
         MinAni.stop();
     }

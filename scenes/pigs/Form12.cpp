@@ -5,6 +5,7 @@
 #include "core/Assets.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/WindowList.h"
 
 #include <cmath>
 
@@ -172,7 +173,7 @@ void Form12::Boom() {
         Pause(0.01f);
     }
     // The blast threw the wolf back to the forest entrance, and its tree with him.
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     entree.ImgLoup.setPicture(entree.ImgLoupgauche.picture());
     entree.ImgLoup.setLeft(10500);
     ImgCochon3.setTop(3);
@@ -214,21 +215,21 @@ void Form12::Form_KeyDown(int keyCode) {
         } else if (!ImgCochon3.Visible() && !ImgMaison.Visible()) {
             // The village is eaten: the wolf at home may be clicked again.
             partirVersLEntree();
-            game().form1().ImgLoup.setEnabled(true);
+            game().window<Form1>().ImgLoup.setEnabled(true);
         }
     } else if (keyCode == Key::Left) {
         if (ImgLoup.Left() > -1800) {
             stepWolf(ImgLoup, ImgLoupgauche, -100);
             return;
         }
-        game().form11().show();
+        game().window<Form11>().show();
         hide();
         MinAni.stop();
     }
 }
 
 void Form12::partirVersLEntree() {
-    Form2& entree = game().form2();
+    Form2& entree = game().window<Form2>();
     MinAni.stop();
     entree.ImgLoup.setPicture(entree.ImgLoupgauche.picture()); // he stands where he stood
     entree.show();

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "testing/Driver.h"
 #include "toolkit/Picture.h"
+#include "scenes/WindowList.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>

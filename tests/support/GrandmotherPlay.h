@@ -8,6 +8,7 @@
 #include "scenes/grandmother/Form5.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/grandmother/Form7.h"
+#include "scenes/WindowList.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ inline void walkTo(Driver& d, Image& loup, int target) {
 
 // Outside, anywhere: walks to the door, answers Yes and goes in.
 inline void enterHouse(Driver& d) {
-    Form5& dehors = d.game().form5();
+    Form5& dehors = d.game().window<Form5>();
     Image& loup = dehors.ImgLoup;
     for (int i = 0; i < 400 && loup.Left() <= 3840; ++i)
         d.key(Key::Right);
@@ -33,13 +34,13 @@ inline void enterHouse(Driver& d) {
     ASSERT_TRUE(dehors.EtiPorte.Enabled());
     if (d.game().Module1.DejaVisite == 0) d.host().answer(MsgResult::Yes);
     d.click(dehors.EtiPorte);
-    ASSERT_TRUE(d.game().form6().Visible());
+    ASSERT_TRUE(d.game().window<Form6>().Visible());
 }
 
 // In bedroom one, just entered: waits for the walk-in and the bubble, then
 // answers the four questions right; returns when the clothes hunt has begun.
 inline void passInterrogation(Driver& d) {
-    Form6& f = d.game().form6();
+    Form6& f = d.game().window<Form6>();
     d.advance(3400 + 2000 + 10);
     ASSERT_EQ(f.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
     for (OptionButton* o : {&f.Opt2, &f.Opt1, &f.Opt2, &f.Opt3}) {
@@ -55,8 +56,8 @@ inline void passInterrogation(Driver& d) {
 // sweater under the rug and the trousers; returns once the curtain has brought
 // the wolf back to bedroom one, in bed, with Little Red Riding Hood at the door.
 inline void huntClothes(Driver& d) {
-    Form6& f = d.game().form6();
-    Form7& g = d.game().form7();
+    Form6& f = d.game().window<Form6>();
+    Form7& g = d.game().window<Form7>();
     d.host().answer(MsgResult::Ok);
     d.click(f.EtiBonnet);
     walkTo(d, f.ImgLoup, 3540); // the step from 3440 enables the back door
@@ -80,7 +81,7 @@ inline void huntClothes(Driver& d) {
 // In bed, once the curtain has opened: Little Red Riding Hood walks in and says
 // the rhyme; the four right replies; returns when the story is over.
 inline void answerRhyme(Driver& d) {
-    Form6& f = d.game().form6();
+    Form6& f = d.game().window<Form6>();
     for (int i = 0; i < 200 && d.game().Module1.Etape != 14; ++i)
         d.advance(100);
     ASSERT_EQ(d.game().Module1.Etape, 14);

@@ -8,6 +8,7 @@
 #include "scenes/pigs/Form10.h"
 #include "scenes/pigs/Form11.h"
 #include "scenes/pigs/Form12.h"
+#include "scenes/WindowList.h"
 
 #include <functional>
 
@@ -15,9 +16,9 @@ namespace vx {
 
 class PigsTest : public GameTest {
 protected:
-    Form10& paille() { return game().form10(); }
-    Form11& bois() { return game().form11(); }
-    Form12& briques() { return game().form12(); }
+    Form10& paille() { return game().window<Form10>(); }
+    Form11& bois() { return game().window<Form11>(); }
+    Form12& briques() { return game().window<Form12>(); }
 
     // Game time passes a millisecond at a time until `done` holds.
     ::testing::AssertionResult advanceUntil(const std::function<bool()>& done, int maxMs) {
@@ -33,7 +34,7 @@ protected:
         d.startAtHouse();
         paille().MinAni.start();
         paille().show();
-        game().form1().hide();
+        game().window<Form1>().hide();
     }
     // The arrival played out, a click on the door, the walk to it: the rules show.
     void strawRules() {
@@ -70,7 +71,7 @@ protected:
         d.startAtHouse();
         bois().MinAni.start();
         bois().show();
-        game().form1().hide();
+        game().window<Form1>().hide();
     }
     void woodRules() {
         d.advance(100 + 1800 + 100 + 1000 + 2000 + 27 * 100 + 1000 + 2000 - 100);
@@ -94,7 +95,7 @@ protected:
     // An object put in hand from the box and switched to in use on `scene`.
     void inHand(Scene& scene, Image& boxImage) {
         d.click(*static_cast<Control*>(scene.find(QStringLiteral("EtiObjets"))));
-        ASSERT_TRUE(game().boite().Visible());
+        ASSERT_TRUE(game().window<Boite>().Visible());
         d.click(boxImage);
         d.click(scene.slotImage());
         ASSERT_EQ(scene.slotFrame().BackColor(), kSlotInUse);
@@ -120,7 +121,7 @@ protected:
         d.startAtHouse();
         briques().MinAni.start();
         briques().show();
-        game().form1().hide();
+        game().window<Form1>().hide();
     }
 };
 

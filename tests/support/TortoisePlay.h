@@ -5,6 +5,7 @@
 #include "scenes/forest/Form2.h"
 #include "scenes/opening/Form1.h"
 #include "testing/Driver.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
@@ -26,11 +27,11 @@ inline void strideOn(Driver& d, int runUp, int shrink) {
 inline void disguisedBeforeTheTortoise(Driver& d) {
     d.startAtHouse();
     Game& game = d.game();
-    Form1& maison = game.form1();
-    game.form2().ImgArbre.hide();
+    Form1& maison = game.window<Form1>();
+    game.window<Form2>().ImgArbre.hide();
     game.Module1.ObjChapeau = 1;
     d.click(maison.EtiObjets);
-    d.click(game.boite().ImgChapeau);
+    d.click(game.window<Boite>().ImgChapeau);
     d.click(maison.ImgObjet);
     d.key(Key::Left, 16);
     d.host().answer(MsgResult::Ok);

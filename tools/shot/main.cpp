@@ -83,6 +83,7 @@
 #include "testing/Driver.h"
 #include "testing/SamplerForm.h"
 #include "toolkit/Form.h"
+#include "scenes/WindowList.h"
 
 #include <QFile>
 #include <QGuiApplication>

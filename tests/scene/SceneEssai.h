@@ -1,15 +1,20 @@
-// A scene made by the README's recipe, for the tests only: its header (this
-// table), its source, and its row (in the tests' list of windows, after the
-// game's own). It is never shown in the game.
+// A scene made as the README's recipe makes one, for the tests only: its
+// header (this table), its source, and its row (in the tests' list of windows,
+// after the game's own: its number is the first the game leaves free, and its
+// window's name follows, Form16 today). It is never shown in the game, and its
+// class has a name no recipe suggests, so that a scene added by the recipe
+// links beside it.
 #pragma once
 
 #include "core/Furniture.h"
+#include "scenes/WindowList.h"
 
 namespace vx {
 
-class Form16 : public Scene {
+class SceneEssai : public Scene {
 public:
-    explicit Form16(Game& game);
+    static constexpr int kNumber = kWindowCount;
+    explicit SceneEssai(Game& game);
 
     Hand ImgMain2{*this, "ImgMain2", 1905, 7575, Hand::Pointing};
     Hand ImgMain1{*this, "ImgMain1", 1320, 7575, Hand::Open};
