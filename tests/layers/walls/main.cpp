@@ -1,0 +1,229 @@
+// The layers' walls as the compiler read them. For every object of the build,
+// the dependency file the compiler wrote beside it lists every file it read to
+// make that object, whatever the spelling that brought each in: quoted or
+// angle, relative, through a link, by a macro, with comments, by #include_next,
+// by an include path widened or a header forced on the command line, or two
+// headers down. Each is resolved to the file it really is (links and ".." undone)
+// and must lie in a folder of the object's own layer or of a layer its library
+// links; files outside the source tree (Qt, the system) and files the build
+// makes are not the walls' business.
+//
+//   voraxiade_walls TABLE [--target NAME]... [--unread]
+//
+// TABLE is written by the build (tests/CMakeLists.txt): every target with its
+// own folders, the folders of the layers it links, where its compiler ran and
+// its objects. With no --target, every target of the default build is checked
+// and each must have been built; with --target, those alone (the probes of
+// tests/layers). With --unread it checks instead that every header of a layer
+// is read by some object of the build: one that none reads escapes the walls.
+//
+// Exit status: 0 when every object keeps to its layer, 1 when one does not,
+// 2 when the table or a dependency file is missing (nothing was checked).
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Target {
+    std::string name;
+    fs::path dir; // where its compiler ran: relative paths of its dependency files start there
+    bool built = false;
+    bool layer = false;
+    std::vector<fs::path> own;  // its own folders
+    std::vector<fs::path> sees; // the folders of the layers it links
+    std::vector<fs::path> objects;
+};
+
+struct Table {
+    fs::path source;
+    fs::path binary;
+    std::vector<Target> targets;
+};
+
+fs::path resolved(const fs::path& p) {
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : r;
+}
+
+bool within(const fs::path& file, const fs::path& folder) {
+    auto f = file.begin();
+    for (auto d = folder.begin(); d != folder.end(); ++d, ++f) {
+        if (d->empty()) continue; // a folder written with a trailing slash
+        if (f == file.end() || *f != *d) return false;
+    }
+    return f != file.end();
+}
+
+bool readTable(const fs::path& path, Table& table) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        const std::string key = line.substr(0, tab), value = line.substr(tab + 1);
+        if (value.empty()) continue;
+        if (key == "source") table.source = resolved(value);
+        else if (key == "binary") table.binary = resolved(value);
+        else if (key == "target") table.targets.emplace_back().name = value;
+        else if (table.targets.empty()) continue;
+        else if (key == "dir") table.targets.back().dir = value;
+        else if (key == "built") table.targets.back().built = value == "1";
+        else if (key == "layer") table.targets.back().layer = value == "1";
+        else if (key == "own") table.targets.back().own.push_back(resolved(value));
+        else if (key == "sees") table.targets.back().sees.push_back(resolved(value));
+        else if (key == "object") table.targets.back().objects.push_back(value);
+    }
+    return !table.source.empty() && !table.binary.empty();
+}
+
+// The files a make-style dependency file names, as written: every word that
+// is not a rule's target (those end with a colon), with "\ " for a space in a
+// name, "$$" for a dollar and a backslash at the end of a line continuing it.
+std::vector<std::string> dependencies(std::istream& in) {
+    std::vector<std::string> files;
+    std::string word;
+    bool escaped = false;
+    auto end = [&] {
+        if (!word.empty() && word.back() != ':') files.push_back(word);
+        word.clear();
+    };
+    for (char c; in.get(c);) {
+        if (escaped) {
+            escaped = false;
+            if (c == '\n' || c == '\r') {
+                end();
+                continue;
+            }
+            if (c != ' ' && c != '#' && c != '\\') word += '\\';
+            word += c;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '$' && in.peek() == '$') {
+            in.get();
+            word += '$';
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            end();
+        } else {
+            word += c;
+        }
+    }
+    end();
+    return files;
+}
+
+std::string shown(const fs::path& p, const fs::path& top) {
+    return within(p, top) ? p.lexically_relative(top).generic_string() : p.generic_string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: voraxiade_walls TABLE [--target NAME]... [--unread]\n";
+        return 2;
+    }
+    Table table;
+    if (!readTable(argv[1], table)) {
+        std::cerr << argv[1] << ": no table of the layers' walls (configure the build again)\n";
+        return 2;
+    }
+    std::set<std::string> chosen;
+    bool unread = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--target" && i + 1 < argc) chosen.insert(argv[++i]);
+        else if (arg == "--unread") unread = true;
+        else {
+            std::cerr << "unknown argument " << arg << "\n";
+            return 2;
+        }
+    }
+    for (const std::string& name : chosen)
+        if (std::none_of(table.targets.begin(), table.targets.end(), [&](const Target& t) { return t.name == name; })) {
+            std::cerr << "no target " << name << " in " << argv[1] << "\n";
+            return 2;
+        }
+
+    const fs::path& top = table.source;
+    std::map<std::string, fs::path> cache; // a path as written, from its folder, to the file it is
+    std::set<fs::path> read;                // every file of the source tree some object read
+    int objects = 0, faults = 0, missing = 0;
+    for (const Target& target : table.targets) {
+        if (chosen.empty() ? !target.built : !chosen.count(target.name)) continue;
+        for (const fs::path& object : target.objects) {
+            fs::path depfile = object;
+            depfile += ".d";
+            std::ifstream in(depfile);
+            if (!in) {
+                std::cerr << shown(object, table.binary) << " (" << target.name
+                          << "): no dependency file beside it; build first (cmake --build), with a"
+                             " generator that keeps the compiler's dependency files (Unix Makefiles)\n";
+                ++missing;
+                continue;
+            }
+            ++objects;
+            std::set<fs::path> reported;
+            for (const std::string& written : dependencies(in)) {
+                const fs::path absolute = fs::path(written).is_absolute() ? fs::path(written) : target.dir / written;
+                auto [it, fresh] = cache.try_emplace(absolute.string());
+                if (fresh) it->second = resolved(absolute);
+                const fs::path& file = it->second;
+                if (!within(file, top) || within(file, table.binary)) continue; // Qt, the system, made by the build
+                read.insert(file);
+                if (unread) continue;
+                const auto inside = [&](const fs::path& folder) { return within(file, folder); };
+                if (std::any_of(target.own.begin(), target.own.end(), inside) ||
+                    std::any_of(target.sees.begin(), target.sees.end(), inside))
+                    continue;
+                if (!reported.insert(file).second) continue;
+                ++faults;
+                std::cout << shown(object, table.binary) << ": " << target.name << " reads "
+                          << shown(file, top);
+                if (fs::path(written).lexically_normal() != file) std::cout << " (written " << written << ")";
+                std::cout << ", outside its own folders (";
+                for (std::size_t k = 0; k < target.own.size(); ++k)
+                    std::cout << (k ? " " : "") << shown(target.own[k], top);
+                std::cout << ") and those of the layers it links (";
+                for (std::size_t k = 0; k < target.sees.size(); ++k)
+                    std::cout << (k ? " " : "") << shown(target.sees[k], top);
+                std::cout << (target.sees.empty() ? "none)\n" : ")\n");
+            }
+        }
+    }
+    if (unread && chosen.empty()) {
+        // A header of a layer that no object reads is outside the check: it
+        // would cross a wall unseen the day something includes it.
+        for (const Target& target : table.targets) {
+            if (!target.layer) continue;
+            for (const fs::path& folder : target.own)
+                for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                    const fs::path file = resolved(entry.path());
+                    if (entry.is_regular_file() && file.extension() == ".h" && !read.count(file)) {
+                        ++faults;
+                        std::cout << shown(file, top) << ": no object of the build reads this header of "
+                                  << target.name << ", so the walls are not checked on it: include it"
+                                     " where it is used, or take it away\n";
+                    }
+                }
+        }
+    }
+    if (missing) return 2;
+    if (objects == 0) {
+        std::cerr << "no object to check\n";
+        return 2;
+    }
+    std::cout << objects << " objects' dependency files read, " << faults << (faults == 1 ? " fault" : " faults")
+              << "\n";
+    return faults ? 1 : 0;
+}
