@@ -8,7 +8,7 @@
 // links; files outside the source tree (Qt, the system) and files the build
 // makes are not the walls' business.
 //
-//   voraxiade_walls TABLE [--target NAME]... [--unread]
+//   voraxiade_walls TABLE [--target NAME]... [--unread | --drawn]
 //
 // TABLE is written by the build (tests/CMakeLists.txt): every target with its
 // own folders, the folders of the layers it links, where its compiler ran and
@@ -16,6 +16,8 @@
 // and each must have been built; with --target, those alone (the probes of
 // tests/layers). With --unread it checks instead that every header of a layer
 // is read by some object of the build: one that none reads escapes the walls.
+// With --drawn it checks that each layer links no more and no less than the
+// walls drawn for it (tests/CMakeLists.txt) let it see.
 //
 // Exit status: 0 when every object keeps to its layer, 1 when one does not,
 // 2 when the table or a dependency file is missing (nothing was checked).
@@ -40,6 +42,8 @@ struct Target {
     bool layer = false;
     std::vector<fs::path> own;  // its own folders
     std::vector<fs::path> sees; // the folders of the layers it links
+    bool drawnAtAll = false;
+    std::vector<fs::path> drawn; // the folders of the layers its walls, as drawn, let it see
     std::vector<fs::path> objects;
 };
 
@@ -72,6 +76,7 @@ bool readTable(const fs::path& path, Table& table) {
         const auto tab = line.find('\t');
         if (tab == std::string::npos) continue;
         const std::string key = line.substr(0, tab), value = line.substr(tab + 1);
+        if (key == "drawn" && !table.targets.empty()) table.targets.back().drawnAtAll = true;
         if (value.empty()) continue;
         if (key == "source") table.source = resolved(value);
         else if (key == "binary") table.binary = resolved(value);
@@ -82,6 +87,7 @@ bool readTable(const fs::path& path, Table& table) {
         else if (key == "layer") table.targets.back().layer = value == "1";
         else if (key == "own") table.targets.back().own.push_back(resolved(value));
         else if (key == "sees") table.targets.back().sees.push_back(resolved(value));
+        else if (key == "drawn") table.targets.back().drawn.push_back(resolved(value));
         else if (key == "object") table.targets.back().objects.push_back(value);
     }
     return !table.source.empty() && !table.binary.empty();
@@ -130,7 +136,7 @@ std::string shown(const fs::path& p, const fs::path& top) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: voraxiade_walls TABLE [--target NAME]... [--unread]\n";
+        std::cerr << "usage: voraxiade_walls TABLE [--target NAME]... [--unread | --drawn]\n";
         return 2;
     }
     Table table;
@@ -139,11 +145,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::set<std::string> chosen;
-    bool unread = false;
+    bool unread = false, drawn = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--target" && i + 1 < argc) chosen.insert(argv[++i]);
         else if (arg == "--unread") unread = true;
+        else if (arg == "--drawn") drawn = true;
         else {
             std::cerr << "unknown argument " << arg << "\n";
             return 2;
@@ -156,6 +163,37 @@ int main(int argc, char** argv) {
         }
 
     const fs::path& top = table.source;
+    if (drawn) {
+        // The links are the walls: one added between layers would let the
+        // check above pass what it lets through, so it must be drawn too.
+        int faults = 0, layers = 0;
+        for (const Target& target : table.targets) {
+            if (!target.layer) continue;
+            ++layers;
+            if (!target.drawnAtAll) {
+                ++faults;
+                std::cout << target.name << ": a layer whose walls are not drawn (tests/CMakeLists.txt)\n";
+                continue;
+            }
+            const std::set<fs::path> sees(target.sees.begin(), target.sees.end());
+            const std::set<fs::path> allowed(target.drawn.begin(), target.drawn.end());
+            for (const fs::path& folder : sees)
+                if (!allowed.count(folder)) {
+                    ++faults;
+                    std::cout << target.name << " sees " << shown(folder, top)
+                              << " through its links, which its walls as drawn do not let it see\n";
+                }
+            for (const fs::path& folder : allowed)
+                if (!sees.count(folder)) {
+                    ++faults;
+                    std::cout << target.name << "'s walls as drawn let it see " << shown(folder, top)
+                              << ", which it does not link: draw them as they are\n";
+                }
+        }
+        std::cout << layers << " layers' links compared with their walls as drawn, " << faults
+                  << (faults == 1 ? " fault" : " faults") << "\n";
+        return faults ? 1 : (layers ? 0 : 2);
+    }
     std::map<std::string, fs::path> cache; // a path as written, from its folder, to the file it is
     std::set<fs::path> read;                // every file of the source tree some object read
     int objects = 0, faults = 0, missing = 0;
