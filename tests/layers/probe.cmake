@@ -12,7 +12,9 @@ execute_process(COMMAND ${WALLS} ${TABLE} --target ${TARGET}
 message("${report}")
 if(CAUGHT)
   string(REGEX REPLACE "([.+*?])" "\\\\\\1" pattern "${CAUGHT}")
-  if(NOT status EQUAL 1 OR NOT report MATCHES "reads ${pattern}[ ,]")
+  # (Ninja's log keeps a path through a link with its ".." taken away: the
+  # check can only say that the file recorded is not there.)
+  if(NOT status EQUAL 1 OR NOT report MATCHES "reads ${pattern}[ ,]|read [^ ]*${pattern}, which is not there")
     message(FATAL_ERROR "the check of the walls let ${TARGET} read ${CAUGHT} (status ${status})")
   endif()
 elseif(NOT status EQUAL 0)

@@ -1,6 +1,7 @@
 // The layers' walls as the compiler read them. For every object of the build,
-// the dependency file the compiler wrote beside it lists every file it read to
-// make that object, whatever the spelling that brought each in: quoted or
+// the dependency file the compiler wrote for it (kept beside the object by the
+// Makefile generators, in its log by Ninja) lists every file it read to make
+// that object, whatever the spelling that brought each in: quoted or
 // angle, relative, through a link, by a macro, with comments, by #include_next,
 // by an include path widened or a header forced on the command line, or two
 // headers down. Each is resolved to the file it really is (links and ".." undone)
@@ -20,8 +21,9 @@
 // walls drawn for it (tests/CMakeLists.txt) let it see.
 //
 // Exit status: 0 when every object keeps to its layer, 1 when one does not,
-// 2 when the table or a dependency file is missing (nothing was checked).
+// 2 when the table or an object's record is missing (not everything was checked).
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -50,6 +52,8 @@ struct Target {
 struct Table {
     fs::path source;
     fs::path binary;
+    std::string generator;
+    std::string make; // the build tool, asked for what it knows when it keeps the files itself
     std::vector<Target> targets;
 };
 
@@ -80,6 +84,8 @@ bool readTable(const fs::path& path, Table& table) {
         if (value.empty()) continue;
         if (key == "source") table.source = resolved(value);
         else if (key == "binary") table.binary = resolved(value);
+        else if (key == "generator") table.generator = value;
+        else if (key == "make") table.make = value;
         else if (key == "target") table.targets.emplace_back().name = value;
         else if (table.targets.empty()) continue;
         else if (key == "dir") table.targets.back().dir = value;
@@ -126,6 +132,37 @@ std::vector<std::string> dependencies(std::istream& in) {
     }
     end();
     return files;
+}
+
+// Ninja reads each dependency file as the compiler writes it, keeps what it
+// lists in its log and deletes the file: its log, by object, as `ninja -t deps`
+// prints it (paths from the top of the build, where Ninja runs every compiler).
+// An object whose entry is stale (built since, its files not recorded) is left
+// out, as one not built.
+std::map<fs::path, std::vector<std::string>> ninjaLog(const Table& table) {
+    std::map<fs::path, std::vector<std::string>> log;
+    const std::string command = "'" + table.make + "' -C '" + table.binary.string() + "' -t deps";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return log;
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    std::istringstream lines(text);
+    std::vector<std::string>* current = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        if (line[0] != ' ') {
+            const auto colon = line.find(": #deps ");
+            current = colon != std::string::npos && line.find("(VALID)") != std::string::npos
+                          ? &log[(table.binary / line.substr(0, colon)).lexically_normal()]
+                          : nullptr;
+        } else if (current) {
+            current->push_back(line.substr(line.find_first_not_of(' ')));
+        }
+    }
+    return log;
 }
 
 std::string shown(const fs::path& p, const fs::path& top) {
@@ -194,29 +231,50 @@ int main(int argc, char** argv) {
                   << (faults == 1 ? " fault" : " faults") << "\n";
         return faults ? 1 : (layers ? 0 : 2);
     }
+    const bool ninja = table.generator.find("Ninja") != std::string::npos;
+    const auto log = ninja ? ninjaLog(table) : std::map<fs::path, std::vector<std::string>>{};
     std::map<std::string, fs::path> cache; // a path as written, from its folder, to the file it is
     std::set<fs::path> read;                // every file of the source tree some object read
     int objects = 0, faults = 0, missing = 0;
     for (const Target& target : table.targets) {
         if (chosen.empty() ? !target.built : !chosen.count(target.name)) continue;
         for (const fs::path& object : target.objects) {
-            fs::path depfile = object;
-            depfile += ".d";
-            std::ifstream in(depfile);
-            if (!in) {
+            // What the compiler read: the dependency file the Makefile
+            // generators keep beside the object, or Ninja's log of it.
+            std::vector<std::string> files;
+            fs::path from = target.dir;
+            if (ninja) {
+                const auto entry = log.find(object.lexically_normal());
+                if (entry != log.end()) files = entry->second;
+                from = table.binary;
+            } else if (std::ifstream in(fs::path(object).concat(".d")); in) {
+                files = dependencies(in);
+            }
+            if (files.empty()) {
                 std::cerr << shown(object, table.binary) << " (" << target.name
-                          << "): no dependency file beside it; build first (cmake --build), with a"
-                             " generator that keeps the compiler's dependency files (Unix Makefiles)\n";
+                          << "): the build holds no record of the files read to make it; build first"
+                             " (cmake --build)\n";
                 ++missing;
                 continue;
             }
             ++objects;
             std::set<fs::path> reported;
-            for (const std::string& written : dependencies(in)) {
-                const fs::path absolute = fs::path(written).is_absolute() ? fs::path(written) : target.dir / written;
+            for (const std::string& written : files) {
+                const fs::path absolute = fs::path(written).is_absolute() ? fs::path(written) : from / written;
                 auto [it, fresh] = cache.try_emplace(absolute.string());
                 if (fresh) it->second = resolved(absolute);
                 const fs::path& file = it->second;
+                if (std::error_code ec; !fs::exists(file, ec)) {
+                    // Gone since the build, or a path Ninja's log made up by
+                    // taking ".." away after a link ("toolkit/../core/Story.h"
+                    // kept as "core/Story.h" under the toolkit's root): either
+                    // way what was read is not known.
+                    ++faults;
+                    std::cout << shown(object, table.binary) << ": " << target.name << " read " << written
+                              << ", which is not there: build again; with Ninja, a path through a link"
+                                 " whose \"..\" its log took away\n";
+                    continue;
+                }
                 if (!within(file, top) || within(file, table.binary)) continue; // Qt, the system, made by the build
                 read.insert(file);
                 if (unread) continue;
