@@ -302,16 +302,23 @@ int main(int argc, char** argv) {
         // would cross a wall unseen the day something includes it.
         for (const Target& target : table.targets) {
             if (!target.layer) continue;
-            for (const fs::path& folder : target.own)
-                for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-                    const fs::path file = resolved(entry.path());
-                    if (entry.is_regular_file() && file.extension() == ".h" && !read.count(file)) {
+            static const std::set<std::string> headers = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp"};
+            for (const fs::path& folder : target.own) {
+                std::error_code ec;
+                for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+                    const fs::path file = resolved(it->path());
+                    if (it->is_regular_file() && headers.count(file.extension().string()) && !read.count(file)) {
                         ++faults;
                         std::cout << shown(file, top) << ": no object of the build reads this header of "
                                   << target.name << ", so the walls are not checked on it: include it"
                                      " where it is used, or take it away\n";
                     }
                 }
+                if (ec) {
+                    ++faults;
+                    std::cout << shown(folder, top) << ": a folder of " << target.name << " that cannot be read\n";
+                }
+            }
         }
     }
     if (missing) return 2;
