@@ -11,7 +11,7 @@
 //
 //   voraxiade_walls TABLE [--target NAME]... [--unread | --drawn]
 //
-// TABLE is written by the build (tests/CMakeLists.txt): every target with its
+// TABLE is written by the build (Table.cmake, beside this): every target with its
 // own folders, the folders of the layers it links, where its compiler ran and
 // its objects. With no --target, every target of the default build is checked
 // and each must have been built; with --target, those alone (the probes of
