@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Regenerates the README's performance table, each figure beside its reference
-measured in the same run (a bare Qt window painting the same kind of picture, a
-plain QTimer) and their ratio.
+"""Regenerates the performance table of docs/performance.md, each figure beside
+its reference measured in the same run (a bare Qt window painting the same kind
+of picture, a plain QTimer) and their ratio.
 
-    tools/perf.py [--build DIR] [--runs N] [--only play|animation] [--idle-seconds S]
+    tools/perf.py [--build DIR] [--runs N] [--only play|animation] [--idle-seconds S] [--write FILE]
 
 Runs bench/voraxiade_bench (Release build) and the game itself on a private Xvfb
 server with a window manager. From outside: the program's start to its first
@@ -24,7 +24,9 @@ play's rows alone, --only animation the animating scenes' rows alone. Needs Xvfb
 openbox, xdotool, x11-utils and libX11; takes about a quarter of an hour a run (the
 play's rows alone about three and a half minutes, the animating scenes' about
 eight). Prints the table in Markdown on
-standard output.
+standard output; with --write docs/performance.md it also puts it in place of
+the table there (with --only, in place of that part's rows alone; the row
+measured apart, the headless replay's, is kept as it stands).
 """
 import argparse
 import ctypes
@@ -37,6 +39,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+ARGS = None
 
 
 def start_x(tmp, screen="1280x1024"):
@@ -439,7 +443,10 @@ def main():
                         help="measure and print the play's rows alone, or the animating scenes' rows alone")
     parser.add_argument("--idle-seconds", type=float, default=5,
                         help="how long each window the play leaves is measured still (default 5)")
-    args = parser.parse_args()
+    parser.add_argument("--write", metavar="FILE",
+                        help="also put the table in FILE in place of the one there (docs/performance.md)")
+    global ARGS
+    args = ARGS = parser.parse_args()
     for tool in ("Xvfb", "openbox", "xdotool", "xprop"):
         if not shutil.which(tool):
             sys.exit(f"missing {tool}: apt-get install xvfb openbox xdotool x11-utils")
@@ -632,11 +639,53 @@ def animation_rows(f):
     return rows
 
 
+TABLE_HEADER = ["| what | game | reference | game ÷ reference |", "|---|---|---|---|"]
+# The rows this tool does not measure, kept as they stand when it writes the table.
+MEASURED_APART = ("the whole game replayed headless from",)
+# The rows each --only measures, by how their first cell begins.
+ROWS_OF = {
+    "play": ("peak resident memory over the whole recorded play-through", "memory from leaving the wolf's house",
+             "CPU with nothing done by the player"),
+    "animation": ("an animating scene seen from outside",),
+}
+
+
+def table_lines(rows):
+    return TABLE_HEADER + ["| " + " | ".join(r) + " |" for r in rows]
+
+
+def write_table(path, rows, only):
+    """Puts `rows` in the table of `path` (the first one with this table's
+    header): with --only, in place of the rows of that part; otherwise in place
+    of every row but those measured apart."""
+    with open(path, encoding="utf-8") as doc:
+        lines = doc.read().split("\n")
+    if TABLE_HEADER[0] not in lines:
+        sys.exit(f"{path}: no table headed {TABLE_HEADER[0]}")
+    start = lines.index(TABLE_HEADER[0])
+    end = start + 2
+    while end < len(lines) and lines[end].startswith("|"):
+        end += 1
+    old = lines[start + 2:end]
+    cell = lambda line: line[2:]
+    if only:
+        replaced = lambda line: cell(line).startswith(ROWS_OF[only])
+    else:
+        replaced = lambda line: not cell(line).startswith(MEASURED_APART)
+    at = next((k for k, line in enumerate(old) if replaced(line)), len(old))
+    kept = [line for line in old if not replaced(line)]
+    at -= sum(1 for line in old[:at] if replaced(line))
+    new = kept[:at] + table_lines(rows)[2:] + kept[at:]
+    lines[start + 2:end] = new
+    with open(path, "w", encoding="utf-8") as doc:
+        doc.write("\n".join(lines))
+    print(f"{path}: table written ({len(rows)} rows measured, {len(kept)} kept)", file=sys.stderr)
+
+
 def print_table(rows):
-    print("| what | game | reference | game ÷ reference |")
-    print("|---|---|---|---|")
-    for r in rows:
-        print("| " + " | ".join(r) + " |")
+    print("\n".join(table_lines(rows)))
+    if ARGS.write:
+        write_table(ARGS.write, rows, ARGS.only)
 
 
 if __name__ == "__main__":
