@@ -20,6 +20,9 @@
 
 #include "core/Game.h"
 
+#include <iterator>
+#include <utility>
+
 #define VORAXIADE_WINDOWS(X)                                                                         \
     X(0, Intro, Intro, NoSlot)                                                                       \
     X(1, Form1, Scene, Slot)                                                                         \
@@ -36,7 +39,8 @@
     X(12, Form12, Scene, Slot)                                                                       \
     X(13, Form13, Scene, NoSlot)                                                                     \
     X(14, Form14, Door, NoSlot)                                                                      \
-    X(15, Boite, Box, NoSlot)
+    X(15, Boite, Box, NoSlot)                                                                        \
+    /* a new window's row goes above this line, numbered after the last */
 
 namespace vx {
 
@@ -51,21 +55,18 @@ VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NUMBER)
 
 namespace windowlist {
 // The rows' numbers are their places: 0, 1, 2 … in the list's order.
-constexpr bool numberedInOrder() {
-    int place = 0;
-    bool inOrder = true;
-#define VORAXIADE_WINDOW_PLACE(number, Class, kind, slot) inOrder = inOrder && (number) == place++;
-    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_PLACE)
-#undef VORAXIADE_WINDOW_PLACE
-    return inOrder;
+#define VORAXIADE_WINDOW_NUMBER_OF(number, Class, kind, slot) number,
+constexpr int kNumbers[] = {VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NUMBER_OF)};
+#undef VORAXIADE_WINDOW_NUMBER_OF
+template <std::size_t... Place> constexpr bool numberedInOrder(std::index_sequence<Place...>) {
+    return ((kNumbers[Place] == int(Place)) && ...);
 }
-static_assert(numberedInOrder(), "the list of windows must number its rows 0, 1, 2 … in order");
+static_assert(numberedInOrder(std::make_index_sequence<std::size(kNumbers)>{}),
+    "the list of windows must number its rows 0, 1, 2 … in order");
 } // namespace windowlist
 
 // How many windows the list holds.
-#define VORAXIADE_WINDOW_ONE(number, Class, kind, slot) +1
-constexpr int kWindowCount = 0 VORAXIADE_WINDOWS(VORAXIADE_WINDOW_ONE);
-#undef VORAXIADE_WINDOW_ONE
+constexpr int kWindowCount = int(std::size(windowlist::kNumbers));
 
 // The windows by number, named after their class: WindowNo::Form8, WindowNo::Boite.
 namespace WindowNo {
