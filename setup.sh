@@ -22,12 +22,13 @@ packages=(
   fonts-texgyre fonts-leckerli-one fonts-league-spartan fonts-comic-neue
   fonts-klaudia-berenika fonts-quicksand
 )
-# The distribution's own checks of the package, and an X server with a window
-# manager for the full-screen test; the French locale, where the tests check
+# Python and git for the test that follows the recipe for a new scene in a
+# copy of the tree; the distribution's own checks of the package, and an X
+# server with a window manager for the full-screen test; the French locale, where the tests check
 # that numbers still read with a decimal point, and the English one, whose
 # desktop the game speaks English on; the desktop's speech service and Qt's
 # plugin for it, which the game reading aloud talks to.
-[ "$command" = test ] && packages+=(lintian appstream desktop-file-utils
+[ "$command" = test ] && packages+=(python3 git lintian appstream desktop-file-utils
   xvfb openbox xdotool x11-utils x11-apps imagemagick locales
   speech-dispatcher qt6-speech-speechd-plugin)
 missing=()

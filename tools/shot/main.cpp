@@ -74,7 +74,7 @@
 //                          button must show whole, every letter inside its
 //                          control; those that do not are printed at the end and
 //                          the tool exits with status 1
-// FORM is a window of the list (core/WindowList.h): Intro, Form1 … Form14, Boite. Texts are printed on one
+// FORM is a window of the list (scenes/WindowList.h): Intro, Form1 … Form14, Boite. Texts are printed on one
 // line each: a line break in them shows as \n. At the end come the --print-active line, then "ended" if the
 // game has ended (and nothing is rendered: its windows are gone), then the picture. An error prints one line
 // on stderr and exits with status 2.
