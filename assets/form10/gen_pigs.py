@@ -590,17 +590,29 @@ def plank_or_brick_house(brick):
 
 
 # ----------------------------------------------------------------------------------------------
-# the arrows of the arrow game: black, with a thin light rim so they read on dark red and green
+# the arrows of the arrow game: painted with a brush in black, heavy where the brush
+# came down, tapering where it lifted, a few bristle streaks; a thin light rim so they
+# read on dark red and green
 def arrows():
-    shape = 'M4,12.5 L17,12.5 L17,5 L29,16 L17,27 L17,19.5 L4,19.5 Z'
+    shaft = ('M4.4,14.1 C9.4,13.1 16.2,13.3 23.8,14.5 C25.4,14.8 25.4,17.3 23.8,17.6 '
+             'C16.4,18.7 9.6,19.1 4.8,18.3 C3,18 2.8,14.5 4.4,14.1 Z')
+    upper = ('M28.8,15.2 C25.6,12.2 21.8,8.8 17.6,5.6 C16.6,4.9 15.4,6 16,7 '
+             'C18.8,10.6 22.4,14 25.8,17.4 C27,18.4 29.8,16.4 28.8,15.2 Z')
+    lower = ('M28.8,16.8 C25.6,19.8 21.8,23.2 17.6,26.4 C16.6,27.1 15.4,26 16,25 '
+             'C18.8,21.4 22.4,18 25.8,14.6 C27,13.6 29.8,15.6 28.8,16.8 Z')
+    streaks = ('M6,15.2 C10,14.6 14,14.5 17.4,14.7 M9,17.3 C13,17.5 18,17.2 21.6,16.7 '
+               'M26.6,15 C23.6,12.4 20.6,9.6 17.8,7.2 M26.2,17.4 C23.4,19.8 20.6,22.2 18.2,24.2')
     for name, rot in (('right', 0), ('down', 90), ('left', 180)):
+        body = ''.join(' <path d="%s" fill="none" stroke="#f1ece0" stroke-width="3" stroke-opacity="0.85"/>\n' % d
+                       for d in (shaft, upper, lower))
+        body += ''.join(' <path d="%s" fill="#1a1614" stroke="%s" stroke-width="0.8"/>\n' % (d, OL)
+                        for d in (shaft, upper, lower))
+        body += (' <path d="%s" fill="none" stroke="#6a6460" stroke-width="0.5" stroke-opacity="0.45" '
+                 'stroke-linecap="round"/>\n' % streaks)
         write('form11', 'arrow_%s.svg' % name,
-              header(32, 32, 'A black arrow pointing %s. Made by gen_pigs.py' % name) +
-              '<g transform="rotate(%d 16 16)" stroke-linejoin="round">\n'
-              ' <path d="%s" fill="none" stroke="#f1ece0" stroke-width="3.4" stroke-opacity="0.85"/>\n'
-              ' <path d="%s" fill="#1a1614" stroke="#000000" stroke-width="1"/>\n'
-              ' <path d="M5.6,14 L18.4,14 L18.4,8.6" fill="none" stroke="#6a6460" stroke-width="1" stroke-opacity="0.8"/>\n'
-              '</g>\n</svg>\n' % (rot, shape, shape))
+              header(32, 32, 'A black arrow pointing %s, painted with a brush. Made by gen_pigs.py' % name) +
+              '<g transform="rotate(%d 16 16)" stroke-linejoin="round">\n' % rot + body +
+              '</g>\n</svg>\n')
 
 
 # ----------------------------------------------------------------------------------------------

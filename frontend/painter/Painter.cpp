@@ -154,7 +154,178 @@ void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
 }
 
-// A soft light halo under dark letters: a wide faint ring, then a close one.
+// How far a card's shadow falls past its bounds, to the right and below.
+constexpr int kCardShadow = 6;
+
+// A card of its own colour (the rules, the sign's verdict): slightly rounded
+// corners, a warm dark outline two pixels wide, and a soft shadow falling to the
+// lower right, away from the light.
+void cardSkin(QPainter& p, const QRectF& r, const QColor& face) {
+    const QRectF o = r.adjusted(1, 1, -1, -1);
+    if (o.width() < 8 || o.height() < 8) {
+        p.fillRect(r, face);
+        return;
+    }
+    const qreal radius = std::min({5.0, o.width() / 4, o.height() / 4});
+    p.setPen(Qt::NoPen);
+    QColor shadow(0x1e, 0x18, 0x10);
+    shadow.setAlphaF(0.09);
+    p.setBrush(shadow);
+    for (int i = 0; i < 4; ++i) // each a pixel wider and fainter at its edge: a soft shadow
+        p.drawRoundedRect(o.translated(3, 3).adjusted(-i + 1, -i + 1, i, i), radius + i, radius + i);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(face);
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// Where a board's grain and nails fall: the same for the same board.
+quint32 boardSeed(const QRectF& r, int i) {
+    return quint32(r.left() * 131 + r.top() * 197 + r.width() * 7 + i * 53) * 2654435761u;
+}
+
+// A wooden board of its own colour (the wood house's panels and keys): planks
+// lit from the upper left, each with a line of grain, joints between them, a
+// nail head at each end, a warm dark outline.
+void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
+    const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
+    if (o.width() < 6 || o.height() < 6) {
+        p.fillRect(r, base);
+        return;
+    }
+    const qreal radius = 2.5;
+    const int planks = std::max(1, int(std::lround(o.height() / 20)));
+    const qreal h = o.height() / planks;
+    const QColor grain = base.darker(135), joint = base.darker(220), lit = base.lighter(150);
+    p.save();
+    QPainterPath outline;
+    outline.addRoundedRect(o, radius, radius);
+    p.setClipPath(outline, Qt::IntersectClip);
+    for (int i = 0; i < planks; ++i) {
+        const QRectF plank(o.left(), o.top() + i * h, o.width(), h);
+        QLinearGradient g(plank.topLeft(), plank.bottomRight());
+        g.setColorAt(0, base.lighter(125));
+        g.setColorAt(0.5, base);
+        g.setColorAt(1, base.darker(125));
+        p.fillRect(plank, g);
+        // a line of grain along the plank, swelling round a knot
+        const quint32 seed = boardSeed(r, i);
+        const qreal y = plank.top() + h * (0.35 + (seed % 30) / 100.0);
+        const qreal knot = plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0);
+        QPainterPath line(QPointF(plank.left(), y));
+        line.cubicTo(QPointF(knot - 8, y), QPointF(knot - 4, y - 2.2), QPointF(knot, y - 2.2));
+        line.cubicTo(QPointF(knot + 4, y - 2.2), QPointF(knot + 8, y), QPointF(plank.right(), y + 0.6));
+        QColor g1 = grain;
+        g1.setAlphaF(0.55);
+        p.setPen(QPen(g1, 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        if (h > 14) {
+            QColor g2 = grain;
+            g2.setAlphaF(0.35);
+            p.setPen(QPen(g2, 0.7));
+            p.drawLine(QPointF(plank.left(), y + h * 0.3), QPointF(plank.right(), y + h * 0.3 - 0.8));
+        }
+        if (i > 0) { // the joint: shade above, light below
+            p.setPen(QPen(joint, 1.2));
+            p.drawLine(QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()));
+            QColor l = lit;
+            l.setAlphaF(0.6);
+            p.setPen(QPen(l, 0.8));
+            p.drawLine(QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1));
+        }
+        // a nail head at each end of the plank
+        if (o.width() >= 24 && h >= 10) {
+            for (const qreal x : {plank.left() + 4.5, plank.right() - 4.5}) {
+                const QPointF c(x, plank.center().y());
+                QRadialGradient head(c - QPointF(0.5, 0.5), 1.8);
+                head.setColorAt(0, QColor(0xd8, 0xd0, 0xc4));
+                head.setColorAt(0.5, QColor(0x7a, 0x70, 0x66));
+                head.setColorAt(1, QColor(0x2e, 0x26, 0x20));
+                p.setPen(Qt::NoPen);
+                p.setBrush(head);
+                p.drawEllipse(c, 1.6, 1.6);
+            }
+        }
+    }
+    QColor rim = lit;
+    rim.setAlphaF(0.55);
+    p.setPen(QPen(rim, 1));
+    p.drawLine(QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1));
+    p.drawLine(QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// A gauge's groove cut in the scene: its own colour at the bottom of the cut,
+// in shade under the upper lip, a highlight along it, the lower lip catching
+// the light, a warm dark outline.
+void grooveSkin(QPainter& p, const QRectF& r, const QColor& base) {
+    if (r.width() < 4 || r.height() < 4) {
+        p.fillRect(r, base);
+        return;
+    }
+    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(o.height() / 2, 3.0);
+    QLinearGradient g(o.topLeft(), o.bottomLeft());
+    g.setColorAt(0, base.darker(190));
+    g.setColorAt(0.3, base.darker(110));
+    g.setColorAt(0.45, base.lighter(130));
+    g.setColorAt(0.6, base);
+    g.setColorAt(1, base.darker(125));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(o, radius, radius);
+    const QRectF i = o.adjusted(1.5, 1, -1.5, -1);
+    QColor gloss(0xff, 0xff, 0xff);
+    gloss.setAlphaF(0.45);
+    p.setPen(QPen(gloss, 1));
+    p.drawLine(QPointF(i.left() + radius / 2, o.top() + o.height() * 0.42),
+        QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42));
+    QColor lip(0xff, 0xf8, 0xe1);
+    lip.setAlphaF(0.55);
+    p.setPen(QPen(lip, 1));
+    p.drawLine(QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1));
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// A painted button, as the sign's VÉRIFIER: a glossy plaque of its own colour
+// lit from above, a darker rim below, a warm dark outline; pressed, it sinks and
+// loses its gloss.
+void plaqueSkin(QPainter& p, const QRectF& r, const QColor& face, bool pressed) {
+    const QRectF o = r.adjusted(1, 1, -1, -1);
+    if (o.width() < 8 || o.height() < 8) {
+        p.fillRect(r, face);
+        return;
+    }
+    const qreal radius = std::min(o.height() / 2.6, 9.0);
+    // the plaque's edge, seen below its face
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(face.darker(170));
+    p.drawRoundedRect(o, radius, radius);
+    const QRectF top = pressed ? o.adjusted(0.7, 2.2, -0.7, -0.7) : o.adjusted(0.7, 0.7, -0.7, -2.6);
+    QLinearGradient g(top.topLeft(), top.bottomLeft());
+    g.setColorAt(0, face.lighter(pressed ? 115 : 145));
+    g.setColorAt(0.5, face);
+    g.setColorAt(1, face.darker(125));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(top, radius - 0.7, radius - 0.7);
+    if (pressed) return;
+    // the gloss across its upper half
+    const QRectF shine = top.adjusted(radius * 0.6, 1.2, -radius * 0.6, -top.height() * 0.52);
+    QLinearGradient gl(shine.topLeft(), shine.bottomLeft());
+    gl.setColorAt(0, QColor(255, 255, 255, 170));
+    gl.setColorAt(1, QColor(255, 255, 255, 20));
+    p.setBrush(gl);
+    p.drawRoundedRect(shine, shine.height() / 2, shine.height() / 2);
+}
+
+// A soft light halo under dark letters: a wide faint ring, an opaque one round
+// the letters' edges however thin they are, then a close one.
 void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
     QColor wide = c;
     wide.setAlphaF(0.3);
@@ -162,6 +333,11 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     for (int i = 0; i < 16; ++i) {
         const qreal a = i * M_PI / 8;
         drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+    }
+    p.setPen(c);
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = (i + 0.5) * M_PI / 4;
+        drawCaption(p, r.translated(1.5 * std::cos(a), 1.5 * std::sin(a)), flags, text);
     }
     QColor close = c;
     close.setAlphaF(0.85);
@@ -557,6 +733,12 @@ void paintLabel(QPainter& p, const Label& l) {
     const bool skinned = !l.transparent() && l.skin() != Skin::Plain;
     if (skinned && l.skin() == Skin::Plate) {
         plateSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Card) {
+        cardSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Board) {
+        boardSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Groove) {
+        grooveSkin(p, r, toQColor(l.BackColor()));
     } else if (skinned) {
         raisedSkin(p, r, toQColor(l.BackColor()));
     } else if (!l.transparent() && l.shaded()) {
@@ -679,8 +861,19 @@ void paintLine(QPainter& p, const Line& l) {
 // colour (shade below, light above), the caption over a break in the groove.
 void raisedFrame(QPainter& p, const Frame& f, const QRectF& r) {
     const QColor base = toQColor(f.BackColor());
-    raisedSkin(p, r, base);
+    if (f.skin() == Skin::Board)
+        boardSkin(p, r, base);
+    else
+        raisedSkin(p, r, base);
     if (!f.border()) return;
+    if (f.skin() == Skin::Board) { // its caption painted on the top plank
+        const QFont font = gameFont(f.font());
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0));
+        const qreal w = QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
+        p.drawText(QRectF(r.left() + 6, r.top(), w, QFontMetricsF(font).height()), Qt::AlignCenter, f.Caption());
+        return;
+    }
     const QFont font = gameFont(f.font());
     const qreal capH = QFontMetricsF(font).height();
     const QRectF box = r.adjusted(3.5, capH / 2, -4.5, -4.5);
@@ -731,15 +924,38 @@ void paintFrame(QPainter& p, const Frame& f) {
     }
 }
 
+// A plaque's caption: dark on a light face, cream on a dark one; a disabled
+// one a darker shade of the face, cut into it.
+QColor plaqueCaption(const QColor& face, bool enabled) {
+    if (!enabled) return face.darker(175);
+    return face.lightness() > 140 ? kInk : QColor(0xff, 0xf8, 0xe1);
+}
+
+// Where a button's caption goes: on a plaque, on its face above its rim.
+QRectF buttonTextRoom(const CommandButton& b) {
+    const QRectF r = rectOf(b);
+    return b.skin() == Skin::Plaque ? r.adjusted(2, 1, -2, -3) : r;
+}
+
 void paintButton(QPainter& p, const CommandButton& b) {
     const QRectF r = rectOf(b);
-    p.fillRect(r, toQColor(b.BackColor()));
-    bevel(p, r, b.pressed());
+    const bool plaque = b.skin() == Skin::Plaque;
+    const QColor face = toQColor(b.BackColor());
+    if (plaque) {
+        plaqueSkin(p, r, face, b.pressed());
+    } else {
+        p.fillRect(r, face);
+        bevel(p, r, b.pressed());
+    }
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const CaptionLayout fit = fitCaption(gameFont(b.font()), r, flags, b.Caption());
+    const CaptionLayout fit = fitCaption(gameFont(b.font()), buttonTextRoom(b), flags, b.Caption());
     p.setFont(fit.font);
-    p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-    drawCaption(p, b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
+    if (plaque)
+        p.setPen(plaqueCaption(face, b.Enabled()));
+    else
+        p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    const QPointF sink = plaque ? QPointF(0, 2) : QPointF(1, 1);
+    drawCaption(p, b.pressed() ? fit.rect.translated(sink) : fit.rect, flags, b.Caption());
 }
 
 void paintOption(QPainter& p, const OptionButton& o) {
@@ -1226,9 +1442,12 @@ QRect paintedBounds(const Control& c) {
             .adjusted(-half, -half, half, half)
             .toAlignedRect();
     }
-    default:
-        // Antialiased edges may touch the pixel just outside.
-        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1, 1);
+    default: {
+        // Antialiased edges may touch the pixel just outside; a card's shadow
+        // falls past it to the lower right.
+        const int shadow = c.skin() == Skin::Card ? kCardShadow : 0;
+        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1 + shadow, 1 + shadow);
+    }
     }
 }
 
@@ -1251,7 +1470,7 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
             const auto& b = static_cast<const CommandButton&>(*c);
             caption = b.Caption();
             font = gameFont(b.font());
-            room = r;
+            room = buttonTextRoom(b);
             flags = Qt::AlignCenter | Qt::TextWordWrap;
         } else if (c->kind() == ControlKind::OptionButton) {
             const auto& o = static_cast<const OptionButton&>(*c);

@@ -46,6 +46,7 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
 
     ImgTortue.load(QStringLiteral(":/assets/form1/tortoise_right.svg"));

@@ -50,6 +50,7 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiReglements.setForeColor(0x000000C0u);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
     ImgLapin.load(QStringLiteral(":/assets/form9/hare_top.svg"));
     for (Image* arbre : {&Img1, &Img2, &Img3, &Img4, &Img5, &Img6})
