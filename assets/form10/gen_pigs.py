@@ -125,6 +125,38 @@ def footprint():
     # a few stones of the groundwork, half sunk
     for x in (250, 476):
         o.append('<ellipse cx="%d" cy="320" rx="6" ry="3" fill="url(#stone)" stroke="#5a5650" stroke-width="0.8"/>' % x)
+    # what is left to read as a foundation: the groundwork stones along the back wall's line
+    x = L + 10
+    while x < Rt - 12:
+        w = R.uniform(9, 15)
+        if abs(x + w / 2 - 364) > 18:  # the doorway: no stones there
+            o.append('<rect x="%s" y="%s" width="%s" height="%s" rx="1.6" fill="url(#stone)" stroke="#5a5650" '
+                     'stroke-width="0.7"/>' % (f(x), f(T + 6 + R.uniform(-0.6, 0.6)), f(w), f(R.uniform(3.4, 4.6))))
+            o.append('<path d="M%s,%s l%s,0" stroke="#f2eee6" stroke-width="0.7" stroke-opacity="0.6" stroke-linecap="round"/>' % (
+                f(x + 1.6), f(T + 6.9), f(w - 3.2)))
+        x += w + R.uniform(1, 4)
+    # the door's sill burnt black, a darker scorch at its heart
+    o.append('<ellipse cx="364" cy="315" rx="30" ry="7" fill="url(#scorch)"/>')
+    o.append('<ellipse cx="364" cy="315" rx="14" ry="3.6" fill="#1a120a" fill-opacity="0.55"/>')
+    # a broken plank of the wood house, its end splintered
+    o.append('<path d="M258,311 L298,305.6 L300.6,307.4 L297.4,308.6 L301,310 L298.4,311.2 L260,316.4 Z" fill="#c48446" '
+             'stroke="#5e3518" stroke-width="0.8" stroke-linejoin="round"/>')
+    o.append('<path d="M262,312.6 C272,311 284,309.4 294,308.2" fill="none" stroke="#8a5128" stroke-width="0.6" stroke-opacity="0.7"/>'
+             '<path d="M259,311.6 L296,306.6" stroke="#f0c890" stroke-width="0.7" stroke-opacity="0.6"/>'
+             '<circle cx="264" cy="313" r="0.9" fill="#3a3430"/>')
+    # two half bricks of the brick house
+    for (bx, by, a) in ((414, 314, -8), (429, 318, 12)):
+        o.append('<g transform="rotate(%d %d %d)"><path d="M%d,%d l10,0 l0.8,1.6 l-1.2,1.2 l1,1.4 l-0.6,1.6 l-10,0 Z" '
+                 'fill="url(#crumb)" stroke="#5a1a10" stroke-width="0.7" stroke-linejoin="round"/>'
+                 '<path d="M%s,%s l8,0" stroke="#f0a080" stroke-width="0.6" stroke-opacity="0.7"/></g>' % (
+                     a, bx, by, bx, by, bx + 1, by + 1))
+    # a tuft of the straw house's thatch, still bound
+    for i in range(11):
+        t = -0.9 + 1.8 * i / 10
+        ln = 9 + 2 * math.cos(t * 2)
+        o.append('<path d="M326,314 l%s,%s" stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % (
+            f(math.sin(t) * ln), f(-math.cos(t) * ln * 0.7), ['#f2d27a', '#e0b84e', '#c9962e'][i % 3]))
+    o.append('<path d="M322.4,312 C324.6,313 327.4,313 329.6,312" fill="none" stroke="#8a5a1a" stroke-width="1.3" stroke-linecap="round"/>')
     return o
 
 

@@ -15,8 +15,9 @@ constexpr BgrColor kVertFonce = 0x00008000u;  // the block at the left edge
 } // namespace
 
 Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 10980) {
-    // The hare's meadow: the same road under the same three trees.
-    loadPicture(QStringLiteral(":/assets/common/meadow.svg"));
+    // The hare's meadow: the same road under the same three trees, and a trimmed
+    // hedge running off its left edge, the starting block its cut end.
+    loadPicture(QStringLiteral(":/assets/common/meadow_race.svg"));
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
@@ -74,7 +75,7 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
 
     Shape1.setFill(kVertFonce);
     Shape1.setBordered(false);
-    Shape1.setSkin(Skin::Raised); // the starting block, raised as the door's wheels
+    // the starting block: flat, the cut end of the hedge painted behind it
 }
 
 void Form13::Form_Load() {
