@@ -57,7 +57,7 @@ def write_meadow():
  <radialGradient id="roadShade" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="#3a2410" stop-opacity="0.3"/><stop offset="1" stop-color="#3a2410" stop-opacity="0"/></radialGradient>
  <radialGradient id="crownShade" cx="0.5" cy="0.5" r="0.5">
-  <stop offset="0" stop-color="#10200c" stop-opacity="0.5"/><stop offset="1" stop-color="#10200c" stop-opacity="0"/></radialGradient>
+  <stop offset="0" stop-color="#10200c" stop-opacity="0.32"/><stop offset="1" stop-color="#10200c" stop-opacity="0"/></radialGradient>
  <linearGradient id="pine" x1="0" y1="0" x2="1" y2="0">
   <stop offset="0" stop-color="#4a7f50"/><stop offset="0.5" stop-color="#36684a"/><stop offset="1" stop-color="#24503a"/></linearGradient>
  <radialGradient id="pebble" cx="0.35" cy="0.3" r="0.7">
@@ -123,7 +123,7 @@ def write_meadow():
     # crown fills the top-left corner, a calm dark ground for the lives badge.
     o.append(bg_tree(rng, 458, 214, 92, 16, 452, 78, 84, 74, 13, ('lfL', 'lfM', 'lfD'), '#24502a', 12))
     o.append(bg_tree(rng, 654, 246, 116, 22, 650, 96, 96, 96, 14, ('lfL', 'lfM', 'lfD'), '#24502a', 14))
-    o.append(bg_tree(rng, 176, 252, 126, 24, 148, 82, 124, 100, 16, ('lfM', 'lfD', 'lfB'), '#1d3f22', 14))
+    o.append(bg_tree(rng, 176, 252, 126, 24, 148, 82, 124, 100, 16, ('lfL', 'lfM', 'lfD'), '#24502a', 14))
     # a few bushes at the feet of the trees
     for (x, y, r) in ((118, 256, 14), (236, 258, 12), (404, 220, 10), (510, 222, 11), (596, 252, 13), (716, 254, 15)):
         o.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#gshadow)"/>' % (f(x + 4), f(y + r * 0.5), f(r * 1.6), f(r * 0.35)))
