@@ -178,6 +178,17 @@ void cardSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.drawRoundedRect(o, radius, radius);
 }
 
+// A level or upright line `w` wide as a filled strip: a clip cutting a drawn
+// line gives other pixels at the cut than the line drawn whole (at 1.5× above
+// all), a strip's pixels do not, and a board or a gauge is often drawn in part.
+void strip(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c, qreal w = 1) {
+    const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()), a.y() - w / 2),
+                                           QPointF(std::max(a.x(), b.x()), a.y() + w / 2))
+                                    : QRectF(QPointF(a.x() - w / 2, std::min(a.y(), b.y())),
+                                           QPointF(a.x() + w / 2, std::max(a.y(), b.y())));
+    p.fillRect(r, c);
+}
+
 // Where a board's grain and nails fall: the same for the same board.
 quint32 boardSeed(const QRectF& r, int i) {
     return quint32(r.left() * 131 + r.top() * 197 + r.width() * 7 + i * 53) * 2654435761u;
@@ -197,61 +208,66 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
     const qreal h = o.height() / planks;
     const QColor grain = base.darker(135), joint = base.darker(220), lit = base.lighter(150);
     p.save();
+    // Each plank cut to the board's rounded outline (cut as shapes, not by a
+    // clip, so that a board drawn again in part gives the very same pixels).
     QPainterPath outline;
     outline.addRoundedRect(o, radius, radius);
-    p.setClipPath(outline, Qt::IntersectClip);
     for (int i = 0; i < planks; ++i) {
         const QRectF plank(o.left(), o.top() + i * h, o.width(), h);
-        QLinearGradient g(plank.topLeft(), plank.bottomRight());
+        // lit from above, level across: the same colour all along a row of
+        // pixels wherever the drawing of it starts
+        QLinearGradient g(plank.topLeft(), plank.bottomLeft());
         g.setColorAt(0, base.lighter(125));
         g.setColorAt(0.5, base);
         g.setColorAt(1, base.darker(125));
-        p.fillRect(plank, g);
-        // a line of grain along the plank, swelling round a knot
+        QPainterPath cut;
+        cut.addRect(plank);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(outline.intersected(cut));
+        // a line of grain along the plank and a knot on it, level lines on
+        // whole pixels: a slanting or curved thin stroke cut by a clip gives
+        // other pixels than drawn whole, and a board is often drawn in part
         const quint32 seed = boardSeed(r, i);
-        const qreal y = plank.top() + h * (0.35 + (seed % 30) / 100.0);
-        const qreal knot = plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0);
-        QPainterPath line(QPointF(plank.left(), y));
-        line.cubicTo(QPointF(knot - 8, y), QPointF(knot - 4, y - 2.2), QPointF(knot, y - 2.2));
-        line.cubicTo(QPointF(knot + 4, y - 2.2), QPointF(knot + 8, y), QPointF(plank.right(), y + 0.6));
+        const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
+        const qreal knot = std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
         QColor g1 = grain;
-        g1.setAlphaF(0.55);
-        p.setPen(QPen(g1, 0.8));
+        g1.setAlphaF(0.5);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(line);
+        strip(p, QPointF(plank.left() + 1, y), QPointF(knot - 4, y), g1, 1);
+        strip(p, QPointF(knot + 4, y), QPointF(plank.right() - 1, y), g1, 1);
+        strip(p, QPointF(knot - 3, y - 2), QPointF(knot + 3, y - 2), g1, 1);
+        strip(p, QPointF(knot - 3, y + 1), QPointF(knot + 3, y + 1), g1, 1);
         if (h > 14) {
             QColor g2 = grain;
-            g2.setAlphaF(0.35);
-            p.setPen(QPen(g2, 0.7));
-            p.drawLine(QPointF(plank.left(), y + h * 0.3), QPointF(plank.right(), y + h * 0.3 - 0.8));
+            g2.setAlphaF(0.3);
+            const qreal y2 = std::floor(y + h * 0.3) + 0.5;
+            strip(p, QPointF(plank.left() + 1, y2), QPointF(plank.right() - 1, y2), g2, 1);
         }
         if (i > 0) { // the joint: shade above, light below
-            p.setPen(QPen(joint, 1.2));
-            p.drawLine(QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()));
+            strip(p, QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()), joint, 1.2);
             QColor l = lit;
-            l.setAlphaF(0.6);
-            p.setPen(QPen(l, 0.8));
-            p.drawLine(QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1));
+            l.setAlphaF(0.5);
+            strip(p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
         }
         // a nail head at each end of the plank
         if (o.width() >= 24 && h >= 10) {
             for (const qreal x : {plank.left() + 4.5, plank.right() - 4.5}) {
+                // in flat colours: a gradient's pixels along a row depend on
+                // where its drawing starts, and a board is often drawn in part
                 const QPointF c(x, plank.center().y());
-                QRadialGradient head(c - QPointF(0.5, 0.5), 1.8);
-                head.setColorAt(0, QColor(0xd8, 0xd0, 0xc4));
-                head.setColorAt(0.5, QColor(0x7a, 0x70, 0x66));
-                head.setColorAt(1, QColor(0x2e, 0x26, 0x20));
                 p.setPen(Qt::NoPen);
-                p.setBrush(head);
+                p.setBrush(QColor(0x3a, 0x32, 0x2c));
                 p.drawEllipse(c, 1.6, 1.6);
+                p.setBrush(QColor(0x9a, 0x92, 0x88));
+                p.drawEllipse(c - QPointF(0.45, 0.45), 0.7, 0.7);
             }
         }
     }
     QColor rim = lit;
     rim.setAlphaF(0.55);
-    p.setPen(QPen(rim, 1));
-    p.drawLine(QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1));
-    p.drawLine(QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2));
+    strip(p, QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1), rim, 1);
+    strip(p, QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2), rim, 1);
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kInk, 1.5));
@@ -280,13 +296,11 @@ void grooveSkin(QPainter& p, const QRectF& r, const QColor& base) {
     const QRectF i = o.adjusted(1.5, 1, -1.5, -1);
     QColor gloss(0xff, 0xff, 0xff);
     gloss.setAlphaF(0.45);
-    p.setPen(QPen(gloss, 1));
-    p.drawLine(QPointF(i.left() + radius / 2, o.top() + o.height() * 0.42),
-        QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42));
+    strip(p, QPointF(i.left() + radius / 2, o.top() + o.height() * 0.42),
+        QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42), gloss);
     QColor lip(0xff, 0xf8, 0xe1);
     lip.setAlphaF(0.55);
-    p.setPen(QPen(lip, 1));
-    p.drawLine(QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5));
+    strip(p, QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5), lip, 1);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kInk, 1));
     p.drawRoundedRect(o, radius, radius);
