@@ -225,8 +225,8 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(outline.intersected(cut));
-        // a line of grain along the plank and a knot on it, level lines on
-        // whole pixels: a slanting or curved thin stroke cut by a clip gives
+        // a line of grain along the plank, stepping a pixel down half-way: level
+        // lines on whole pixels: a slanting or curved thin stroke cut by a clip gives
         // other pixels than drawn whole, and a board is often drawn in part
         const quint32 seed = boardSeed(r, i);
         const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
@@ -234,10 +234,8 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         QColor g1 = grain;
         g1.setAlphaF(0.5);
         p.setBrush(Qt::NoBrush);
-        strip(p, QPointF(plank.left() + 1, y), QPointF(knot - 4, y), g1, 1);
-        strip(p, QPointF(knot + 4, y), QPointF(plank.right() - 1, y), g1, 1);
-        strip(p, QPointF(knot - 3, y - 2), QPointF(knot + 3, y - 2), g1, 1);
-        strip(p, QPointF(knot - 3, y + 1), QPointF(knot + 3, y + 1), g1, 1);
+        strip(p, QPointF(plank.left() + 1, y), QPointF(knot + 6, y), g1, 1);
+        strip(p, QPointF(knot - 6, y + 1), QPointF(plank.right() - 1, y + 1), g1, 1);
         if (h > 14) {
             QColor g2 = grain;
             g2.setAlphaF(0.3);
