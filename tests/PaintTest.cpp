@@ -137,9 +137,9 @@ TEST_F(Paint, SparksArePuffsOfFireAndSmoke) {
     PartialCanvas canvas;
     canvas.look(f);
     const QColor back = toQColor(f.BackColor());
-    const QPoint fire(370, 75), smoke(330, 75), large(160, 272); // clear of every control
-    f.pset(fire.x() * kTwipsPerPixel, fire.y() * kTwipsPerPixel, 15, qbColor(12)); // red, 15 px wide
-    f.pset(smoke.x() * kTwipsPerPixel, smoke.y() * kTwipsPerPixel, 15, qbColor(4)); // dark red
+    const QPoint fire(370, 75), smoke(330, 75), large(160, 272);                     // clear of every control
+    f.pset(fire.x() * kTwipsPerPixel, fire.y() * kTwipsPerPixel, 15, qbColor(12));   // red, 15 px wide
+    f.pset(smoke.x() * kTwipsPerPixel, smoke.y() * kTwipsPerPixel, 15, qbColor(4));  // dark red
     f.pset(large.x() * kTwipsPerPixel, large.y() * kTwipsPerPixel, 30, qbColor(14)); // yellow, 30 px
     const QImage img = renderForm(f);
     // Fire: a light heart, its own red towards its width, a glow past it.
@@ -149,8 +149,8 @@ TEST_F(Paint, SparksArePuffsOfFireAndSmoke) {
     const QColor rim = img.pixelColor(fire + QPoint(5, 3));
     EXPECT_GT(rim.red(), 200);
     EXPECT_LT(rim.green(), 110);
-    EXPECT_NE(img.pixelColor(fire + QPoint(9, 0)), back);     // glowing past its width
-    EXPECT_EQ(img.pixelColor(fire + QPoint(13, 0)), back);    // then faded out
+    EXPECT_NE(img.pixelColor(fire + QPoint(9, 0)), back);  // glowing past its width
+    EXPECT_EQ(img.pixelColor(fire + QPoint(13, 0)), back); // then faded out
     // Smoke: an ember at its heart, a dark grey puff round it.
     const QColor ember = img.pixelColor(smoke);
     EXPECT_GT(ember.red(), 200);

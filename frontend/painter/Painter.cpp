@@ -183,9 +183,9 @@ void cardSkin(QPainter& p, const QRectF& r, const QColor& face) {
 // all), a strip's pixels do not, and a board or a gauge is often drawn in part.
 void strip(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c, qreal w = 1) {
     const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()), a.y() - w / 2),
-                                           QPointF(std::max(a.x(), b.x()), a.y() + w / 2))
+                                          QPointF(std::max(a.x(), b.x()), a.y() + w / 2))
                                     : QRectF(QPointF(a.x() - w / 2, std::min(a.y(), b.y())),
-                                           QPointF(a.x() + w / 2, std::max(a.y(), b.y())));
+                                          QPointF(a.x() + w / 2, std::max(a.y(), b.y())));
     p.fillRect(r, c);
 }
 
@@ -230,7 +230,8 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         // other pixels than drawn whole, and a board is often drawn in part
         const quint32 seed = boardSeed(r, i);
         const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
-        const qreal knot = std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
+        const qreal knot =
+            std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
         QColor g1 = grain;
         g1.setAlphaF(0.5);
         p.setBrush(Qt::NoBrush);
@@ -246,7 +247,8 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
             strip(p, QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()), joint, 1.2);
             QColor l = lit;
             l.setAlphaF(0.5);
-            strip(p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
+            strip(
+                p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
         }
         // a nail head at each end of the plank
         if (o.width() >= 24 && h >= 10) {
@@ -298,7 +300,8 @@ void grooveSkin(QPainter& p, const QRectF& r, const QColor& base) {
         QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42), gloss);
     QColor lip(0xff, 0xf8, 0xe1);
     lip.setAlphaF(0.55);
-    strip(p, QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5), lip, 1);
+    strip(p, QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5), lip,
+        1);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kInk, 1));
     p.drawRoundedRect(o, radius, radius);
@@ -883,7 +886,8 @@ void raisedFrame(QPainter& p, const Frame& f, const QRectF& r) {
         p.setFont(font);
         p.setPen(QColor(0, 0, 0));
         const qreal w = QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
-        p.drawText(QRectF(r.left() + 6, r.top(), w, QFontMetricsF(font).height()), Qt::AlignCenter, f.Caption());
+        p.drawText(
+            QRectF(r.left() + 6, r.top(), w, QFontMetricsF(font).height()), Qt::AlignCenter, f.Caption());
         return;
     }
     const QFont font = gameFont(f.font());
@@ -1082,7 +1086,8 @@ QRectF dotBounds(const Form& form, const Form::Dot& d) {
 void puff(QPainter& p, const QPointF& centre, qreal radius, std::initializer_list<QGradientStop> stops,
     const QPointF& lit = {}) {
     QRadialGradient g(centre, radius, centre + lit);
-    for (const QGradientStop& s : stops) g.setColorAt(s.first, s.second);
+    for (const QGradientStop& s : stops)
+        g.setColorAt(s.first, s.second);
     p.setBrush(g);
     p.drawEllipse(centre, radius, radius);
 }
@@ -1125,7 +1130,8 @@ void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& 
             const QPointF at = o + QPointF(std::cos(a), std::sin(a)) * (reach - lr);
             if (smoke)
                 puff(p, at, lr,
-                    {{0, withAlpha(soot, 0.9)}, {0.6, withAlpha(sootShade, 0.8)}, {1, withAlpha(sootShade, 0)}},
+                    {{0, withAlpha(soot, 0.9)}, {0.6, withAlpha(sootShade, 0.8)},
+                        {1, withAlpha(sootShade, 0)}},
                     lit * 0.5);
             else
                 puff(p, at, lr, {{0, withAlpha(flame, 0.95)}, {0.6, withAlpha(c, 0.9)}, {1, withAlpha(c, 0)}},
@@ -1135,13 +1141,13 @@ void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& 
     const qreal at = std::min(1.0, w / body); // where the puff's own width ends
     if (smoke) {
         puff(p, o, body,
-            {{0, withAlpha(soot, 0.95)}, {at * 0.6, withAlpha(sootShade, 0.9)}, {at * 0.85, withAlpha(sootShade, 0.7)},
-                {1, withAlpha(sootShade, 0)}},
+            {{0, withAlpha(soot, 0.95)}, {at * 0.6, withAlpha(sootShade, 0.9)},
+                {at * 0.85, withAlpha(sootShade, 0.7)}, {1, withAlpha(sootShade, 0)}},
             lit);
         // the ember glowing at its heart
         puff(p, o, w * 0.4,
-            {{0, QColor(0xff, 0xb4, 0x50)}, {0.3, withAlpha(QColor(0xe8, 0x5a, 0x1c), 0.85)}, {0.65, withAlpha(c, 0.45)},
-                {1, withAlpha(c, 0)}});
+            {{0, QColor(0xff, 0xb4, 0x50)}, {0.3, withAlpha(QColor(0xe8, 0x5a, 0x1c), 0.85)},
+                {0.65, withAlpha(c, 0.45)}, {1, withAlpha(c, 0)}});
     } else {
         puff(p, o, body,
             {{0, heart}, {at * 0.4, flame}, {at * 0.75, withAlpha(c, 0.95)}, {at * 0.9, withAlpha(c, 0.7)},
