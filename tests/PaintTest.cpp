@@ -262,6 +262,40 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
     EXPECT_GT(disc.lightness(), 200);
 }
 
+// The scenes' cards, boards, gauges and plaques: a card casts its shadow past
+// its bounds and a window knows it must draw it again there; each, cut by a
+// control moving over part of it, is drawn again there with the very pixels of
+// the whole window drawn afresh, at 1× and at a full-screen scale.
+TEST_F(Paint, SkinsDrawnAgainInPartGiveTheSamePixels) {
+    for (const Skin skin : {Skin::Card, Skin::Board, Skin::Groove}) {
+        for (const qreal scale : {1.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "skin " << int(skin) << " at " << scale);
+            SamplerForm f(game());
+            f.show();
+            f.Eti.setCaption({});
+            f.Eti.setBackColor(skin == Skin::Card ? 0x00FFFFFFu : 0x000080FFu);
+            f.Eti.setBorder(true);
+            f.Eti.setSkin(skin);
+            if (skin == Skin::Card) {
+                const QRect card(
+                    toPx(f.Eti.absLeft()), toPx(f.Eti.absTop()), toPx(f.Eti.Width()), toPx(f.Eti.Height()));
+                EXPECT_TRUE(paintedBounds(f.Eti).contains(card.adjusted(0, 0, 5, 5)));
+                const QImage img = renderForm(f);
+                const QColor shade = img.pixelColor(card.right() + 3, card.center().y());
+                EXPECT_LT(shade.lightness(), toQColor(f.BackColor()).lightness()); // the shadow past its edge
+            }
+            PartialCanvas canvas;
+            canvas.look(f, scale);
+            f.Rect.setLeft(f.Eti.Left() + 555); // over the lower part of the label, from inside it
+            f.Rect.setTop(f.Eti.Top() + 405);
+            ASSERT_FALSE(canvas.look(f, scale).isEmpty());
+            PaintOptions o;
+            o.devicePixelRatio = scale;
+            EXPECT_EQ(canvas.image(), renderForm(f, o));
+        }
+    }
+}
+
 // A caption drawn from its lines laid out once is, pixel for pixel, the caption
 // drawText draws: aligned every way, wrapped, broken by a new line, too tall or
 // too wide for its room (cut at its edges), at fractional places and at 1.5×;
