@@ -73,9 +73,9 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
         {&EtiBande, &EtiJaune2, &EtiOrange3, &EtiOrange1, &EtiRouge1, &EtiRouge2, &EtiOrange2, &EtiJaune})
         z->setShaded(true);
 
+    // The starting block, flat: the cut end of the hedge painted behind it.
     Shape1.setFill(kVertFonce);
     Shape1.setBordered(false);
-    // the starting block: flat, the cut end of the hedge painted behind it
 }
 
 void Form13::Form_Load() {
