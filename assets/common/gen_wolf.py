@@ -16,6 +16,8 @@ It writes, beside itself:
     wolf_head.svg                         47 x 37
     wolf_top_up.svg wolf_top_down.svg     54 x 44
     wolf_top_left.svg wolf_top_right.svg  44 x 53
+    wolf_intro_right.svg wolf_intro_left.svg, wolf_intro_up.svg wolf_intro_down.svg
+                                          the same on a pool of light, for the introduction
 Qt SVG (Tiny 1.2) safe: no filter/mask/clipPath/pattern/symbol/text.
 """
 import math
@@ -684,6 +686,32 @@ def main():
     # from above, walking up, down, left and right
     for heading in ("up", "down", "left", "right"):
         top_file("wolf_top_%s.svg" % heading, heading)
+    # the introduction's wolf walks on black: the same pictures, a pool of warm light
+    # on the floor under him, so that he stands somewhere as in the scenes
+    side_pool = ('<ellipse cx="%s" cy="139.5" rx="46" ry="6.4" fill="url(#pool)"/>\n')
+    lit_floor("wolf_right.svg", "wolf_intro_right.svg", side_pool % _num(SIDE_FEET[0]))
+    lit_floor("wolf_left.svg", "wolf_intro_left.svg", side_pool % _num(SIDE_W - SIDE_FEET[0]))
+    for heading in ("up", "down"):
+        w, h, _ = HEADINGS[heading]
+        lit_floor("wolf_top_%s.svg" % heading, "wolf_intro_%s.svg" % heading,
+                  '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#pool)"/>\n'
+                  % (_num(w / 2), _num(h / 2), _num(w / 2), _num(h / 2)))
+
+
+POOL = ('<defs><radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">'
+        '<stop offset="0" stop-color="#fff1c8" stop-opacity="0.55"/>'
+        '<stop offset="0.6" stop-color="#f7e2b0" stop-opacity="0.22"/>'
+        '<stop offset="1" stop-color="#f7e2b0" stop-opacity="0"/></radialGradient></defs>\n')
+
+
+def lit_floor(src, name, pool):
+    """A copy of a wolf picture with a pool of light drawn first, under him."""
+    with open(os.path.join(OUT, src)) as fh:
+        text = fh.read()
+    at = text.index("</defs>\n") + len("</defs>\n")
+    text = text[:at] + POOL + pool + text[at:]
+    text = text.replace("(made by gen_wolf.py)", "on a pool of light, for the introduction (made by gen_wolf.py)", 1)
+    write(name, text)
 
 
 if __name__ == "__main__":
