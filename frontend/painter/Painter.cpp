@@ -217,9 +217,9 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         // lit from above, level across: the same colour all along a row of
         // pixels wherever the drawing of it starts
         QLinearGradient g(plank.topLeft(), plank.bottomLeft());
-        g.setColorAt(0, base.lighter(125));
-        g.setColorAt(0.5, base);
-        g.setColorAt(1, base.darker(125));
+        g.setColorAt(0, base.lighter(112));
+        g.setColorAt(0.45, base.darker(108));
+        g.setColorAt(1, base.darker(145));
         QPainterPath cut;
         cut.addRect(plank);
         p.setPen(Qt::NoPen);
