@@ -174,10 +174,13 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
         if (counts.empty() || counts.back() != f().dots().size()) counts.push_back(f().dots().size());
         dots = f().dots();
         if (counts.size() == 200) {
-            // Half-way: the last dot shows over the house and everything else.
+            // Half-way: the last dot shows over the house and everything else:
+            // at its centre the flame of its heart (or its ember), which neither
+            // the bricks nor another spark's red or yellow edge are.
             const Form::Dot& last = dots.back();
             const QImage shot = renderForm(f());
-            lastDotOnTop = shot.pixelColor(last.x / 15, last.y / 15) == toQColor(last.color);
+            const QColor centre = shot.pixelColor(last.x / 15, last.y / 15);
+            lastDotOnTop = centre.red() >= 250 && centre.green() >= 120 && centre.blue() >= 25;
         }
     };
     d.advance(1999);

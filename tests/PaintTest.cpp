@@ -8,6 +8,7 @@
 #include "scenes/WindowList.h"
 
 #include <QPainter>
+#include <cmath>
 #include <vector>
 
 using namespace vx;
@@ -125,24 +126,51 @@ TEST_F(Paint, ShadedLabelIsLitFromAbove) {
     EXPECT_NEAR(middle.hue(), QColor(0xFF, 0x80, 0x00).hue(), 3); // still orange
 }
 
-// The blast's sparks: each keeps its colour out to the width asked, then glows
-// past it, fading; drawn only where the window changed, the glow is drawn too.
-TEST_F(Paint, SparksGlowPastTheirWidthAndKeepTheirColour) {
+// The blast's sparks: each a puff at its place, a hot white-yellow heart in a
+// fire of its own colour, glowing past its width and fading out; the dark red
+// ones a puff of smoke round an ember; the large ones bulge in lobes, never
+// past what the spark may touch. Drawn only where the window changed, they are
+// drawn alike.
+TEST_F(Paint, SparksArePuffsOfFireAndSmoke) {
     SamplerForm f(game());
     f.show();
     f.setGlowingDots(true);
     PartialCanvas canvas;
     canvas.look(f);
-    const QPoint centre(370, 75); // on the window's own colour, clear of every control
-    f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000u); // blue, 15 px wide
+    const QColor back = toQColor(f.BackColor());
+    const QPoint fire(370, 75), smoke(330, 75), large(160, 272);                     // clear of every control
+    f.pset(fire.x() * kTwipsPerPixel, fire.y() * kTwipsPerPixel, 15, qbColor(12));   // red, 15 px wide
+    f.pset(smoke.x() * kTwipsPerPixel, smoke.y() * kTwipsPerPixel, 15, qbColor(4));  // dark red
+    f.pset(large.x() * kTwipsPerPixel, large.y() * kTwipsPerPixel, 30, qbColor(14)); // yellow, 30 px
     const QImage img = renderForm(f);
-    const QColor back = toQColor(f.BackColor()), blue(0, 0, 255);
-    EXPECT_EQ(img.pixelColor(centre), blue);
-    EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), blue); // as wide as asked
-    const QColor glow = img.pixelColor(centre + QPoint(9, 0));
-    EXPECT_NE(glow, blue);
-    EXPECT_GT(glow.blue(), back.blue());                     // the window seen through the spark's glow
-    EXPECT_EQ(img.pixelColor(centre + QPoint(13, 0)), back); // the glow fades out
+    // Fire: a light heart, its own red towards its width, a glow past it.
+    const QColor heart = img.pixelColor(fire - QPoint(1, 1)); // lit from the upper left
+    EXPECT_GT(heart.lightness(), 160);
+    EXPECT_GT(heart.green(), 150); // white-yellow, not red
+    const QColor rim = img.pixelColor(fire + QPoint(5, 3));
+    EXPECT_GT(rim.red(), 200);
+    EXPECT_LT(rim.green(), 110);
+    EXPECT_NE(img.pixelColor(fire + QPoint(9, 0)), back);  // glowing past its width
+    EXPECT_EQ(img.pixelColor(fire + QPoint(13, 0)), back); // then faded out
+    // Smoke: an ember at its heart, a dark grey puff round it.
+    const QColor ember = img.pixelColor(smoke);
+    EXPECT_GT(ember.red(), 200);
+    EXPECT_GT(ember.red(), ember.blue() + 100);
+    const QColor soot = img.pixelColor(smoke + QPoint(3, 3));
+    EXPECT_LT(soot.lightness(), 100);
+    EXPECT_LT(std::abs(soot.red() - soot.blue()), 50); // grey, not red
+    // A large spark bulges past its width on some side, never past its glow.
+    int past = 0;
+    for (int a = 0; a < 360; a += 10) {
+        const qreal t = a * M_PI / 180;
+        const QPoint at = large + QPoint(qRound(17 * std::cos(t)), qRound(17 * std::sin(t)));
+        const QColor c = img.pixelColor(at);
+        if (std::abs(c.blue() - back.blue()) > 60) ++past; // yellow over the window's cream
+        const QPoint beyond = large + QPoint(qRound(24 * std::cos(t)), qRound(24 * std::sin(t)));
+        EXPECT_EQ(img.pixelColor(beyond), back) << a;
+    }
+    EXPECT_GT(past, 0);
+    EXPECT_LT(past, 36); // lobes, not a larger disc
     canvas.look(f);
     EXPECT_EQ(canvas.image(), img);
 }
@@ -233,6 +261,40 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
         img.pixelColor(toPx(f.Opt2.absLeft()) + 7, toPx(f.Opt2.absTop()) + toPx(f.Opt2.Height()) / 2 + 3);
     EXPECT_GT(disc.red(), disc.blue());
     EXPECT_GT(disc.lightness(), 200);
+}
+
+// The scenes' cards, boards, gauges and plaques: a card casts its shadow past
+// its bounds and a window knows it must draw it again there; each, cut by a
+// control moving over part of it, is drawn again there with the very pixels of
+// the whole window drawn afresh, at 1× and at a full-screen scale.
+TEST_F(Paint, SkinsDrawnAgainInPartGiveTheSamePixels) {
+    for (const Skin skin : {Skin::Card, Skin::Board, Skin::Groove}) {
+        for (const qreal scale : {1.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "skin " << int(skin) << " at " << scale);
+            SamplerForm f(game());
+            f.show();
+            f.Eti.setCaption({});
+            f.Eti.setBackColor(skin == Skin::Card ? 0x00FFFFFFu : 0x000080FFu);
+            f.Eti.setBorder(true);
+            f.Eti.setSkin(skin);
+            if (skin == Skin::Card) {
+                const QRect card(
+                    toPx(f.Eti.absLeft()), toPx(f.Eti.absTop()), toPx(f.Eti.Width()), toPx(f.Eti.Height()));
+                EXPECT_TRUE(paintedBounds(f.Eti).contains(card.adjusted(0, 0, 5, 5)));
+                const QImage img = renderForm(f);
+                const QColor shade = img.pixelColor(card.right() + 3, card.center().y());
+                EXPECT_LT(shade.lightness(), toQColor(f.BackColor()).lightness()); // the shadow past its edge
+            }
+            PartialCanvas canvas;
+            canvas.look(f, scale);
+            f.Rect.setLeft(f.Eti.Left() + 555); // over the lower part of the label, from inside it
+            f.Rect.setTop(f.Eti.Top() + 405);
+            ASSERT_FALSE(canvas.look(f, scale).isEmpty());
+            PaintOptions o;
+            o.devicePixelRatio = scale;
+            EXPECT_EQ(canvas.image(), renderForm(f, o));
+        }
+    }
 }
 
 // A caption drawn from its lines laid out once is, pixel for pixel, the caption

@@ -49,6 +49,10 @@ enum class Skin {
     Plain,  // the window system's look
     Raised, // its own colour lit from the upper left, a bevel, a warm dark outline
     Plate,  // an enamel plate of its own colour in a brass rim, a warm dark outline
+    Card,   // a card of its own colour: rounded, a warm dark outline, a soft shadow to the lower right
+    Board,  // a wooden board of its own colour: planks, nail heads, a warm dark outline
+    Groove, // a gauge's groove cut in the scene, its own colour inside, a highlight along it
+    Plaque, // a painted button: a glossy rounded plaque of its own colour, a warm dark outline
 };
 
 enum class MouseButton { Left = 1, Right = 2, Middle = 4 };

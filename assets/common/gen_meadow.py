@@ -57,7 +57,7 @@ def write_meadow():
  <radialGradient id="roadShade" cx="0.5" cy="0.5" r="0.5">
   <stop offset="0" stop-color="#3a2410" stop-opacity="0.3"/><stop offset="1" stop-color="#3a2410" stop-opacity="0"/></radialGradient>
  <radialGradient id="crownShade" cx="0.5" cy="0.5" r="0.5">
-  <stop offset="0" stop-color="#10200c" stop-opacity="0.5"/><stop offset="1" stop-color="#10200c" stop-opacity="0"/></radialGradient>
+  <stop offset="0" stop-color="#10200c" stop-opacity="0.32"/><stop offset="1" stop-color="#10200c" stop-opacity="0"/></radialGradient>
  <linearGradient id="pine" x1="0" y1="0" x2="1" y2="0">
   <stop offset="0" stop-color="#4a7f50"/><stop offset="0.5" stop-color="#36684a"/><stop offset="1" stop-color="#24503a"/></linearGradient>
  <radialGradient id="pebble" cx="0.35" cy="0.3" r="0.7">
@@ -123,7 +123,7 @@ def write_meadow():
     # crown fills the top-left corner, a calm dark ground for the lives badge.
     o.append(bg_tree(rng, 458, 214, 92, 16, 452, 78, 84, 74, 13, ('lfL', 'lfM', 'lfD'), '#24502a', 12))
     o.append(bg_tree(rng, 654, 246, 116, 22, 650, 96, 96, 96, 14, ('lfL', 'lfM', 'lfD'), '#24502a', 14))
-    o.append(bg_tree(rng, 176, 252, 126, 24, 148, 82, 124, 100, 16, ('lfM', 'lfD', 'lfB'), '#1d3f22', 14))
+    o.append(bg_tree(rng, 176, 252, 126, 24, 148, 82, 124, 100, 16, ('lfL', 'lfM', 'lfD'), '#24502a', 14))
     # a few bushes at the feet of the trees
     for (x, y, r) in ((118, 256, 14), (236, 258, 12), (404, 220, 10), (510, 222, 11), (596, 252, 13), (716, 254, 15)):
         o.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#gshadow)"/>' % (f(x + 4), f(y + r * 0.5), f(r * 1.6), f(r * 0.35)))
@@ -178,6 +178,51 @@ def write_meadow():
     s += '\n'.join(x for x in o if x) + '\n</svg>\n'
     with open(os.path.join(HERE, 'meadow.svg'), 'w') as fh:
         fh.write(s)
+    # the race's meadow: the same, with the trimmed hedge whose cut end is the starting block
+    race = s.replace('Shared by the hare meeting and the tortoise race.',
+                     'The tortoise race: a trimmed hedge at the left edge, its cut end the starting block.')
+    race = race.replace('\n</svg>\n', '\n' + hedge() + '\n</svg>\n')
+    with open(os.path.join(HERE, 'meadow_race.svg'), 'w') as fh:
+        fh.write(race)
+
+
+# The trimmed hedge that runs off the race's left edge: the game draws its cut end, a
+# flat dark green block (x -10..17, y 264..504); here its clipped top above the block
+# seen from a little above, the leaves poking out round the cut, its shadow on the road.
+def hedge():
+    rng = random.Random(2613)
+    o = ['<defs><linearGradient id="hedgeTop" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#8cc453"/><stop offset="0.5" stop-color="#5e9c3c"/>'
+         '<stop offset="1" stop-color="#3f7a2c"/></linearGradient>'
+         '<radialGradient id="hedgeShadow" cx="0.5" cy="0.5" r="0.5">'
+         '<stop offset="0" stop-color="#1e2a10" stop-opacity="0.45"/>'
+         '<stop offset="1" stop-color="#1e2a10" stop-opacity="0"/></radialGradient></defs>']
+    # its shadow on the road and the grass, to the right, away from the light
+    o.append('<ellipse cx="24" cy="500" rx="26" ry="9" fill="url(#hedgeShadow)"/>')
+    o.append('<path d="M17,300 L30,304 L32,496 L17,504 Z" fill="#1e2a10" fill-opacity="0.22"/>')
+    # the clipped top, a leafy edge along its far side
+    top = 'M-2,265 L18,265 C18.6,261 17.4,256 15,252.5'
+    x = 15.0
+    while x > -2:
+        nx = max(-2.0, x - rng.uniform(3.2, 4.6))
+        top += ' Q%s,%s %s,%s' % (f((x + nx) / 2), f(250.6 - rng.uniform(1.2, 2.6)), f(nx), f(252.2 + rng.uniform(-0.4, 0.6)))
+        x = nx
+    top += ' Z'
+    o.append('<path d="%s" fill="url(#hedgeTop)" stroke="#24502a" stroke-width="1" stroke-linejoin="round"/>' % top)
+    # the shears' marks and leaves catching the light on the top
+    for i in range(9):
+        lx, ly = rng.uniform(0, 15), rng.uniform(254, 262)
+        o.append('<ellipse cx="%s" cy="%s" rx="%s" ry="0.9" fill="#c4e47a" fill-opacity="%s"/>'
+                 % (f(lx), f(ly), f(rng.uniform(1.2, 2.2)), f(rng.uniform(0.35, 0.6))))
+    o.append('<path d="M0,264.2 L17,264.2" stroke="#c4e47a" stroke-width="1" stroke-opacity="0.55"/>')
+    # leaves poking out round the cut, along its right edge
+    y = 266.0
+    while y < 500:
+        r = rng.uniform(1.6, 2.6)
+        o.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="#24502a" stroke-width="0.6"/>'
+                 % (f(17.4 + rng.uniform(-0.3, 0.6)), f(y), f(r), rng.choice(('#3f7a2c', '#2e6a2a', '#4f8a34'))))
+        y += rng.uniform(5, 9)
+    return '\n'.join(o)
 
 
 if __name__ == '__main__':

@@ -16,6 +16,8 @@ It writes, beside itself:
     wolf_head.svg                         47 x 37
     wolf_top_up.svg wolf_top_down.svg     54 x 44
     wolf_top_left.svg wolf_top_right.svg  44 x 53
+    wolf_intro_right.svg wolf_intro_left.svg, wolf_intro_up.svg wolf_intro_down.svg
+                                          the same on a pool of light, for the introduction
 Qt SVG (Tiny 1.2) safe: no filter/mask/clipPath/pattern/symbol/text.
 """
 import math
@@ -203,26 +205,31 @@ PARTS = [P_SHADOW, P_TAIL, P_FAR_LEG, P_FAR_ARM, P_TORSO, P_NEAR_LEG,
          P_RUFF + P_FAR_EAR + P_SKULL + P_EAR + P_FACE, P_NEAR_ARM]
 
 # ------------------------------------------------- rabbit-ears hat on the head
-# Drawn in the wolf's frame: a magenta band over the crown, ears standing above.
-# The ears rise to y -8.6 at most: with SIDE_TF that is 1.9 px under the top of the
-# hat picture, so the wolf keeps the very same place whether he wears the hat or not.
+# Drawn in the wolf's frame: a magenta band over the crown just behind his own ears,
+# coming down the back of his head, so his brow and his eye stay clear; the rabbit
+# ears stand upright from it, each behind the wolf's ear on its side.  The ears rise
+# to y -8.6 at most: with SIDE_TF that is 1.9 px under the top of the hat picture, so
+# the wolf keeps the very same place whether he wears the hat or not.
 def hat_on_head():
-    far_ear = g('<path fill="url(#hf)" d="M69.4,13.4 C64.6,7.8 60.6,1 60,-4.8 '
-                'C59.8,-7.4 63.2,-8.2 64.8,-5.9 C67.8,-0.5 70.8,5.6 72.4,12.2 Z"/>\n'
-                '<path fill="#d77aa0" stroke="none" d="M69.2,11.1 C66,6.7 63.4,1.3 62.8,-3.9 '
-                'C64.8,0.2 67.6,5.5 70.2,10.5 Z"/>\n', 1.2)
-    near_ear = g('<path fill="url(#he)" d="M71.6,13.4 C71.4,6.6 73,-1 76.4,-6.6 '
-                 'C78,-8.8 81.8,-8.2 81.8,-5.4 C81.6,0.5 79.4,7 76.8,13.6 Z"/>\n'
-                 '<path fill="url(#hi)" stroke="none" d="M73.8,11.6 C73.8,5.8 75.2,-0.3 77.8,-4.8 '
-                 'C79.4,-2.3 79,2.8 77,6.6 C76.4,8.9 75.6,10.4 74.8,11.9 Z"/>\n', 1.2)
-    # the band: arches over the crown, comes down the near side to the cheek
-    band = g('<path fill="url(#hs)" d="M64.2,13 C66.6,9 73,8.4 76.8,11 '
-             'C77.2,18.6 76,25.8 73.4,32.4 C72.6,34.4 68.4,34.2 68.8,31.6 '
-             'C70.8,25.6 71.8,19.2 71.4,13.8 C69,12.6 66.4,12.6 64.2,13 Z"/>\n', 1.1)
-    hl = (detail('M67,11.6 C69.4,10.4 72.4,10.2 74.4,11.2', 0.9, 0.7, "#ffc2e6")
-          + detail('M75,14 C75.2,20 74,26 72,31.6', 0.9, 0.35)
-          + rim('M73.6,6.3 C73.8,1 75.2,-3.3 77.2,-5.9', 0.9, 0.6))
-    return far_ear, near_ear + band + hl
+    # behind the far wolf ear, leaning a little back
+    far_ear = g('<path fill="url(#hf)" d="M57.2,14.6 C54.4,9.4 51.6,3 50.8,-2.6 '
+                'C50.4,-5.6 54,-6.8 55.4,-4.4 C57.6,0.4 59.4,6.6 60.4,13.2 Z"/>\n'
+                '<path fill="#d77aa0" stroke="none" d="M57.6,11.6 C55.6,7.4 53.8,2.6 52.9,-1.9 '
+                'C55,1.6 56.9,6.2 58.6,10.8 Z"/>\n', 1.2)
+    # the band: arches over the crown behind the ears, down the back of the head
+    band = g('<path fill="url(#hs)" d="M56.4,15.2 C57.4,12.6 60.4,10.8 63.8,11.2 '
+             'C64.2,11.3 64.4,11.8 64.2,12.3 C61.6,14 60.2,17.6 59.8,22 '
+             'C59.4,27 59.6,31.4 60.6,35.2 C60.8,37 56.6,37.6 56.2,35.6 '
+             'C54.8,31 54.4,26 54.8,21.4 C55,19 55.6,17 56.4,15.2 Z"/>\n', 1.1)
+    # upright, just behind the near wolf ear (which hides its front edge)
+    near_ear = g('<path fill="url(#he)" d="M57.8,13.2 C57,6.6 57,0 58.2,-5.6 '
+                 'C58.8,-8.4 62.8,-8.6 63.2,-5.6 C63.8,0.4 63.4,6.8 62.4,12.6 Z"/>\n'
+                 '<path fill="url(#hi)" stroke="none" d="M59.4,11.4 C59,5.6 59.2,0 60.2,-4.6 '
+                 'C61.6,-2.4 61.8,2.8 61.2,7 C61,8.8 60.6,10.2 60.2,11.6 Z"/>\n', 1.2)
+    hl = (detail('M57.6,14.6 C58.8,12.8 60.6,11.9 62.6,11.8', 0.9, 0.7, "#ffc2e6")
+          + detail('M58.4,22 C58,27 58.2,31 59,34.6', 0.9, 0.35)
+          + rim('M58.6,4.6 C58.6,0 59,-3.4 60,-6', 0.9, 0.6))
+    return far_ear, band + hl + near_ear
 
 
 # ============================================================== writers
@@ -235,8 +242,12 @@ def side_group(extra_far="", extra_near=""):
     parts = list(PARTS)
     head = parts[6]
     if extra_far:
-        # the far rabbit ear sits behind the wolf's head
-        head = P_RUFF + P_FAR_EAR + extra_far + P_SKULL + P_EAR + P_FACE + extra_near
+        # the far rabbit ear sits behind the wolf's head and his far ear; the band
+        # and the near rabbit ear lie on the skull, behind his near ear
+        # (the crown's rim light then starts past the band)
+        face = P_FACE.replace(rim('M53.8,27 C55.4,20 60,15.6 66,14.6'), rim('M60.8,16.4 C62.4,15.4 64,14.9 66,14.6'))
+        assert face != P_FACE
+        head = P_RUFF + extra_far + P_FAR_EAR + P_SKULL + extra_near + P_EAR + face
     parts[6] = head
     return "".join(parts)
 
@@ -675,6 +686,32 @@ def main():
     # from above, walking up, down, left and right
     for heading in ("up", "down", "left", "right"):
         top_file("wolf_top_%s.svg" % heading, heading)
+    # the introduction's wolf walks on black: the same pictures, a pool of warm light
+    # on the floor under him, so that he stands somewhere as in the scenes
+    side_pool = ('<ellipse cx="%s" cy="139.5" rx="46" ry="6.4" fill="url(#pool)"/>\n')
+    lit_floor("wolf_right.svg", "wolf_intro_right.svg", side_pool % _num(SIDE_FEET[0]))
+    lit_floor("wolf_left.svg", "wolf_intro_left.svg", side_pool % _num(SIDE_W - SIDE_FEET[0]))
+    for heading in ("up", "down"):
+        w, h, _ = HEADINGS[heading]
+        lit_floor("wolf_top_%s.svg" % heading, "wolf_intro_%s.svg" % heading,
+                  '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#pool)"/>\n'
+                  % (_num(w / 2), _num(h / 2), _num(w / 2), _num(h / 2)))
+
+
+POOL = ('<defs><radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">'
+        '<stop offset="0" stop-color="#fff1c8" stop-opacity="0.55"/>'
+        '<stop offset="0.6" stop-color="#f7e2b0" stop-opacity="0.22"/>'
+        '<stop offset="1" stop-color="#f7e2b0" stop-opacity="0"/></radialGradient></defs>\n')
+
+
+def lit_floor(src, name, pool):
+    """A copy of a wolf picture with a pool of light drawn first, under him."""
+    with open(os.path.join(OUT, src)) as fh:
+        text = fh.read()
+    at = text.index("</defs>\n") + len("</defs>\n")
+    text = text[:at] + POOL + pool + text[at:]
+    text = text.replace("(made by gen_wolf.py)", "on a pool of light, for the introduction (made by gen_wolf.py)", 1)
+    write(name, text)
 
 
 if __name__ == "__main__":

@@ -125,6 +125,38 @@ def footprint():
     # a few stones of the groundwork, half sunk
     for x in (250, 476):
         o.append('<ellipse cx="%d" cy="320" rx="6" ry="3" fill="url(#stone)" stroke="#5a5650" stroke-width="0.8"/>' % x)
+    # what is left to read as a foundation: the groundwork stones along the back wall's line
+    x = L + 10
+    while x < Rt - 12:
+        w = R.uniform(9, 15)
+        if abs(x + w / 2 - 364) > 18:  # the doorway: no stones there
+            o.append('<rect x="%s" y="%s" width="%s" height="%s" rx="1.6" fill="url(#stone)" stroke="#5a5650" '
+                     'stroke-width="0.7"/>' % (f(x), f(T + 6 + R.uniform(-0.6, 0.6)), f(w), f(R.uniform(3.4, 4.6))))
+            o.append('<path d="M%s,%s l%s,0" stroke="#f2eee6" stroke-width="0.7" stroke-opacity="0.6" stroke-linecap="round"/>' % (
+                f(x + 1.6), f(T + 6.9), f(w - 3.2)))
+        x += w + R.uniform(1, 4)
+    # the door's sill burnt black, a darker scorch at its heart
+    o.append('<ellipse cx="364" cy="315" rx="30" ry="7" fill="url(#scorch)"/>')
+    o.append('<ellipse cx="364" cy="315" rx="14" ry="3.6" fill="#1a120a" fill-opacity="0.55"/>')
+    # a broken plank of the wood house, its end splintered
+    o.append('<path d="M258,311 L298,305.6 L300.6,307.4 L297.4,308.6 L301,310 L298.4,311.2 L260,316.4 Z" fill="#c48446" '
+             'stroke="#5e3518" stroke-width="0.8" stroke-linejoin="round"/>')
+    o.append('<path d="M262,312.6 C272,311 284,309.4 294,308.2" fill="none" stroke="#8a5128" stroke-width="0.6" stroke-opacity="0.7"/>'
+             '<path d="M259,311.6 L296,306.6" stroke="#f0c890" stroke-width="0.7" stroke-opacity="0.6"/>'
+             '<circle cx="264" cy="313" r="0.9" fill="#3a3430"/>')
+    # two half bricks of the brick house
+    for (bx, by, a) in ((414, 314, -8), (429, 318, 12)):
+        o.append('<g transform="rotate(%d %d %d)"><path d="M%d,%d l10,0 l0.8,1.6 l-1.2,1.2 l1,1.4 l-0.6,1.6 l-10,0 Z" '
+                 'fill="url(#crumb)" stroke="#5a1a10" stroke-width="0.7" stroke-linejoin="round"/>'
+                 '<path d="M%s,%s l8,0" stroke="#f0a080" stroke-width="0.6" stroke-opacity="0.7"/></g>' % (
+                     a, bx, by, bx, by, bx + 1, by + 1))
+    # a tuft of the straw house's thatch, still bound
+    for i in range(11):
+        t = -0.9 + 1.8 * i / 10
+        ln = 9 + 2 * math.cos(t * 2)
+        o.append('<path d="M326,314 l%s,%s" stroke="%s" stroke-width="1.1" stroke-linecap="round"/>' % (
+            f(math.sin(t) * ln), f(-math.cos(t) * ln * 0.7), ['#f2d27a', '#e0b84e', '#c9962e'][i % 3]))
+    o.append('<path d="M322.4,312 C324.6,313 327.4,313 329.6,312" fill="none" stroke="#8a5a1a" stroke-width="1.3" stroke-linecap="round"/>')
     return o
 
 
@@ -590,17 +622,29 @@ def plank_or_brick_house(brick):
 
 
 # ----------------------------------------------------------------------------------------------
-# the arrows of the arrow game: black, with a thin light rim so they read on dark red and green
+# the arrows of the arrow game: painted with a brush in black, heavy where the brush
+# came down, tapering where it lifted, a few bristle streaks; a thin light rim so they
+# read on dark red and green
 def arrows():
-    shape = 'M4,12.5 L17,12.5 L17,5 L29,16 L17,27 L17,19.5 L4,19.5 Z'
+    shaft = ('M4.4,14.1 C9.4,13.1 16.2,13.3 23.8,14.5 C25.4,14.8 25.4,17.3 23.8,17.6 '
+             'C16.4,18.7 9.6,19.1 4.8,18.3 C3,18 2.8,14.5 4.4,14.1 Z')
+    upper = ('M28.8,15.2 C25.6,12.2 21.8,8.8 17.6,5.6 C16.6,4.9 15.4,6 16,7 '
+             'C18.8,10.6 22.4,14 25.8,17.4 C27,18.4 29.8,16.4 28.8,15.2 Z')
+    lower = ('M28.8,16.8 C25.6,19.8 21.8,23.2 17.6,26.4 C16.6,27.1 15.4,26 16,25 '
+             'C18.8,21.4 22.4,18 25.8,14.6 C27,13.6 29.8,15.6 28.8,16.8 Z')
+    streaks = ('M6,15.2 C10,14.6 14,14.5 17.4,14.7 M9,17.3 C13,17.5 18,17.2 21.6,16.7 '
+               'M26.6,15 C23.6,12.4 20.6,9.6 17.8,7.2 M26.2,17.4 C23.4,19.8 20.6,22.2 18.2,24.2')
     for name, rot in (('right', 0), ('down', 90), ('left', 180)):
+        body = ''.join(' <path d="%s" fill="none" stroke="#f1ece0" stroke-width="3" stroke-opacity="0.85"/>\n' % d
+                       for d in (shaft, upper, lower))
+        body += ''.join(' <path d="%s" fill="#1a1614" stroke="%s" stroke-width="0.8"/>\n' % (d, OL)
+                        for d in (shaft, upper, lower))
+        body += (' <path d="%s" fill="none" stroke="#6a6460" stroke-width="0.5" stroke-opacity="0.45" '
+                 'stroke-linecap="round"/>\n' % streaks)
         write('form11', 'arrow_%s.svg' % name,
-              header(32, 32, 'A black arrow pointing %s. Made by gen_pigs.py' % name) +
-              '<g transform="rotate(%d 16 16)" stroke-linejoin="round">\n'
-              ' <path d="%s" fill="none" stroke="#f1ece0" stroke-width="3.4" stroke-opacity="0.85"/>\n'
-              ' <path d="%s" fill="#1a1614" stroke="#000000" stroke-width="1"/>\n'
-              ' <path d="M5.6,14 L18.4,14 L18.4,8.6" fill="none" stroke="#6a6460" stroke-width="1" stroke-opacity="0.8"/>\n'
-              '</g>\n</svg>\n' % (rot, shape, shape))
+              header(32, 32, 'A black arrow pointing %s, painted with a brush. Made by gen_pigs.py' % name) +
+              '<g transform="rotate(%d 16 16)" stroke-linejoin="round">\n' % rot + body +
+              '</g>\n</svg>\n')
 
 
 # ----------------------------------------------------------------------------------------------

@@ -152,7 +152,8 @@ def write_grandmother():
     # the rounded back of a stooped old lady, under the bonnet's fall
     o.append(g('<path fill="url(#yel)" d="M52,57 C60,54 68,58 70,66 C71,72 68,76 64,77 C62,70 58,62 52,60 Z"/>', 1.2))
     o.append('<path d="M62,60 C66,62 68,66 68.6,70" fill="none" stroke="#fffbe8" stroke-width="1" stroke-opacity="0.5"/>')
-    o.append('<g transform="translate(2,7) rotate(-10 50 56)">')
+    # her head a little back over her shoulders, so the bubble's last dot floats before her face
+    o.append('<g transform="translate(9,7) rotate(-10 50 56)">')
     # head: round face turned left, little nose, spectacles, rosy cheek, white curls, then the bonnet
     o.append(g('<path fill="#f4f2ee" d="M50,30 C60,28 66,36 64,46 C62,52 58,56 52,56 L46,52 Z"/>', 1.0))  # hair bun behind
     o.append(g('<path fill="url(#skin)" d="M47,26 C38,25 32,30 30,36 C28,38 25,40 25.6,43 C26.2,45 28,45.4 29.4,46 '

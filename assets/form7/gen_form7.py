@@ -341,6 +341,12 @@ def write_background():
     o.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="#1a0e06" stroke-width="5" stroke-opacity="0.35"/>' % (IL + 2, IB, IL + 2, IT + 2, IR, IT + 2))
     # the front door's code, painted on the back panel right of the trousers
     o.append(code_strokes(600, 138, 1.0))
+    # a carved medallion on the cornice, where the countdown is written: its figures sit on
+    # its dark wood rather than across the cornice's edges
+    o.append('<ellipse cx="651" cy="42" rx="33" ry="25" fill="#1a0e06" fill-opacity="0.3"/>')
+    o.append(g('<ellipse cx="648.5" cy="38.5" rx="33" ry="25" fill="url(#woodD)"/>', 1.5, '#3a1c0a'))
+    o.append('<ellipse cx="648.5" cy="38.5" rx="28.4" ry="20.6" fill="#4a2810" stroke="#e0b060" stroke-width="1.2" stroke-opacity="0.8"/>')
+    o.append('<path d="M622.6,30 C627.6,20 638,15 648.5,14.8" fill="none" stroke="#f4c890" stroke-width="1.2" stroke-opacity="0.6" stroke-linecap="round"/>')
     # shelves (two), low in the wardrobe, with folded linen and a hat box
     for sy in (292, 362):
         o.append(g('<path fill="url(#wood)" d="M%d,%d L%d,%d L%d,%d L%d,%d Z"/>' % (IL, sy, IR, sy, IR, sy + 7, IL, sy + 7), 1.1, '#3a1c0a'))

@@ -154,7 +154,193 @@ void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
     p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
 }
 
-// A soft light halo under dark letters: a wide faint ring, then a close one.
+// How far a card's shadow falls past its bounds, to the right and below.
+constexpr int kCardShadow = 6;
+
+// A card of its own colour (the rules, the sign's verdict): slightly rounded
+// corners, a warm dark outline two pixels wide, and a soft shadow falling to the
+// lower right, away from the light.
+void cardSkin(QPainter& p, const QRectF& r, const QColor& face) {
+    const QRectF o = r.adjusted(1, 1, -1, -1);
+    if (o.width() < 8 || o.height() < 8) {
+        p.fillRect(r, face);
+        return;
+    }
+    const qreal radius = std::min({5.0, o.width() / 4, o.height() / 4});
+    p.setPen(Qt::NoPen);
+    QColor shadow(0x1e, 0x18, 0x10);
+    shadow.setAlphaF(0.09);
+    p.setBrush(shadow);
+    for (int i = 0; i < 4; ++i) // each a pixel wider and fainter at its edge: a soft shadow
+        p.drawRoundedRect(o.translated(3, 3).adjusted(-i + 1, -i + 1, i, i), radius + i, radius + i);
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(face);
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// A level or upright line `w` wide as a filled strip: a clip cutting a drawn
+// line gives other pixels at the cut than the line drawn whole (at 1.5× above
+// all), a strip's pixels do not, and a board or a gauge is often drawn in part.
+void strip(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c, qreal w = 1) {
+    const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()), a.y() - w / 2),
+                                          QPointF(std::max(a.x(), b.x()), a.y() + w / 2))
+                                    : QRectF(QPointF(a.x() - w / 2, std::min(a.y(), b.y())),
+                                          QPointF(a.x() + w / 2, std::max(a.y(), b.y())));
+    p.fillRect(r, c);
+}
+
+// Where a board's grain and nails fall: the same for the same board.
+quint32 boardSeed(const QRectF& r, int i) {
+    return quint32(r.left() * 131 + r.top() * 197 + r.width() * 7 + i * 53) * 2654435761u;
+}
+
+// A wooden board of its own colour (the wood house's panels and keys): planks
+// lit from the upper left, each with a line of grain, joints between them, a
+// nail head at each end, a warm dark outline.
+void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
+    const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
+    if (o.width() < 6 || o.height() < 6) {
+        p.fillRect(r, base);
+        return;
+    }
+    const qreal radius = 2.5;
+    const int planks = std::max(1, int(std::lround(o.height() / 20)));
+    const qreal h = o.height() / planks;
+    const QColor grain = base.darker(135), joint = base.darker(220), lit = base.lighter(150);
+    p.save();
+    // Each plank cut to the board's rounded outline (cut as shapes, not by a
+    // clip, so that a board drawn again in part gives the very same pixels).
+    QPainterPath outline;
+    outline.addRoundedRect(o, radius, radius);
+    for (int i = 0; i < planks; ++i) {
+        const QRectF plank(o.left(), o.top() + i * h, o.width(), h);
+        // lit from above, level across: the same colour all along a row of
+        // pixels wherever the drawing of it starts
+        QLinearGradient g(plank.topLeft(), plank.bottomLeft());
+        g.setColorAt(0, base.lighter(112));
+        g.setColorAt(0.45, base.darker(108));
+        g.setColorAt(1, base.darker(145));
+        QPainterPath cut;
+        cut.addRect(plank);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(outline.intersected(cut));
+        // a line of grain along the plank, stepping a pixel down half-way: level
+        // lines on whole pixels: a slanting or curved thin stroke cut by a clip gives
+        // other pixels than drawn whole, and a board is often drawn in part
+        const quint32 seed = boardSeed(r, i);
+        const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
+        const qreal knot =
+            std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
+        QColor g1 = grain;
+        g1.setAlphaF(0.5);
+        p.setBrush(Qt::NoBrush);
+        strip(p, QPointF(plank.left() + 1, y), QPointF(knot + 6, y), g1, 1);
+        strip(p, QPointF(knot - 6, y + 1), QPointF(plank.right() - 1, y + 1), g1, 1);
+        if (h > 14) {
+            QColor g2 = grain;
+            g2.setAlphaF(0.3);
+            const qreal y2 = std::floor(y + h * 0.3) + 0.5;
+            strip(p, QPointF(plank.left() + 1, y2), QPointF(plank.right() - 1, y2), g2, 1);
+        }
+        if (i > 0) { // the joint: shade above, light below
+            strip(p, QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()), joint, 1.2);
+            QColor l = lit;
+            l.setAlphaF(0.5);
+            strip(
+                p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
+        }
+        // a nail head at each end of the plank
+        if (o.width() >= 24 && h >= 10) {
+            for (const qreal x : {plank.left() + 4.5, plank.right() - 4.5}) {
+                // in flat colours: a gradient's pixels along a row depend on
+                // where its drawing starts, and a board is often drawn in part
+                const QPointF c(x, plank.center().y());
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0x3a, 0x32, 0x2c));
+                p.drawEllipse(c, 1.6, 1.6);
+                p.setBrush(QColor(0x9a, 0x92, 0x88));
+                p.drawEllipse(c - QPointF(0.45, 0.45), 0.7, 0.7);
+            }
+        }
+    }
+    QColor rim = lit;
+    rim.setAlphaF(0.55);
+    strip(p, QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1), rim, 1);
+    strip(p, QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2), rim, 1);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1.5));
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// A gauge's groove cut in the scene: its own colour at the bottom of the cut,
+// in shade under the upper lip, a highlight along it, the lower lip catching
+// the light, a warm dark outline.
+void grooveSkin(QPainter& p, const QRectF& r, const QColor& base) {
+    if (r.width() < 4 || r.height() < 4) {
+        p.fillRect(r, base);
+        return;
+    }
+    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(o.height() / 2, 3.0);
+    QLinearGradient g(o.topLeft(), o.bottomLeft());
+    g.setColorAt(0, base.darker(190));
+    g.setColorAt(0.3, base.darker(110));
+    g.setColorAt(0.45, base.lighter(130));
+    g.setColorAt(0.6, base);
+    g.setColorAt(1, base.darker(125));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(o, radius, radius);
+    const QRectF i = o.adjusted(1.5, 1, -1.5, -1);
+    QColor gloss(0xff, 0xff, 0xff);
+    gloss.setAlphaF(0.45);
+    strip(p, QPointF(i.left() + radius / 2, o.top() + o.height() * 0.42),
+        QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42), gloss);
+    QColor lip(0xff, 0xf8, 0xe1);
+    lip.setAlphaF(0.55);
+    strip(p, QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5), lip,
+        1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1));
+    p.drawRoundedRect(o, radius, radius);
+}
+
+// A painted button, as the sign's VÉRIFIER: a glossy plaque of its own colour
+// lit from above, a darker rim below, a warm dark outline; pressed, it sinks and
+// loses its gloss.
+void plaqueSkin(QPainter& p, const QRectF& r, const QColor& face, bool pressed) {
+    const QRectF o = r.adjusted(1, 1, -1, -1);
+    if (o.width() < 8 || o.height() < 8) {
+        p.fillRect(r, face);
+        return;
+    }
+    const qreal radius = std::min(o.height() / 2.6, 9.0);
+    // the plaque's edge, seen below its face
+    p.setPen(QPen(kInk, 1.4));
+    p.setBrush(face.darker(170));
+    p.drawRoundedRect(o, radius, radius);
+    const QRectF top = pressed ? o.adjusted(0.7, 2.2, -0.7, -0.7) : o.adjusted(0.7, 0.7, -0.7, -2.6);
+    QLinearGradient g(top.topLeft(), top.bottomLeft());
+    g.setColorAt(0, face.lighter(pressed ? 115 : 145));
+    g.setColorAt(0.5, face);
+    g.setColorAt(1, face.darker(125));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(top, radius - 0.7, radius - 0.7);
+    if (pressed) return;
+    // the gloss across its upper half
+    const QRectF shine = top.adjusted(radius * 0.6, 1.2, -radius * 0.6, -top.height() * 0.52);
+    QLinearGradient gl(shine.topLeft(), shine.bottomLeft());
+    gl.setColorAt(0, QColor(255, 255, 255, 170));
+    gl.setColorAt(1, QColor(255, 255, 255, 20));
+    p.setBrush(gl);
+    p.drawRoundedRect(shine, shine.height() / 2, shine.height() / 2);
+}
+
+// A soft light halo under dark letters: a wide faint ring, an opaque one round
+// the letters' edges however thin they are, then a close one.
 void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
     QColor wide = c;
     wide.setAlphaF(0.3);
@@ -162,6 +348,11 @@ void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     for (int i = 0; i < 16; ++i) {
         const qreal a = i * M_PI / 8;
         drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
+    }
+    p.setPen(c);
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = (i + 0.5) * M_PI / 4;
+        drawCaption(p, r.translated(1.5 * std::cos(a), 1.5 * std::sin(a)), flags, text);
     }
     QColor close = c;
     close.setAlphaF(0.85);
@@ -557,6 +748,12 @@ void paintLabel(QPainter& p, const Label& l) {
     const bool skinned = !l.transparent() && l.skin() != Skin::Plain;
     if (skinned && l.skin() == Skin::Plate) {
         plateSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Card) {
+        cardSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Board) {
+        boardSkin(p, r, toQColor(l.BackColor()));
+    } else if (skinned && l.skin() == Skin::Groove) {
+        grooveSkin(p, r, toQColor(l.BackColor()));
     } else if (skinned) {
         raisedSkin(p, r, toQColor(l.BackColor()));
     } else if (!l.transparent() && l.shaded()) {
@@ -679,8 +876,20 @@ void paintLine(QPainter& p, const Line& l) {
 // colour (shade below, light above), the caption over a break in the groove.
 void raisedFrame(QPainter& p, const Frame& f, const QRectF& r) {
     const QColor base = toQColor(f.BackColor());
-    raisedSkin(p, r, base);
+    if (f.skin() == Skin::Board)
+        boardSkin(p, r, base);
+    else
+        raisedSkin(p, r, base);
     if (!f.border()) return;
+    if (f.skin() == Skin::Board) { // its caption painted on the top plank
+        const QFont font = gameFont(f.font());
+        p.setFont(font);
+        p.setPen(QColor(0, 0, 0));
+        const qreal w = QFontMetricsF(font).horizontalAdvance(f.Caption()) + 4;
+        p.drawText(
+            QRectF(r.left() + 6, r.top(), w, QFontMetricsF(font).height()), Qt::AlignCenter, f.Caption());
+        return;
+    }
     const QFont font = gameFont(f.font());
     const qreal capH = QFontMetricsF(font).height();
     const QRectF box = r.adjusted(3.5, capH / 2, -4.5, -4.5);
@@ -731,15 +940,38 @@ void paintFrame(QPainter& p, const Frame& f) {
     }
 }
 
+// A plaque's caption: dark on a light face, cream on a dark one; a disabled
+// one a darker shade of the face, cut into it.
+QColor plaqueCaption(const QColor& face, bool enabled) {
+    if (!enabled) return face.darker(175);
+    return face.lightness() > 140 ? kInk : QColor(0xff, 0xf8, 0xe1);
+}
+
+// Where a button's caption goes: on a plaque, on its face above its rim.
+QRectF buttonTextRoom(const CommandButton& b) {
+    const QRectF r = rectOf(b);
+    return b.skin() == Skin::Plaque ? r.adjusted(2, 1, -2, -3) : r;
+}
+
 void paintButton(QPainter& p, const CommandButton& b) {
     const QRectF r = rectOf(b);
-    p.fillRect(r, toQColor(b.BackColor()));
-    bevel(p, r, b.pressed());
+    const bool plaque = b.skin() == Skin::Plaque;
+    const QColor face = toQColor(b.BackColor());
+    if (plaque) {
+        plaqueSkin(p, r, face, b.pressed());
+    } else {
+        p.fillRect(r, face);
+        bevel(p, r, b.pressed());
+    }
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const CaptionLayout fit = fitCaption(gameFont(b.font()), r, flags, b.Caption());
+    const CaptionLayout fit = fitCaption(gameFont(b.font()), buttonTextRoom(b), flags, b.Caption());
     p.setFont(fit.font);
-    p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-    drawCaption(p, b.pressed() ? fit.rect.translated(1, 1) : fit.rect, flags, b.Caption());
+    if (plaque)
+        p.setPen(plaqueCaption(face, b.Enabled()));
+    else
+        p.setPen(b.Enabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+    const QPointF sink = plaque ? QPointF(0, 2) : QPointF(1, 1);
+    drawCaption(p, b.pressed() ? fit.rect.translated(sink) : fit.rect, flags, b.Caption());
 }
 
 void paintOption(QPainter& p, const OptionButton& o) {
@@ -849,21 +1081,79 @@ QRectF dotBounds(const Form& form, const Form::Dot& d) {
     return r.adjusted(-g, -g, g, g);
 }
 
-// A spark: its own colour out to its width (the colour at its centre is the
-// one it was drawn in), then a glow fading to nothing.
-void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& c) {
-    const qreal edge = r.width() / glow.width();
-    QColor soft = c;
-    soft.setAlphaF(0.55);
-    QColor none = c;
-    none.setAlphaF(0);
-    QRadialGradient g(r.center(), glow.width() / 2);
-    g.setColorAt(0, c);
-    g.setColorAt(edge * 0.85, c);
-    g.setColorAt(edge, soft);
-    g.setColorAt(1, none);
+// One soft puff of a blast: `stops` from its centre (or from `lit` off it, where
+// the light falls) out to `radius`, where it has faded to nothing.
+void puff(QPainter& p, const QPointF& centre, qreal radius, std::initializer_list<QGradientStop> stops,
+    const QPointF& lit = {}) {
+    QRadialGradient g(centre, radius, centre + lit);
+    for (const QGradientStop& s : stops)
+        g.setColorAt(s.first, s.second);
     p.setBrush(g);
-    p.drawEllipse(glow);
+    p.drawEllipse(centre, radius, radius);
+}
+
+QColor withAlpha(QColor c, qreal a) {
+    c.setAlphaF(a);
+    return c;
+}
+
+// Where a large spark's side lobes stand, turned by its place so that no two
+// sparks bulge alike: the blast's cloud gets a broken edge.
+qreal lobeTurn(const QPointF& centre) {
+    const quint32 h = quint32(centre.x() * 73856093.0) ^ quint32(centre.y() * 19349663.0);
+    return (h % 628) / 100.0;
+}
+
+// A spark of the blast, at its place and of its width: the dark red ones a
+// puff of smoke round a glowing ember, the others a puff of fire, white-yellow
+// at its heart, its own colour out to its width, then fading past it. The
+// larger ones bulge in lobes, so that the shower reads as one billowing cloud.
+void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& c) {
+    const QPointF o = r.center();
+    const qreal w = r.width() / 2, g = glow.width() / 2;
+    const bool smoke = c.lightness() < 100;
+    const bool yellow = c.green() > 200;
+    const QColor heart = yellow ? QColor(0xff, 0xff, 0xf0) : QColor(0xff, 0xf0, 0xa0);
+    const QColor flame = yellow ? QColor(0xff, 0xe8, 0x50) : QColor(0xff, 0x8c, 0x24);
+    const QColor soot(0x74, 0x66, 0x60), sootShade(0x3e, 0x32, 0x30);
+    const QPointF lit(-w * 0.3, -w * 0.3); // the one light, from the upper left
+    // A large spark is a main puff with three lobes round it, each reaching
+    // its width on its own side; a small one a single puff glowing past it.
+    const bool lobed = w >= 10;
+    const qreal body = lobed ? w : g; // the main puff's reach
+    if (lobed) {
+        const qreal a0 = lobeTurn(o);
+        for (int i = 0; i < 3; ++i) {
+            const qreal a = a0 + i * 2.1 + (i == 2 ? 0.5 : 0);
+            const qreal reach = w * (i == 1 ? 1.35 : 1.2);
+            const qreal lr = w * 0.6;
+            const QPointF at = o + QPointF(std::cos(a), std::sin(a)) * (reach - lr);
+            if (smoke)
+                puff(p, at, lr,
+                    {{0, withAlpha(soot, 0.9)}, {0.6, withAlpha(sootShade, 0.8)},
+                        {1, withAlpha(sootShade, 0)}},
+                    lit * 0.5);
+            else
+                puff(p, at, lr, {{0, withAlpha(flame, 0.95)}, {0.6, withAlpha(c, 0.9)}, {1, withAlpha(c, 0)}},
+                    lit * 0.5);
+        }
+    }
+    const qreal at = std::min(1.0, w / body); // where the puff's own width ends
+    if (smoke) {
+        puff(p, o, body,
+            {{0, withAlpha(soot, 0.95)}, {at * 0.6, withAlpha(sootShade, 0.9)},
+                {at * 0.85, withAlpha(sootShade, 0.7)}, {1, withAlpha(sootShade, 0)}},
+            lit);
+        // the ember glowing at its heart
+        puff(p, o, w * 0.4,
+            {{0, QColor(0xff, 0xb4, 0x50)}, {0.3, withAlpha(QColor(0xe8, 0x5a, 0x1c), 0.85)},
+                {0.65, withAlpha(c, 0.45)}, {1, withAlpha(c, 0)}});
+    } else {
+        puff(p, o, body,
+            {{0, heart}, {at * 0.4, flame}, {at * 0.75, withAlpha(c, 0.95)}, {at * 0.9, withAlpha(c, 0.7)},
+                {1, withAlpha(c, 0)}},
+            lit);
+    }
 }
 
 // What a dot may touch, in whole pixels.
@@ -1170,9 +1460,12 @@ QRect paintedBounds(const Control& c) {
             .adjusted(-half, -half, half, half)
             .toAlignedRect();
     }
-    default:
-        // Antialiased edges may touch the pixel just outside.
-        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1, 1);
+    default: {
+        // Antialiased edges may touch the pixel just outside; a card's shadow
+        // falls past it to the lower right.
+        const int shadow = c.skin() == Skin::Card ? kCardShadow : 0;
+        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1 + shadow, 1 + shadow);
+    }
     }
 }
 
@@ -1195,7 +1488,7 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
             const auto& b = static_cast<const CommandButton&>(*c);
             caption = b.Caption();
             font = gameFont(b.font());
-            room = r;
+            room = buttonTextRoom(b);
             flags = Qt::AlignCenter | Qt::TextWordWrap;
         } else if (c->kind() == ControlKind::OptionButton) {
             const auto& o = static_cast<const OptionButton&>(*c);

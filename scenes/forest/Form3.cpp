@@ -37,6 +37,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
 
     CmdQuitter.setCaption(tr("QUITTER"));
     CmdQuitter.setBackColor(0x000080FFu);
+    CmdQuitter.setSkin(Skin::Plaque); // a painted button, as VÉRIFIER
     CmdQuitter.setFont({QStringLiteral("OzHandicraft BT"), 15.75, true});
     CmdQuitter.setCursor(pointing);
     for (int k = 0; k < 9; ++k) {
@@ -45,6 +46,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     }
     EtiTexte.setBackColor(0x00FFFFFFu);
     EtiTexte.setBorder(true);
+    EtiTexte.setSkin(Skin::Card); // the verdict on a card pinned to the board
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("Kabel Bk BT"), 15.75, false});
     EtiTexte.setReadAloud(true); // the sign's verdict, read aloud

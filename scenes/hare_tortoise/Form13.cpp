@@ -16,8 +16,9 @@ constexpr BgrColor kVertFonce = 0x00008000u;  // the block at the left edge
 } // namespace
 
 Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 10980) {
-    // The hare's meadow: the same road under the same three trees.
-    loadPicture(QStringLiteral(":/assets/common/meadow.svg"));
+    // The hare's meadow: the same road under the same three trees, and a trimmed
+    // hedge running off its left edge, the starting block its cut end.
+    loadPicture(QStringLiteral(":/assets/common/meadow_race.svg"));
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
@@ -47,6 +48,7 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
 
     ImgTortue.load(QStringLiteral(":/assets/form1/tortoise_right.svg"));
@@ -72,9 +74,9 @@ Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 1098
         {&EtiBande, &EtiJaune2, &EtiOrange3, &EtiOrange1, &EtiRouge1, &EtiRouge2, &EtiOrange2, &EtiJaune})
         z->setShaded(true);
 
+    // The starting block, flat: the cut end of the hedge painted behind it.
     Shape1.setFill(kVertFonce);
     Shape1.setBordered(false);
-    Shape1.setSkin(Skin::Raised); // the starting block, raised as the door's wheels
 }
 
 void Form13::Form_Load() {

@@ -21,10 +21,13 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiLapin.setTransparent(true);
     EtiLapin.setForeColor(SysColor::HighlightText);
     EtiLapin.setFont({QStringLiteral("AvantGarde Md BT"), 14.25, false});
+    EtiLapin.setOutline(0x0020242Bu); // readable over the light crowns of the passing trees
     EtiMauve.setBackColor(0x00C000C0u);
     EtiMauve.setBorder(true);
     EtiRouge.setBackColor(0x000000C0u);
     EtiRouge.setBorder(true);
+    for (Label* jauge : {&EtiMauve, &EtiRouge})
+        jauge->setSkin(Skin::Groove); // the gauge cut in the ground, as the straw house's
     EtiDécompte.setTransparent(true);
     EtiDécompte.setForeColor(0x0000FFFFu);
     EtiDécompte.setAlignment(Align::Center);
@@ -51,6 +54,7 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiReglements.setForeColor(0x000000C0u);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
     ImgLapin.load(QStringLiteral(":/assets/form9/hare_top.svg"));
     for (Image* arbre : {&Img1, &Img2, &Img3, &Img4, &Img5, &Img6})

@@ -22,11 +22,12 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiNom.setCaption(tr("Un jeu des Studios Krogmar"));
     EtiNom.setForeColor(0x000080FFu);
     EtiNom.setFont({QStringLiteral("Arial"), 14.25, false});
-    ImgLoupb.load(assets::kWolfTopDown);
+    // The wolf walks on black: his pictures stand him on a pool of warm light.
+    ImgLoupb.load(QStringLiteral(":/assets/common/wolf_intro_down.svg"));
     ImgLoupb.hide();
-    ImgLouph.load(assets::kWolfTopUp);
+    ImgLouph.load(QStringLiteral(":/assets/common/wolf_intro_up.svg"));
     ImgLouph.hide();
-    ImgLoupgauche.load(assets::kWolfLeft);
+    ImgLoupgauche.load(QStringLiteral(":/assets/common/wolf_intro_left.svg"));
     ImgLoupgauche.hide();
     // The label reaches far past both sides so that its centre is the window's.
     EtiTexte.setTransparent(true);
@@ -34,7 +35,7 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiTexte.setForeColor(SysColor::HighlightText);
     EtiTexte.setFont({QStringLiteral("Matisse ITC"), 8.25, false});
     EtiTexte.setReadAloud(true); // the story's lines, read aloud as each comes up
-    ImgLoup.load(assets::kWolfRight);
+    ImgLoup.load(QStringLiteral(":/assets/common/wolf_intro_right.svg"));
 }
 
 void Intro::Pause(float secondes) {

@@ -26,6 +26,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
 
     CmdSouffler.setCaption(tr("SOUFFLER"));
     CmdSouffler.setBackColor(0x000040C0u);
+    CmdSouffler.setSkin(Skin::Plaque); // a painted button beside the gauges
     CmdSouffler.setFont({QStringLiteral("Abadi MT Condensed"), 12, true});
     CmdSouffler.setCursor(pointing);
     CmdSouffler.hide();
@@ -60,6 +61,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
     EtiReglements.hide();
 
@@ -73,6 +75,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
              {&EtiRouge, kRougeFonce}, {&EtiVert, 0x0000C000u}}) {
         barre->setBackColor(couleur);
         barre->setBorder(true);
+        barre->setSkin(Skin::Groove); // the gauges cut in the ground
         barre->hide();
     }
     EtiSouffle.setCaption(tr("Votre souffle"));

@@ -29,7 +29,7 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     for (Frame* cadre : {&Cdr2, &Cdr1}) {
         cadre->setBackColor(kOrange);
         cadre->setFont({QStringLiteral("Impact"), 12, false});
-        cadre->setSkin(Skin::Raised); // a panel in the pictures' ink, as the door's wheels
+        cadre->setSkin(Skin::Board); // a wooden board, as the house is built of
         cadre->hide();
     }
     EtiCoup.setContainer(&Cdr2);
@@ -78,6 +78,7 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setForeColor(kRougeFonce);
     EtiReglements.setBorder(true);
+    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
     EtiReglements.hide();
 
@@ -99,7 +100,7 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     for (Label* boite : {&EtiDroite, &EtiBas, &EtiGauche}) {
         boite->setBackColor(kRougeFonce);
         boite->setBorder(true);
-        boite->setSkin(Skin::Raised); // keys to press, raised as the door's knobs
+        boite->setSkin(Skin::Board); // keys to press, small wooden boards
         boite->hide();
     }
 
