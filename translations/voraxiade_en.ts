@@ -798,4 +798,15 @@
         <translation>ITEMS</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>QT_SCALE_FACTOR vaut « %1 », une échelle que le jeu ne peut pas afficher : donnez-lui un nombre de %2 à %3, ou retirez-le.</source>
+        <translation>QT_SCALE_FACTOR is “%1”, a scale the game cannot show: give it a number from %2 to %3, or remove it.</translation>
+    </message>
+    <message>
+        <source>À l&apos;échelle %1, l&apos;écran n&apos;a de place que pour %2 × %3 points, moins que les %4 × %5 qu&apos;il faut aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR).</source>
+        <translation>At a scale of %1 the screen has room for only %2 × %3 points, less than the %4 × %5 the game&apos;s windows need: choose a smaller scale (QT_SCALE_FACTOR).</translation>
+    </message>
+</context>
 </TS>
