@@ -160,8 +160,10 @@ void runningMessages(QtMsgType type, const QMessageLogContext& context, const QS
                 "voraxiade: the X server (DISPLAY is %s) closed the connection after a request it could not "
                 "take (xcb error %d).\n",
                 shown("DISPLAY").constData(), error);
+        // Qt would end the program next with the windows half gone; nothing of
+        // the game is kept, so it ends here, as when it cannot start.
         std::fflush(stderr);
-        return;
+        std::_Exit(1);
     }
     if (qtHandler) qtHandler(type, context, message);
 }

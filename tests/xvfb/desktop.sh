@@ -13,8 +13,11 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Until a command succeeds, for at most 15 s.
-until_ok() {
-  local tries=150
+until_ok() { until_ok_for 15 "$@"; }
+# The same, for at most the seconds given.
+until_ok_for() {
+  local tries=$(($1 * 10))
+  shift
   until "$@" >/dev/null 2>&1; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
@@ -36,8 +39,10 @@ export LANGUAGE=fr
 
 # The game's windows, found by their titles.
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# A window may take long to come on a loaded machine (a program starting beside
+# sanitizer builds): up to a minute.
 window() { # name → id of the shown window with that title
-  until_ok shown "$1" || return 1
+  until_ok_for 60 shown "$1" || return 1
   xdotool search --onlyvisible --name "^$1\$" | head -1
 }
 origin() { # id → "x y", the top left of its picture on the screen
