@@ -175,7 +175,10 @@ public:
         if (!playthrough_.empty() && rng_() % 2 == 0) {
             // As the player left the game at a point of the play-through, its
             // boxes answered as recorded.
-            const int point = int(rng_() % std::uint32_t(playthrough_.points()));
+            // The tortoise's race twice as often as the others: both endings
+            // can be played from there, the game over only from there.
+            static constexpr int kPoints[] = {0, 1, 2, 2, 3};
+            const int point = kPoints[rng_() % std::size(kPoints)];
             start_ = QLatin1String(Playthrough::pointName(point));
             QString error;
             if (!playthrough_.play(driver_, point, error) || game.ended()) {
