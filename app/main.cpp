@@ -197,11 +197,19 @@ int main(int argc, char** argv) {
                                .arg(QString::fromLocal8Bit(badScale), QLocale(vx::currentLanguage()).toString(kSmallestScale),
                                    QLocale(vx::currentLanguage()).toString(kLargestScale)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The scale the screen ends up with (QT_SCREEN_SCALE_FACTORS too).
+        const double scale = screen->devicePixelRatio();
+        if (!std::isfinite(scale) || scale < kSmallestScale)
+            return refuseScale(QCoreApplication::translate("main",
+                "À l'échelle %1, les fenêtres du jeu seraient trop petites pour être vues : choisissez une échelle "
+                "d'au moins %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).")
+                                   .arg(QLocale(vx::currentLanguage()).toString(scale))
+                                   .arg(QLocale(vx::currentLanguage()).toString(kSmallestScale)));
         const QSize room = screen->availableGeometry().size();
         if (room.width() < kLeastRoomWidth || room.height() < kLeastRoomHeight)
             return refuseScale(QCoreApplication::translate("main",
                 "À l'échelle %1, l'écran n'a de place que pour %2 × %3 points, moins que les %4 × %5 qu'il faut "
-                "aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR).")
+                "aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).")
                                    .arg(QLocale(vx::currentLanguage()).toString(screen->devicePixelRatio()))
                                    .arg(room.width())
                                    .arg(room.height())

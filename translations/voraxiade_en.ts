@@ -805,8 +805,12 @@
         <translation>QT_SCALE_FACTOR is “%1”, a scale the game cannot show: give it a number from %2 to %3, or remove it.</translation>
     </message>
     <message>
-        <source>À l&apos;échelle %1, l&apos;écran n&apos;a de place que pour %2 × %3 points, moins que les %4 × %5 qu&apos;il faut aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR).</source>
-        <translation>At a scale of %1 the screen has room for only %2 × %3 points, less than the %4 × %5 the game&apos;s windows need: choose a smaller scale (QT_SCALE_FACTOR).</translation>
+        <source>À l&apos;échelle %1, l&apos;écran n&apos;a de place que pour %2 × %3 points, moins que les %4 × %5 qu&apos;il faut aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</source>
+        <translation>At a scale of %1 the screen has room for only %2 × %3 points, less than the %4 × %5 the game&apos;s windows need: choose a smaller scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</translation>
+    </message>
+    <message>
+        <source>À l&apos;échelle %1, les fenêtres du jeu seraient trop petites pour être vues : choisissez une échelle d&apos;au moins %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</source>
+        <translation>At a scale of %1 the game&apos;s windows would be too small to see: choose a scale of at least %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ cases=(
   "huge scale|QT_QPA_PLATFORM=offscreen LANGUAGE=fr QT_SCALE_FACTOR=100||2|QT_SCALE_FACTOR vaut « 100 »|X11"
   "scale, in English|QT_QPA_PLATFORM=offscreen LANGUAGE=en QT_SCALE_FACTOR=-1||2|QT_SCALE_FACTOR is “-1”, a scale the game cannot show: give it a number from 0.25 to 16, or remove it.|vaut"
   "screen too small at that scale|QT_QPA_PLATFORM=offscreen LANGUAGE=fr QT_SCALE_FACTOR=3||2|À l'échelle 3, l'écran n'a de place que pour 267 × 267 points, moins que les 320 × 240|Painter"
+  "tiny scale of the screen|QT_QPA_PLATFORM=offscreen LANGUAGE=fr QT_SCREEN_SCALE_FACTORS=1e-6||2|À l'échelle 1E-06, les fenêtres du jeu seraient trop petites pour être vues : choisissez une échelle d'au moins 0,25|Painter"
   "screen too small, in English|QT_QPA_PLATFORM=offscreen LANGUAGE=en QT_SCALE_FACTOR=2.6||2|At a scale of 2.6 the screen has room for only 308 × 308 points, less than the 320 × 240|échelle"
 )
 for c in "${cases[@]}"; do

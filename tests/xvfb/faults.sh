@@ -10,7 +10,8 @@
 #   a speech service the game started (at V) ends on its own once the game is
 #   gone;
 # - a read-only HOME: the game plays and ends as usual;
-# - a scale factor it cannot show (negative, zero, not finite, tiny, huge): one
+# - a scale factor it cannot show (negative, zero, not finite, tiny, huge, or
+#   the screen's own scale too small): one
 #   sentence, exit status 2, no window ever shown; one it can show starts it.
 # Every wait is for a condition, with a generous limit.
 #   tests/xvfb/faults.sh path/to/voraxiade
@@ -148,6 +149,9 @@ for factor in -1 0 nan inf 1e-9 100 8; do
   grep -q "QT_SCALE_FACTOR" "$tmp/game.out" || fail "QT_SCALE_FACTOR=$factor: no sentence: $(cat "$tmp/game.out")"
   shown Introduction && fail "QT_SCALE_FACTOR=$factor: a window showed"
 done
+run_game QT_SCREEN_SCALE_FACTORS=1e-6
+expect_end "QT_SCREEN_SCALE_FACTORS=1e-6" 20 2
+shown Introduction && fail "QT_SCREEN_SCALE_FACTORS=1e-6: a window showed"
 echo "ok: every scale the game cannot show is refused in one sentence"
 run_game QT_SCALE_FACTOR=2
 window Introduction >/dev/null || fail "QT_SCALE_FACTOR=2: the introduction never showed: $(cat "$tmp/game.out")"
