@@ -22,6 +22,10 @@ game=$(realpath "$1")
 for tool in Xvfb openbox xdotool xprop xwininfo python3; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
+# The speech service the game starts itself is no child of this script: it
+# must not outlive the test whatever happens.
+spawned=
+before_teardown() { [ -z "$spawned" ] || kill -KILL "$spawned" 2>/dev/null || true; }
 source "$(dirname "$0")/desktop.sh"
 home=$tmp/home
 mkdir -p "$home" "$tmp/run"
