@@ -27,12 +27,13 @@ until_ok_for() {
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 pids+=($!)
-until_ok test -s "$tmp/display" || fail "Xvfb did not start"
+# The server and the window manager may be slow to come on a loaded machine.
+until_ok_for 60 test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$tmp/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-until_ok wm_ready || fail "no window manager"
+until_ok_for 60 wm_ready || fail "no window manager"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A French desktop: the scripts find the game's windows by their French titles.
 export LANGUAGE=fr
