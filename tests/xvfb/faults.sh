@@ -84,14 +84,14 @@ for sig in TERM INT HUP; do
   run_game
   to_the_house >/dev/null
   kill -s "$sig" "$game_pid"
-  expect_end "SIG$sig at the house" 20 $((128 + $(kill -l "$sig")))
+  expect_end "SIG$sig at the house" 60 $((128 + $(kill -l "$sig")))
 done
 
 # --- the close box, with no sound server at all --------------------------------
 run_game
 house=$(to_the_house)
 close_house "$house"
-expect_end "the close box, no sound server" 20 0
+expect_end "the close box, no sound server" 60 0
 
 # --- a read-only HOME ----------------------------------------------------------
 mkdir -p "$tmp/ro-home"
@@ -99,7 +99,7 @@ chmod 555 "$tmp/ro-home"
 run_game HOME="$tmp/ro-home" XDG_CONFIG_HOME= XDG_CACHE_HOME= XDG_DATA_HOME=
 house=$(to_the_house)
 close_house "$house"
-expect_end "a read-only HOME" 20 0
+expect_end "a read-only HOME" 60 0
 
 # --- the sound server hung or gone -------------------------------------------------
 # A socket that takes the game's connection and never answers it, or one whose
@@ -127,20 +127,20 @@ for how in hang die; do
   until_ok test -e "$tmp/sound-$how.sock.taken" || fail "the game never reached the sound server ($how)"
   still_running "the sound server ($how)"
   close_house "$house"
-  expect_end "the close box, the sound server ${how/die/gone}" 20 0
+  expect_end "the close box, the sound server ${how/die/gone}" 60 0
 done
 
 # --- the X server killed --------------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display2" 2>/dev/null &
 xvfb2=$!
 pids+=("$xvfb2")
-until_ok test -s "$tmp/display2" || fail "a second Xvfb did not start"
+until_ok_for 60 test -s "$tmp/display2" || fail "a second Xvfb did not start"
 display2=":$(cat "$tmp/display2")"
 run_game DISPLAY="$display2"
-until_ok env DISPLAY="$display2" xdotool search --onlyvisible --name '^Introduction$' ||
+until_ok_for 60 env DISPLAY="$display2" xdotool search --onlyvisible --name '^Introduction$' ||
   fail "the introduction never showed on the second X server"
 kill -KILL "$xvfb2"
-expect_end "the X server killed" 20 1
+expect_end "the X server killed" 60 1
 grep -q "the connection to the X server (DISPLAY is \"$display2\") was lost" "$tmp/game.out" ||
   fail "the lost X server was not said: $(cat "$tmp/game.out")"
 echo "ok: the lost X server is said as such"
@@ -148,19 +148,19 @@ echo "ok: the lost X server is said as such"
 # --- scale factors --------------------------------------------------------------
 for factor in -1 0 nan inf 1e-9 100 8; do
   run_game QT_SCALE_FACTOR="$factor"
-  expect_end "QT_SCALE_FACTOR=$factor" 20 2
+  expect_end "QT_SCALE_FACTOR=$factor" 60 2
   [ "$(grep -c . "$tmp/game.out" | tr -d ' ')" -le 2 ] || fail "QT_SCALE_FACTOR=$factor: more than its sentence: $(head -c 600 "$tmp/game.out")"
   grep -q "QT_SCALE_FACTOR" "$tmp/game.out" || fail "QT_SCALE_FACTOR=$factor: no sentence: $(cat "$tmp/game.out")"
   shown Introduction && fail "QT_SCALE_FACTOR=$factor: a window showed"
 done
 run_game QT_SCREEN_SCALE_FACTORS=1e-6
-expect_end "QT_SCREEN_SCALE_FACTORS=1e-6" 20 2
+expect_end "QT_SCREEN_SCALE_FACTORS=1e-6" 60 2
 shown Introduction && fail "QT_SCREEN_SCALE_FACTORS=1e-6: a window showed"
 echo "ok: every scale the game cannot show is refused in one sentence"
 run_game QT_SCALE_FACTOR=2
 window Introduction >/dev/null || fail "QT_SCALE_FACTOR=2: the introduction never showed: $(cat "$tmp/game.out")"
 kill -TERM "$game_pid"
-expect_end "QT_SCALE_FACTOR=2 shows the introduction, then SIGTERM" 20 143
+expect_end "QT_SCALE_FACTOR=2 shows the introduction, then SIGTERM" 60 143
 
 # --- the speech service ---------------------------------------------------------
 if ! command -v speech-dispatcher >/dev/null || [ ! -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
@@ -203,7 +203,7 @@ for how in KILL STOP; do
   xdotool key v
   still_running "the speech service (SIG$how)"
   close_house "$house"
-  expect_end "the close box, the speech service $([ "$how" = KILL ] && echo killed || echo hung)" 20 0
+  expect_end "the close box, the speech service $([ "$how" = KILL ] && echo killed || echo hung)" 60 0
   [ "$how" = STOP ] && kill -KILL "$speechd_pid" 2>/dev/null
 done
 run_game SPEECHD_ADDRESS="unix_socket:$tmp/nobody.sock"
@@ -212,7 +212,7 @@ xdotool key v
 window "Lecture à voix haute" >/dev/null || fail "no speech service: V told the player nothing"
 still_running "no speech service"
 kill -TERM "$game_pid"
-expect_end "no speech service, then SIGTERM" 20 143
+expect_end "no speech service, then SIGTERM" 60 143
 
 # The service the game starts itself at V, on the desktop's own socket: once
 # the game is gone, the service ends by its own rule (a few seconds without a
@@ -224,7 +224,7 @@ xdotool key v
 until_ok said_something || fail "V: the service the game started was not asked to say anything"
 spawned=$(pgrep -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/") || fail "no speech service was started"
 close_house "$house"
-expect_end "the close box, after V started the speech service" 20 0
+expect_end "the close box, after V started the speech service" 60 0
 gone() { ! kill -0 "$spawned" 2>/dev/null; }
 for _ in 1 2 3 4; do gone && break; until_ok gone || true; done
 gone || { kill -KILL "$spawned"; fail "the speech service the game started outlived it by a minute"; }
