@@ -396,7 +396,7 @@ private:
         Control* ici = f.find(QStringLiteral("EtiIci"));
         if (ici && ici->shownInWindow()) {
             // Every race lost teaches him a little.
-            if (runPhase_ >= 0 && racesStarted_ > 0) skill_ = std::min(1.0, skill_ + 0.03);
+            if (racesStarted_ > 0) skill_ = std::min(1.0, skill_ + 0.03);
             ++racesStarted_;
             runPhase_ = 0;
             driver_.click(*ici);
