@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,13 +116,69 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (qtHandler) qtHandler(type, context, message);
 }
 
+// --- a scale the game cannot show ---------------------------------------------
+
+// Qt takes QT_SCALE_FACTOR as any number it can read (a text that is no number
+// it ignores): a negative one crashes its painting, zero, a non-finite or a
+// tiny one leaves windows that never show, a huge one asks the X server for a
+// picture it refuses. The game shows from a quarter of its size to sixteen
+// times it, on a screen that keeps room for its boxes at that scale.
+constexpr double kSmallestScale = 0.25;
+constexpr double kLargestScale = 16;
+constexpr int kLeastRoomWidth = 320; // device-independent pixels: a box of the game and its frame
+constexpr int kLeastRoomHeight = 240;
+
+// The factor asked for, when Qt would use it and the game cannot; empty otherwise.
+QByteArray unusableScale() {
+    const QByteArray text = qgetenv("QT_SCALE_FACTOR");
+    bool number = false;
+    const double factor = text.toDouble(&number);
+    if (text.isEmpty() || !number) return {};
+    if (std::isfinite(factor) && factor >= kSmallestScale && factor <= kLargestScale) return {};
+    return text;
+}
+
+int refuseScale(const QString& sentence) {
+    std::fprintf(stderr, "voraxiade: %s\n", qPrintable(sentence));
+    return 2;
+}
+
+// --- the X server's connection ---------------------------------------------------
+
+// Qt ends the program when its connection to the X server breaks, asking
+// whether the server died. It says which way it broke: only a broken socket
+// (error 1) is a lost server; the others are the server refusing the game.
+void runningMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const QRegularExpression broke(QStringLiteral("^The X11 connection broke \\(error (\\d+)\\)"));
+    if (const QRegularExpressionMatch m = broke.match(message); m.hasMatch()) {
+        const int error = m.captured(1).toInt();
+        if (error == 1)
+            std::fprintf(stderr, "voraxiade: the connection to the X server (DISPLAY is %s) was lost.\n",
+                shown("DISPLAY").constData());
+        else
+            std::fprintf(stderr,
+                "voraxiade: the X server (DISPLAY is %s) closed the connection after a request it could not "
+                "take (xcb error %d).\n",
+                shown("DISPLAY").constData(), error);
+        // Qt would end the program next with the windows half gone; nothing of
+        // the game is kept, so it ends here, as when it cannot start.
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (qtHandler) qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const int status = ownOptions(argc, argv); status >= 0) return status;
+    // A scale the game cannot show is refused, in the player's language, once
+    // Qt has started without it.
+    const QByteArray badScale = unusableScale();
+    if (!badScale.isEmpty()) qunsetenv("QT_SCALE_FACTOR");
     qtHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(qtHandler);
+    qInstallMessageHandler(runningMessages);
     if (const int status = leftOverOptions(QApplication::arguments()); status >= 0) return status;
     QApplication::setApplicationName(QStringLiteral("Voraxiade"));
     QApplication::setApplicationVersion(QStringLiteral(VORAXIADE_VERSION));
@@ -132,6 +190,32 @@ int main(int argc, char** argv) {
     // The desktop's language, when the game speaks it; French otherwise. Every
     // text is made with its window, so this comes before the first one.
     vx::useLanguage(vx::desktopLanguage());
+    if (!badScale.isEmpty())
+        return refuseScale(QCoreApplication::translate("main",
+            "QT_SCALE_FACTOR vaut « %1 », une échelle que le jeu ne peut pas afficher : donnez-lui un nombre "
+            "de %2 à %3, ou retirez-le.")
+                               .arg(QString::fromLocal8Bit(badScale), QLocale(vx::currentLanguage()).toString(kSmallestScale),
+                                   QLocale(vx::currentLanguage()).toString(kLargestScale)));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The scale the screen ends up with (QT_SCREEN_SCALE_FACTORS too).
+        const double scale = screen->devicePixelRatio();
+        if (!std::isfinite(scale) || scale < kSmallestScale)
+            return refuseScale(QCoreApplication::translate("main",
+                "À l'échelle %1, les fenêtres du jeu seraient trop petites pour être vues : choisissez une échelle "
+                "d'au moins %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).")
+                                   .arg(QLocale(vx::currentLanguage()).toString(scale))
+                                   .arg(QLocale(vx::currentLanguage()).toString(kSmallestScale)));
+        const QSize room = screen->availableGeometry().size();
+        if (room.width() < kLeastRoomWidth || room.height() < kLeastRoomHeight)
+            return refuseScale(QCoreApplication::translate("main",
+                "À l'échelle %1, l'écran n'a de place que pour %2 × %3 points, moins que les %4 × %5 qu'il faut "
+                "aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).")
+                                   .arg(QLocale(vx::currentLanguage()).toString(screen->devicePixelRatio()))
+                                   .arg(room.width())
+                                   .arg(room.height())
+                                   .arg(kLeastRoomWidth)
+                                   .arg(kLeastRoomHeight));
+    }
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
     // Read aloud in the game's language; the service starts at the first V.

@@ -6,6 +6,9 @@
 #include "core/Language.h"
 #include "core/Game.h"
 #include "frontend/qt/QtFrontEnd.h"
+#include "scenes/hare_tortoise/Form8.h"
+#include "scenes/opening/Form1.h"
+#include "testing/Driver.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -242,7 +245,7 @@ TEST(EnglishGame, ThePlayThroughEndsOnTheClosingMessageWithNoFrenchLeft) {
     ASSERT_EQ(boxes.size(), fr.out.split(u'\n', Qt::SkipEmptyParts).size()) << en.out.toStdString();
     EXPECT_EQ(boxes.back(), QStringLiteral("ended"));
     EXPECT_TRUE(
-        boxes.contains(QStringLiteral("GAME OVER | You ate everyone and went back home. You fell asleep, "
+        boxes.contains(QStringLiteral("THE END | You ate everyone and went back home. You fell asleep, "
                                       "and all is quiet outside. I wonder why... | 1")));
     for (const QString& box : boxes)
         for (const QString& part : box.split(QStringLiteral(" | ")))
@@ -398,5 +401,66 @@ TEST(EnglishGame, TheEndingIsToldInEveryLanguage) {
             EXPECT_EQ(r.status, status) << language << " " << ending << ": " << r.err.toStdString();
             EXPECT_TRUE(r.out.trimmed().endsWith(QStringLiteral("ended"))) << r.out.toStdString();
         }
+    }
+}
+
+// The hare asks the hour. The English game takes it as an English speaker
+// writes it, on either clock, with am or pm however spelt, twelve done right at
+// midnight and noon; the French game still wants the clock's own two digits.
+TEST(EnglishGame, TheHareTakesTheHourAsItIsWrittenInEachLanguage) {
+    struct Case {
+        const char* language;
+        QTime clock;
+        const char* hours;
+        bool right;
+    };
+    const Case cases[] = {
+        {"en", QTime(21, 45), "9", true}, {"en", QTime(21, 45), "09", true}, {"en", QTime(21, 45), "9pm", true},
+        {"en", QTime(21, 45), "9 p.m.", true}, {"en", QTime(21, 45), "9 PM", true},
+        {"en", QTime(21, 45), "9P.M.", true}, {"en", QTime(21, 45), "21", true}, {"en", QTime(21, 45), " 9 ", true},
+        {"en", QTime(21, 45), "9am", false}, {"en", QTime(21, 45), "21pm", false},
+        {"en", QTime(21, 45), "8pm", false}, {"en", QTime(21, 45), "10", false},
+        {"en", QTime(21, 45), "9:45", false}, {"en", QTime(21, 45), "9 pmx", false},
+        {"en", QTime(21, 45), "\u0669", false}, // an Arabic-Indic nine
+        {"en", QTime(21, 45), "Hours", false}, {"en", QTime(21, 45), "", false},
+        {"en", QTime(9, 5), "9", true}, {"en", QTime(9, 5), "9am", true}, {"en", QTime(9, 5), "9 a.m.", true},
+        {"en", QTime(9, 5), "09", true}, {"en", QTime(9, 5), "21", false}, {"en", QTime(9, 5), "9pm", false},
+        {"en", QTime(0, 10), "12", true}, {"en", QTime(0, 10), "12am", true}, {"en", QTime(0, 10), "12 a.m.", true},
+        {"en", QTime(0, 10), "0", true}, {"en", QTime(0, 10), "00", true}, {"en", QTime(0, 10), "12pm", false},
+        {"en", QTime(0, 10), "24", false}, {"en", QTime(0, 10), "0am", false},
+        {"en", QTime(12, 10), "12", true}, {"en", QTime(12, 10), "12pm", true}, {"en", QTime(12, 10), "12am", false},
+        {"en", QTime(12, 10), "0", false}, {"en", QTime(12, 10), "00", false},
+        {"fr", QTime(21, 45), "21", true}, {"fr", QTime(21, 45), "9", false}, {"fr", QTime(21, 45), "09", false},
+        {"fr", QTime(21, 45), "9pm", false}, {"fr", QTime(21, 45), " 21", false},
+        {"fr", QTime(0, 10), "00", true}, {"fr", QTime(0, 10), "12", false}, {"fr", QTime(0, 10), "12am", false},
+    };
+    struct French {
+        ~French() { useLanguage(QStringLiteral("fr")); }
+    } backToFrench;
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.hours);
+        SCOPED_TRACE(QStringLiteral("%1 at %2: \"%3\"")
+                         .arg(QLatin1String(c.language), c.clock.toString(QStringLiteral("HH:mm")), typed)
+                         .toStdString());
+        ASSERT_TRUE(useLanguage(QLatin1String(c.language)));
+        Driver d;
+        d.startAtHouse();
+        Form8& meadow = d.game().form8();
+        d.game().dispatch([&] {
+            d.game().form1().hide();
+            meadow.show();
+        });
+        d.clock().setTimeOfDay(c.clock);
+        const std::size_t before = d.host().boxes().size();
+        d.host().answerInput(typed);
+        d.host().answerInput(QString::number(c.clock.minute()));
+        d.key(Key::Right, 38); // up to the hare
+        d.click(meadow.ImgLapin);
+        d.advance(1700); // the bubble, then the two boxes
+        ASSERT_EQ(d.host().boxes().size(), before + 2);
+        // The English prompt says how an hour may be written.
+        EXPECT_EQ(d.host().boxes()[before].text.contains(QLatin1String("3pm")), c.language == std::string("en"));
+        // Thanked, the hare runs off; called a liar, he stays.
+        EXPECT_EQ(meadow.MinAvance.Enabled(), c.right);
     }
 }

@@ -5,14 +5,14 @@
     <name>Boite</name>
     <message>
         <source>Boîte d&apos;objets</source>
-        <translation>Object Box</translation>
+        <translation>ITEMS</translation>
     </message>
 </context>
 <context>
     <name>Chasse</name>
     <message>
         <source>Vous n&apos;avez pas tout trouvé les vêtements.  Le chaperon rouge vous a tué.</source>
-        <translation>You didn&apos;t find all the clothes. Little Red Riding Hood has killed you.</translation>
+        <translation>You didn&apos;t find all the clothes. Little Red Riding Hood killed you.</translation>
     </message>
     <message>
         <source>Vous êtes mort...</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Vous devez peser sur les directions demander pour vous faire souffler.  Chaque direction manquée, une faute apparaît.  Si vous avez 5 fautes, vous mourrez.  Vous avez 40 directions à peser.  Vous devez vous dépêcher avant que vous n&apos;ayez plus de forces...</source>
-        <translation>Press the arrow keys in the directions shown to huff and puff. Every direction you miss is a miss. Five misses and you die. There are 40 directions to press. Hurry, before you run out of strength...</translation>
+        <translation>Press the arrow keys in the directions shown to huff and puff. Each arrow you get wrong counts as a miss. Five misses and you die. There are 40 directions to press. Hurry, before you run out of strength...</translation>
     </message>
     <message>
         <source>Pour débuter, cliquer ICI !</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Vous devez cliquer sur SPACEBAR pour partir votre élan.  Vous devez recliquer sur SPACEBAR pour avancer.  Si vous êtes plus prêt du jaune, vous irez plus vite.  L&apos;inverse pour le rouge.  Il faut se dépécher avant que la tortue gagne la course.</source>
-        <translation>Press SPACEBAR to get a run-up. Press SPACEBAR again to move on. The nearer the yellow you are, the faster you go; the nearer the red, the slower. Hurry, before the tortoise wins the race.</translation>
+        <translation>Press SPACEBAR to start the gauge, again to take your run-up, and a third time to stride. The nearer the yellow each time, the longer the stride; in the red, short or none. Hurry, before the tortoise wins the race.</translation>
     </message>
     <message>
         <source>RÈGLEMENTS</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>JEU TERMINÉ</source>
-        <translation>GAME OVER</translation>
+        <translation>THE END</translation>
     </message>
     <message>
         <source>Ce n&apos;est pas le bon mot de passe.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Le chaperon rouge</source>
-        <translation>Red Riding Hood</translation>
+        <translation>Little Red Riding Hood</translation>
     </message>
     <message>
         <source>Zabulontrix</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>C&apos;est pour mieux me fouiller dedans, mon enfant!</source>
-        <translation>All the better to pick it with, my dear!</translation>
+        <translation>All the better to pick it, my dear!</translation>
     </message>
     <message>
         <source>C&apos;est pour mieux te sentir, mon enfant!</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Oh mon dieu! J&apos;entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail et un pantalon, pour ressembler à sa mère-grand.</source>
-        <translation>Oh my goodness! I can hear Red Riding Hood coming. I must find a bonnet, a sweater and some trousers to look like her grandmother.</translation>
+        <translation>Oh my goodness! I can hear Little Red Riding Hood coming. I must find a bonnet, a sweater and some trousers to look like her grandmother.</translation>
     </message>
     <message>
         <source>Il ne vous manque que le pentalon et le chandail.</source>
@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>Écrivez seulement le nombre d&apos;heure.</source>
-        <translation>Type the hour only, as a number.</translation>
+        <translation>Type the hour only, as you would write it: 3, 03, 3pm or 15.</translation>
     </message>
     <message>
         <source>QUESTION DU LIÈVRE...</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>La lecture à voix haute n&apos;est pas possible : aucun service de synthèse vocale ne répond sur cet ordinateur. Le jeu continue sans elle.</source>
-        <translation>The game can&apos;t be read aloud: no speech service answers on this computer. The game goes on without it.</translation>
+        <translation>The game can&apos;t be read aloud: no speech service is answering on this computer. The game goes on without it.</translation>
     </message>
     <message>
         <source>Lecture à voix haute</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Appuyez sur P pour reprendre.</source>
-        <translation>Press P to carry on.</translation>
+        <translation>Press P or Pause to resume.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +796,21 @@
     <message>
         <source>OBJETS</source>
         <translation>ITEMS</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>QT_SCALE_FACTOR vaut « %1 », une échelle que le jeu ne peut pas afficher : donnez-lui un nombre de %2 à %3, ou retirez-le.</source>
+        <translation>QT_SCALE_FACTOR is “%1”, a scale the game cannot show: give it a number from %2 to %3, or remove it.</translation>
+    </message>
+    <message>
+        <source>À l&apos;échelle %1, l&apos;écran n&apos;a de place que pour %2 × %3 points, moins que les %4 × %5 qu&apos;il faut aux fenêtres du jeu : choisissez une échelle plus petite (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</source>
+        <translation>At a scale of %1 the screen has room for only %2 × %3 points, less than the %4 × %5 the game&apos;s windows need: choose a smaller scale (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</translation>
+    </message>
+    <message>
+        <source>À l&apos;échelle %1, les fenêtres du jeu seraient trop petites pour être vues : choisissez une échelle d&apos;au moins %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</source>
+        <translation>At a scale of %1 the game&apos;s windows would be too small to see: choose a scale of at least %2 (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).</translation>
     </message>
 </context>
 </TS>

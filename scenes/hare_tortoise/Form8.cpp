@@ -2,9 +2,12 @@
 
 #include "Form9.h"
 #include "core/Assets.h"
+#include "core/Language.h"
 #include "scenes/grandmother/Form5.h"
 #include "toolkit/Text.h"
 #include "scenes/WindowList.h"
+
+#include <QRegularExpression>
 
 namespace vx {
 
@@ -115,7 +118,30 @@ bool Form8::minutesJustes() {
     return nn - 5 < m && m < nn + 5;
 }
 
+namespace {
+
+// The hour as an English speaker writes it, against the clock's hour (0 to 23):
+// on the 24-hour clock (9, 09, 21; 0 or 00 at midnight), or on the 12-hour
+// clock, bare or with am or pm however spelt (9, 9pm, 9 p.m., 9 PM); twelve is
+// noon, 12am midnight and 12pm noon. Blanks around it are of no account.
+bool heureAnglaiseJuste(const QString& typed, int heure) {
+    static const QRegularExpression forme(QStringLiteral(
+        "^\\s*([0-9]{1,2})\\s*(?:([ap])\\.?\\s*m\\.?)?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = forme.match(typed);
+    if (!m.hasMatch()) return false;
+    const int n = m.captured(1).toInt();
+    const QString suffixe = m.captured(2).toLower();
+    if (suffixe.isEmpty()) return n == heure || (n >= 1 && n <= 12 && n % 12 == heure % 12);
+    if (n < 1 || n > 12) return false;
+    return n % 12 + (suffixe == QLatin1String("p") ? 12 : 0) == heure;
+}
+
+} // namespace
+
 bool Form8::heuresJustes() {
+    // The French game takes exactly the clock's two digits.
+    if (currentLanguage() == QLatin1String("en"))
+        return heureAnglaiseJuste(ReponseHeures.value(), game().hh().toInt());
     return ReponseHeures.value() == game().hh();
 }
 

@@ -13,8 +13,11 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Until a command succeeds, for at most 15 s.
-until_ok() {
-  local tries=150
+until_ok() { until_ok_for 15 "$@"; }
+# The same, for at most the seconds given.
+until_ok_for() {
+  local tries=$(($1 * 10))
+  shift
   until "$@" >/dev/null 2>&1; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
@@ -24,20 +27,23 @@ until_ok() {
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
 pids+=($!)
-until_ok test -s "$tmp/display" || fail "Xvfb did not start"
+# The server and the window manager may be slow to come on a loaded machine.
+until_ok_for 60 test -s "$tmp/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$tmp/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-until_ok wm_ready || fail "no window manager"
+until_ok_for 60 wm_ready || fail "no window manager"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A French desktop: the scripts find the game's windows by their French titles.
 export LANGUAGE=fr
 
 # The game's windows, found by their titles.
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# A window may take long to come on a loaded machine (a program starting beside
+# sanitizer builds): up to a minute.
 window() { # name → id of the shown window with that title
-  until_ok shown "$1" || return 1
+  until_ok_for 60 shown "$1" || return 1
   xdotool search --onlyvisible --name "^$1\$" | head -1
 }
 origin() { # id → "x y", the top left of its picture on the screen

@@ -61,6 +61,20 @@ click_in() { # window id, x, y (its own pixels)
   read -r x y < <(origin "$1")
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
+# Presses a key on a box until it closes, for at most a minute: a box takes no
+# key in its first moments, so a press may come too early and a player presses
+# again.
+answer_box() { # title, key
+  local tries=300 id
+  while shown "$1"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -1) || continue
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    xdotool key "$2"
+    sleep 0.2
+  done
+}
 to_the_house() { # past the introduction ("Passer l'intro...", 22,299 194 × 21 px)
   local intro house
   intro=$(window Introduction) || fail "the introduction never showed"
@@ -88,9 +102,7 @@ expect_said "AVERTISSEMENT. Vous n'avez pas tout manger les personnages dans vot
 grep -A1 -F "said Lecture à voix haute activée." "$said" | tail -1 | grep -q "^said AVERTISSEMENT" ||
   fail "the box did not cut the notice short: $(tr '\n' '|' <"$said")"
 echo "ok: the box's text cut V's notice short"
-sleep 0.6 # a box takes no key in its first moments
-xdotool key Return
-until_ok bash -c "! xdotool search --onlyvisible --name '^AVERTISSEMENT\$'" || fail "Return did not close the box"
+answer_box AVERTISSEMENT Return || fail "Return did not close the box"
 
 # "OBJETS" (10080,7680 735 × 375 twips): the object box, its title read.
 click_in "$house" 696 524
@@ -105,10 +117,14 @@ expect_said "Lecture à voix haute désactivée." "V's notice that reading is of
 before=$(heard)
 click_in "$house" 433 213
 window AVERTISSEMENT >/dev/null || fail "the door's box never opened again"
-sleep 1
-[ "$(heard)" = "$before" ] || fail "reading off, the box was still read: heard \"$(heard)\""
+answer_box AVERTISSEMENT Return || fail "Return did not close the box"
+# Reading on again: its notice is said next, and nothing came before it.
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key v
+expect_said "désactivée. Lecture à voix haute activée." "V's notice that reading is on again"
+[ "$(heard)" = "${before}Lecture à voix haute activée. " ] ||
+  fail "reading off, the box was still read: heard \"$(heard)\""
 echo "ok: reading off, the box says nothing"
-xdotool key Return
 kill "$game_pid"
 
 # --- no service: one box, once -----------------------------------------------
@@ -119,15 +135,12 @@ house=$(to_the_house)
 xdotool key v
 notice=$(window "Lecture à voix haute") || fail "no service, V told the player nothing"
 echo "ok: no service, V tells the player with a box"
-sleep 0.6
-xdotool windowactivate --sync "$notice" 2>/dev/null || true
-xdotool key Return
-until_ok bash -c "! xdotool search --onlyvisible --name '^Lecture à voix haute\$'" || fail "the notice did not close"
+answer_box "Lecture à voix haute" Return || fail "the notice did not close"
 xdotool windowactivate --sync "$house" 2>/dev/null || true
-xdotool key v
-sleep 1
-xdotool key v
-sleep 1
+xdotool key v v
+# Keys are taken in turn: once "OBJETS" has opened the object box, both V were.
+click_in "$house" 696 524
+window "Boîte d'objets" >/dev/null || fail "OBJETS did not open the object box"
 shown "Lecture à voix haute" && fail "V showed the notice a second time"
 kill -0 "$game_pid" || fail "the game did not go on"
 echo "ok: a second V shows no box, and the game goes on"
