@@ -9,6 +9,7 @@
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
 #include "testing/Driver.h"
+#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -445,9 +446,9 @@ TEST(EnglishGame, TheHareTakesTheHourAsItIsWrittenInEachLanguage) {
         ASSERT_TRUE(useLanguage(QLatin1String(c.language)));
         Driver d;
         d.startAtHouse();
-        Form8& meadow = d.game().form8();
+        Form8& meadow = d.game().window<Form8>();
         d.game().dispatch([&] {
-            d.game().form1().hide();
+            d.game().window<Form1>().hide();
             meadow.show();
         });
         d.clock().setTimeOfDay(c.clock);
