@@ -1,10 +1,12 @@
+// The runtime's windows on screen, the game code it runs (dispatch) and the
+// player's input. Its time (the pause, the waits, the clock and the random
+// source), its boxes and its reading aloud each have their own file beside it:
+// GameTime.cpp, Boxes.cpp, ReadingAloud.cpp.
 #include "Runtime.h"
 
 #include "Form.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 
 namespace vx {
 
@@ -38,8 +40,6 @@ void Runtime::controlGone(const Control& c) {
     // controls go first, as members of the scene.
     if (pointedOption_ == &c) pointedOption_ = nullptr;
 }
-
-// --- windows ---------------------------------------------------------------
 
 void Runtime::show(Form& f) {
     if (ended_) return;
@@ -78,8 +78,6 @@ void Runtime::activate(Form& f) {
     activated_.push_back(&f);
     f.Form_Activate();
 }
-
-// --- dispatch --------------------------------------------------------------
 
 void Runtime::dispatch(const std::function<void()>& fn) {
     if (ended_) return;
@@ -123,37 +121,6 @@ void Runtime::keyDown(int keyCode) {
     dispatch([&] {
         if (active_) active_->Form_KeyDown(keyCode);
     });
-}
-
-void Runtime::togglePause() {
-    if (ended_ || boxesOpen_ > 0) return;
-    const std::int64_t now = clock_.nowUs();
-    paused_ = !paused_;
-    if (paused_) {
-        pausedAtUs_ = now;
-        // The time of day goes on meanwhile: timers asleep until its second
-        // changes look again once the game goes on.
-        scheduler_.wakeTimeReaders(changeStartUs());
-        scheduler_.suspend();
-    } else {
-        // Every timer is due as long after the pause as it was due after its
-        // beginning: no tick lost, none doubled.
-        pausedForUs_ += now - pausedAtUs_;
-        scheduler_.shiftDueTimes(now - pausedAtUs_);
-        scheduler_.resume(false);
-    }
-    for (Form* f : forms_) {
-        // A press or a drag under way is let go: nothing of it reaches the game.
-        if (paused_) f->cancelPointer();
-        f->repaintWhole(); // the veil comes over every window, or goes
-    }
-    if (waiting_) windows_.interruptWait();
-    timersChanged();
-}
-
-std::int64_t Runtime::gameTimeUs() {
-    const std::int64_t now = clock_.nowUs();
-    return now - pausedForUs_ - (paused_ ? now - pausedAtUs_ : 0);
 }
 
 void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
@@ -217,133 +184,6 @@ void Runtime::runTimers() {
     dispatch([&] { scheduler_.runDue(); });
 }
 
-// --- services --------------------------------------------------------------
-
-// A box blocks the handler that opened it; the timers wait with it, and the
-// time spent reading costs the player nothing.
-template <class F> auto Runtime::withBoxOpen(F&& open) {
-    if (ended_) throw ProgramEnded{};
-    noteOutsideInput();
-    scheduler_.wakeTimeReaders(changeStartUs());
-    scheduler_.suspend();
-    struct Resume {
-        Scheduler& s;
-        int& boxes;
-        ~Resume() {
-            --boxes;
-            s.resume(true);
-        }
-    };
-    ++boxesOpen_;
-    Resume resume{scheduler_, boxesOpen_};
-    auto answer = open();
-    noteOutsideInput();
-    // The program may have ended while the box was open (a window closed behind it).
-    if (ended_) throw ProgramEnded{};
-    return answer;
-}
-
-// A box is read as it opens: its title, its text, then the words of its
-// buttons, as the front end writes them.
-int Runtime::msgBox(const QString& text, int style, const QString& title) {
-    if (reading_ && !ended_) {
-        QStringList box{title, text};
-        if ((style & 7) == MsgStyle::YesNo)
-            box << QCoreApplication::translate("Lecture", "Oui")
-                << QCoreApplication::translate("Lecture", "Non");
-        else
-            box << QCoreApplication::translate("Lecture", "OK");
-        readAloudNow(box);
-    }
-    return withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
-}
-
-QString Runtime::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (reading_ && !ended_)
-        readAloudNow({title, prompt, QCoreApplication::translate("Lecture", "OK"),
-            QCoreApplication::translate("Lecture", "Annuler")});
-    return withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
-}
-
-void Runtime::beep() {
-    noteOutsideInput(); // a sound is an effect of its own: a beeping tick is not idle
-    dialogs_.beep();
-}
-
-void Runtime::doEvents() {
-    if (ended_) throw ProgramEnded{};
-    readAloudNow(); // what the player sees now, before the game goes on
-    noteOutsideInput();
-    windows_.yieldOnce();
-    noteOutsideInput(); // what ran meanwhile may have taken the flag
-    // An end reached inside the yield unwinds the handler that yielded too.
-    if (ended_) throw ProgramEnded{};
-}
-
-void Runtime::pause(float seconds) {
-    // Measured in game time: the player's pause holds the wait where it stands.
-    const std::int64_t end = gameTimeUs() + std::llround(double(std::max(0.0f, seconds)) * 1e6);
-    doEvents();
-    readAloudNow();
-    scheduler_.wakeTimeReaders(changeStartUs());
-    scheduler_.suspend();
-    waiting_ = true;
-    for (;;) {
-        if (paused_) {
-            windows_.waitUntilUs(Scheduler::kNever); // until P again, or a close box
-            // A close box while paused acts as always: a scene's ends the game
-            // here, the object box's or the door's closes it.
-            if (!heldCloses_.empty()) {
-                try {
-                    carryOutHeldCloses();
-                } catch (const ProgramEnded&) {
-                    waiting_ = false;
-                    scheduler_.resume(false);
-                    throw;
-                }
-            }
-            continue;
-        }
-        const std::int64_t left = end - gameTimeUs();
-        if (left <= 0) break;
-        windows_.waitUntilUs(clock_.nowUs() + left);
-    }
-    waiting_ = false;
-    scheduler_.resume(false);
-    windows_.waitOver();
-    noteOutsideInput();
-    carryOutHeldCloses();
-}
-
-double Runtime::rnd() {
-    noteOutsideInput();
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-}
-void Runtime::randomize() {
-    noteOutsideInput();
-    random_.seed(clock_.entropy());
-}
-void Runtime::seedRandom(std::uint64_t seed) {
-    random_.seed(seed);
-}
-
-double Runtime::secondsSinceMidnight() {
-    noteOutsideInput();
-    return clock_.timeOfDay().msecsSinceStartOfDay() / 1000.0;
-}
-QString Runtime::timeLong() {
-    timeOfDayRead_ = true;
-    return clock_.timeOfDay().toString(QStringLiteral("HH:mm:ss"));
-}
-QString Runtime::hh() {
-    timeOfDayRead_ = true;
-    return clock_.timeOfDay().toString(QStringLiteral("HH"));
-}
-QString Runtime::nn() {
-    timeOfDayRead_ = true;
-    return clock_.timeOfDay().toString(QStringLiteral("mm"));
-}
-
 void Runtime::end() {
     if (!ended_) {
         ended_ = true;
@@ -359,108 +199,6 @@ void Runtime::end() {
 void Runtime::stateChanged(const Form* where) {
     ++generation_;
     scheduler_.wakeSleepers(changeStartUs(), where);
-}
-
-// --- reading aloud -----------------------------------------------------------
-
-namespace {
-
-// Pieces read one after the other, each ended as a sentence so that the voice
-// pauses between them.
-QString asSentences(const QStringList& pieces) {
-    QString out;
-    for (const QString& piece : pieces) {
-        const QString p = piece.simplified();
-        if (p.isEmpty()) continue;
-        if (!out.isEmpty()) {
-            if (!QStringLiteral(".!?:;\u2026").contains(out.back())) out += QLatin1Char('.');
-            out += QLatin1Char(' ');
-        }
-        out += p;
-    }
-    return out;
-}
-
-} // namespace
-
-void Runtime::setSpeech(Speech* speech) {
-    if (speech_) speech_->onAnswer = nullptr;
-    speech_ = speech;
-    if (speech_) speech_->onAnswer = [this](bool available) { speechAnswered(available); };
-}
-
-void Runtime::toggleReading() {
-    if (noSpeechTold_) return; // the player knows: V does nothing more
-    reading_ = !reading_;
-    toSay_.clear();
-    pointedOption_ = nullptr;
-    const bool unavailable = !speech_ || speech_->availability() == Speech::Availability::Unavailable;
-    if (unavailable) {
-        tellNoSpeech();
-        return;
-    }
-    if (!reading_) {
-        // Said, then nothing more.
-        speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute désactivée."));
-        return;
-    }
-    // What shows already is not read again: only what comes from now on.
-    linesThatAppeared();
-    speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
-}
-
-void Runtime::readAloudAdded(Label& l) {
-    readAloud_.push_back(&l);
-}
-
-void Runtime::readAloudGone(Label& l) {
-    std::erase(readAloud_, &l);
-}
-
-QStringList Runtime::linesThatAppeared() {
-    struct Line {
-        int top, left;
-        QString text;
-    };
-    std::vector<Line> lines;
-    for (Label* l : readAloud_) {
-        const bool shown = l->form().Visible() && l->shownInWindow() && !l->Caption().trimmed().isEmpty();
-        if (shown && (!l->heardShown || l->heardCaption != l->Caption()))
-            lines.push_back({l->absTop(), l->absLeft(), l->Caption()});
-        l->heardShown = shown;
-        l->heardCaption = shown ? l->Caption() : QString();
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-        [](const Line& a, const Line& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
-    QStringList out;
-    for (Line& l : lines)
-        out << std::move(l.text);
-    return out;
-}
-
-void Runtime::readAloudNow(const QStringList& box) {
-    if (!reading_ || !speech_ || noSpeechTold_) return;
-    QStringList pieces = std::exchange(toSay_, {});
-    pieces << linesThatAppeared() << box;
-    const QString text = asSentences(pieces);
-    if (!text.isEmpty()) speech_->say(text);
-}
-
-void Runtime::speechAnswered(bool available) {
-    if (available || noSpeechTold_) return;
-    noSpeechPending_ = true;
-    // Told between two pieces of game code, never over a box or during a wait.
-    if (dispatchDepth_ == 0 && boxesOpen_ == 0 && !waiting_) dispatch([] {});
-}
-
-void Runtime::tellNoSpeech() {
-    noSpeechTold_ = true;
-    noSpeechPending_ = false;
-    reading_ = false;
-    msgBox(QCoreApplication::translate("Lecture",
-               "La lecture à voix haute n'est pas possible : aucun service de synthèse vocale ne répond "
-               "sur cet ordinateur. Le jeu continue sans elle."),
-        MsgStyle::Information, QCoreApplication::translate("Lecture", "Lecture à voix haute"));
 }
 
 void Runtime::formDirty(Form& f) {

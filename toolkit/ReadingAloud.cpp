@@ -1,0 +1,111 @@
+// Reading aloud: what the game says when the player has pressed V, gathered
+// as each piece of game code ends or waits, and said in one utterance.
+#include "Runtime.h"
+
+#include "Form.h"
+
+#include <QCoreApplication>
+
+namespace vx {
+
+namespace {
+
+// Pieces read one after the other, each ended as a sentence so that the voice
+// pauses between them.
+QString asSentences(const QStringList& pieces) {
+    QString out;
+    for (const QString& piece : pieces) {
+        const QString p = piece.simplified();
+        if (p.isEmpty()) continue;
+        if (!out.isEmpty()) {
+            if (!QStringLiteral(".!?:;\u2026").contains(out.back())) out += QLatin1Char('.');
+            out += QLatin1Char(' ');
+        }
+        out += p;
+    }
+    return out;
+}
+
+} // namespace
+
+void Runtime::setSpeech(Speech* speech) {
+    if (speech_) speech_->onAnswer = nullptr;
+    speech_ = speech;
+    if (speech_) speech_->onAnswer = [this](bool available) { speechAnswered(available); };
+}
+
+void Runtime::toggleReading() {
+    if (noSpeechTold_) return; // the player knows: V does nothing more
+    reading_ = !reading_;
+    toSay_.clear();
+    pointedOption_ = nullptr;
+    const bool unavailable = !speech_ || speech_->availability() == Speech::Availability::Unavailable;
+    if (unavailable) {
+        tellNoSpeech();
+        return;
+    }
+    if (!reading_) {
+        // Said, then nothing more.
+        speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute désactivée."));
+        return;
+    }
+    // What shows already is not read again: only what comes from now on.
+    linesThatAppeared();
+    speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
+}
+
+void Runtime::readAloudAdded(Label& l) {
+    readAloud_.push_back(&l);
+}
+
+void Runtime::readAloudGone(Label& l) {
+    std::erase(readAloud_, &l);
+}
+
+QStringList Runtime::linesThatAppeared() {
+    struct Line {
+        int top, left;
+        QString text;
+    };
+    std::vector<Line> lines;
+    for (Label* l : readAloud_) {
+        const bool shown = l->form().Visible() && l->shownInWindow() && !l->Caption().trimmed().isEmpty();
+        if (shown && (!l->heardShown || l->heardCaption != l->Caption()))
+            lines.push_back({l->absTop(), l->absLeft(), l->Caption()});
+        l->heardShown = shown;
+        l->heardCaption = shown ? l->Caption() : QString();
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const Line& a, const Line& b) { return a.top != b.top ? a.top < b.top : a.left < b.left; });
+    QStringList out;
+    for (Line& l : lines)
+        out << std::move(l.text);
+    return out;
+}
+
+void Runtime::readAloudNow(const QStringList& box) {
+    if (!reading_ || !speech_ || noSpeechTold_) return;
+    QStringList pieces = std::exchange(toSay_, {});
+    pieces << linesThatAppeared() << box;
+    const QString text = asSentences(pieces);
+    if (!text.isEmpty()) speech_->say(text);
+}
+
+void Runtime::speechAnswered(bool available) {
+    if (available || noSpeechTold_) return;
+    noSpeechPending_ = true;
+    // Told between two pieces of game code, never over a box or during a wait.
+    if (dispatchDepth_ == 0 && boxesOpen_ == 0 && !waiting_) dispatch([] {});
+}
+
+void Runtime::tellNoSpeech() {
+    noSpeechTold_ = true;
+    noSpeechPending_ = false;
+    reading_ = false;
+    msgBox(QCoreApplication::translate("Lecture",
+               "La lecture à voix haute n'est pas possible : aucun service de synthèse vocale ne répond "
+               "sur cet ordinateur. Le jeu continue sans elle."),
+        MsgStyle::Information, QCoreApplication::translate("Lecture", "Lecture à voix haute"));
+}
+
+} // namespace vx
