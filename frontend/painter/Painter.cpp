@@ -1,5 +1,11 @@
+// Paints a window from the model: its background, then every control in its
+// stacking order, band by band over the area asked for, and the pause's veil.
+// The painted surfaces (Skins.cpp), the captions (Captions.cpp), the dots and
+// the explosion's sparks (Sparks.cpp), what changed since the last look
+// (RepaintTracker.cpp) and the kept picture of a window (Canvas.cpp) each have
+// their own file.
 #include "Painter.h"
-
+#include "PaintingParts.h"
 #include "toolkit/Form.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
@@ -17,6 +23,8 @@
 
 namespace vx {
 
+using namespace painting;
+
 namespace {
 
 QRectF pxRect(int l, int t, int w, int h) {
@@ -24,9 +32,17 @@ QRectF pxRect(int l, int t, int w, int h) {
         h / double(kTwipsPerPixel));
 }
 
+} // namespace
+
+namespace painting {
+
 QRectF rectOf(const Control& c) {
     return pxRect(c.absLeft(), c.absTop(), c.Width(), c.Height());
 }
+
+} // namespace painting
+
+namespace {
 
 // A picture is rasterised at the size it takes on the device and put there on
 // whole device pixels, copied pixel for pixel: no resampling blurs it, and a
@@ -35,6 +51,7 @@ struct PlacedRaster {
     Raster raster;
     QPoint at; // its top left on the device
 };
+
 PlacedRaster placeRaster(const QPainter& p, const Picture& pic, const QRectF& target, qreal dpr) {
     const Asset* a = pic.asset();
     if (!a || target.isEmpty()) return {};
@@ -57,6 +74,10 @@ void drawPicture(QPainter& p, const Picture& pic, const QRectF& target, qreal dp
     drawRaster(p, placeRaster(p, pic, target, dpr), hold);
 }
 
+} // namespace
+
+namespace painting {
+
 int textFlags(Align a) {
     switch (a) {
     case Align::Center:
@@ -68,663 +89,9 @@ int textFlags(Align a) {
     }
 }
 
-void bevel(QPainter& p, const QRectF& r, bool sunken) {
-    const QColor light(255, 255, 255), mid(128, 128, 128), dark(0, 0, 0);
-    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(sunken ? dark : light);
-    p.drawLine(o.topLeft(), o.topRight());
-    p.drawLine(o.topLeft(), o.bottomLeft());
-    p.setPen(sunken ? light : dark);
-    p.drawLine(o.bottomLeft(), o.bottomRight());
-    p.drawLine(o.topRight(), o.bottomRight());
-    const QRectF i = o.adjusted(1, 1, -1, -1);
-    p.setPen(sunken ? mid : QColor(223, 223, 223));
-    p.drawLine(i.topLeft(), i.topRight());
-    p.drawLine(i.topLeft(), i.bottomLeft());
-    p.setPen(sunken ? QColor(223, 223, 223) : mid);
-    p.drawLine(i.bottomLeft(), i.bottomRight());
-    p.drawLine(i.topRight(), i.bottomRight());
-}
-
-// The warm dark ink of the pictures' outlines.
-const QColor kInk(0x2b, 0x24, 0x20);
-
-// A flat control in the pictures' own ink, as the door's wheels are drawn: its
-// colour lit from above, lighter at the top and in shade at the bottom, a bevel
-// (light along the top and left edges, shade along the bottom and right) and a
-// warm dark outline.
-void raisedSkin(QPainter& p, const QRectF& r, const QColor& base) {
-    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (o.width() <= 0 || o.height() <= 0) return;
-    const qreal radius = std::min({2.5, o.width() / 4, o.height() / 4});
-    QLinearGradient g(o.topLeft(), o.bottomLeft());
-    g.setColorAt(0, base.lighter(135));
-    g.setColorAt(0.45, base);
-    g.setColorAt(1, base.darker(140));
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(g);
-    p.drawRoundedRect(o, radius, radius);
-    const QRectF i = o.adjusted(1, 1, -1, -1);
-    if (i.width() < 3 || i.height() < 3) return;
-    QColor light(0xff, 0xf8, 0xe1);
-    light.setAlphaF(0.6);
-    QColor shade(0, 0, 0);
-    shade.setAlphaF(0.3);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(light, 1));
-    p.drawLine(QPointF(i.left() + radius / 2, i.top()), QPointF(i.right() - radius / 2, i.top()));
-    p.drawLine(QPointF(i.left(), i.top() + radius / 2), QPointF(i.left(), i.bottom() - radius / 2));
-    p.setPen(QPen(shade, 1));
-    p.drawLine(QPointF(i.left() + radius / 2, i.bottom()), QPointF(i.right() - radius / 2, i.bottom()));
-    p.drawLine(QPointF(i.right(), i.top() + radius / 2), QPointF(i.right(), i.bottom() - radius / 2));
-}
-
-// An enamel plate of its own colour (the door's numbers): a brass rim lit from
-// the upper left in a warm dark outline, the enamel a little creamier towards
-// the rim, a gloss along its top.
-void plateSkin(QPainter& p, const QRectF& r, const QColor& face) {
-    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (o.width() < 8 || o.height() < 8) return;
-    QLinearGradient brass(o.topLeft(), o.bottomRight());
-    brass.setColorAt(0, QColor(0xf6, 0xdc, 0x8a));
-    brass.setColorAt(0.5, QColor(0xd2, 0xa0, 0x3c));
-    brass.setColorAt(1, QColor(0x7a, 0x54, 0x14));
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(brass);
-    p.drawRoundedRect(o, 3.5, 3.5);
-    const QRectF e = o.adjusted(2.5, 2.5, -2.5, -2.5);
-    QRadialGradient enamel(
-        e.left() + e.width() * 0.4, e.top() + e.height() * 0.35, std::max(e.width(), e.height()) * 0.75);
-    enamel.setColorAt(0, face);
-    enamel.setColorAt(0.6, face);
-    enamel.setColorAt(1, QColor(0xec, 0xe2, 0xc8));
-    QColor groove(0x7a, 0x54, 0x14);
-    groove.setAlphaF(0.8);
-    p.setPen(QPen(groove, 0.8));
-    p.setBrush(enamel);
-    p.drawRoundedRect(e, 2, 2);
-    QColor gloss(0xff, 0xff, 0xff);
-    gloss.setAlphaF(0.7);
-    p.setPen(QPen(gloss, 1));
-    p.drawLine(QPointF(e.left() + 3, e.top() + 1.5), QPointF(e.right() - 3, e.top() + 1.5));
-    QColor rim(0xff, 0xf4, 0xd0);
-    rim.setAlphaF(0.6);
-    p.setPen(QPen(rim, 1));
-    p.drawLine(QPointF(o.left() + 3, o.top() + 1), QPointF(o.right() - 3, o.top() + 1));
-}
-
-// How far a card's shadow falls past its bounds, to the right and below.
-constexpr int kCardShadow = 6;
-
-// A card of its own colour (the rules, the sign's verdict): slightly rounded
-// corners, a warm dark outline two pixels wide, and a soft shadow falling to the
-// lower right, away from the light.
-void cardSkin(QPainter& p, const QRectF& r, const QColor& face) {
-    const QRectF o = r.adjusted(1, 1, -1, -1);
-    if (o.width() < 8 || o.height() < 8) {
-        p.fillRect(r, face);
-        return;
-    }
-    const qreal radius = std::min({5.0, o.width() / 4, o.height() / 4});
-    p.setPen(Qt::NoPen);
-    QColor shadow(0x1e, 0x18, 0x10);
-    shadow.setAlphaF(0.09);
-    p.setBrush(shadow);
-    for (int i = 0; i < 4; ++i) // each a pixel wider and fainter at its edge: a soft shadow
-        p.drawRoundedRect(o.translated(3, 3).adjusted(-i + 1, -i + 1, i, i), radius + i, radius + i);
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(face);
-    p.drawRoundedRect(o, radius, radius);
-}
-
-// A level or upright line `w` wide as a filled strip: a clip cutting a drawn
-// line gives other pixels at the cut than the line drawn whole (at 1.5× above
-// all), a strip's pixels do not, and a board or a gauge is often drawn in part.
-void strip(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c, qreal w = 1) {
-    const QRectF r = a.y() == b.y() ? QRectF(QPointF(std::min(a.x(), b.x()), a.y() - w / 2),
-                                          QPointF(std::max(a.x(), b.x()), a.y() + w / 2))
-                                    : QRectF(QPointF(a.x() - w / 2, std::min(a.y(), b.y())),
-                                          QPointF(a.x() + w / 2, std::max(a.y(), b.y())));
-    p.fillRect(r, c);
-}
-
-// Where a board's grain and nails fall: the same for the same board.
-quint32 boardSeed(const QRectF& r, int i) {
-    return quint32(r.left() * 131 + r.top() * 197 + r.width() * 7 + i * 53) * 2654435761u;
-}
-
-// A wooden board of its own colour (the wood house's panels and keys): planks
-// lit from the upper left, each with a line of grain, joints between them, a
-// nail head at each end, a warm dark outline.
-void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
-    const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
-    if (o.width() < 6 || o.height() < 6) {
-        p.fillRect(r, base);
-        return;
-    }
-    const qreal radius = 2.5;
-    const int planks = std::max(1, int(std::lround(o.height() / 20)));
-    const qreal h = o.height() / planks;
-    const QColor grain = base.darker(135), joint = base.darker(220), lit = base.lighter(150);
-    p.save();
-    // Each plank cut to the board's rounded outline (cut as shapes, not by a
-    // clip, so that a board drawn again in part gives the very same pixels).
-    QPainterPath outline;
-    outline.addRoundedRect(o, radius, radius);
-    for (int i = 0; i < planks; ++i) {
-        const QRectF plank(o.left(), o.top() + i * h, o.width(), h);
-        // lit from above, level across: the same colour all along a row of
-        // pixels wherever the drawing of it starts
-        QLinearGradient g(plank.topLeft(), plank.bottomLeft());
-        g.setColorAt(0, base.lighter(112));
-        g.setColorAt(0.45, base.darker(108));
-        g.setColorAt(1, base.darker(145));
-        QPainterPath cut;
-        cut.addRect(plank);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawPath(outline.intersected(cut));
-        // a line of grain along the plank, stepping a pixel down half-way: level
-        // lines on whole pixels: a slanting or curved thin stroke cut by a clip gives
-        // other pixels than drawn whole, and a board is often drawn in part
-        const quint32 seed = boardSeed(r, i);
-        const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
-        const qreal knot =
-            std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
-        QColor g1 = grain;
-        g1.setAlphaF(0.5);
-        p.setBrush(Qt::NoBrush);
-        strip(p, QPointF(plank.left() + 1, y), QPointF(knot + 6, y), g1, 1);
-        strip(p, QPointF(knot - 6, y + 1), QPointF(plank.right() - 1, y + 1), g1, 1);
-        if (h > 14) {
-            QColor g2 = grain;
-            g2.setAlphaF(0.3);
-            const qreal y2 = std::floor(y + h * 0.3) + 0.5;
-            strip(p, QPointF(plank.left() + 1, y2), QPointF(plank.right() - 1, y2), g2, 1);
-        }
-        if (i > 0) { // the joint: shade above, light below
-            strip(p, QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()), joint, 1.2);
-            QColor l = lit;
-            l.setAlphaF(0.5);
-            strip(
-                p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
-        }
-        // a nail head at each end of the plank
-        if (o.width() >= 24 && h >= 10) {
-            for (const qreal x : {plank.left() + 4.5, plank.right() - 4.5}) {
-                // in flat colours: a gradient's pixels along a row depend on
-                // where its drawing starts, and a board is often drawn in part
-                const QPointF c(x, plank.center().y());
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0x3a, 0x32, 0x2c));
-                p.drawEllipse(c, 1.6, 1.6);
-                p.setBrush(QColor(0x9a, 0x92, 0x88));
-                p.drawEllipse(c - QPointF(0.45, 0.45), 0.7, 0.7);
-            }
-        }
-    }
-    QColor rim = lit;
-    rim.setAlphaF(0.55);
-    strip(p, QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1), rim, 1);
-    strip(p, QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2), rim, 1);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 1.5));
-    p.drawRoundedRect(o, radius, radius);
-}
-
-// A gauge's groove cut in the scene: its own colour at the bottom of the cut,
-// in shade under the upper lip, a highlight along it, the lower lip catching
-// the light, a warm dark outline.
-void grooveSkin(QPainter& p, const QRectF& r, const QColor& base) {
-    if (r.width() < 4 || r.height() < 4) {
-        p.fillRect(r, base);
-        return;
-    }
-    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::min(o.height() / 2, 3.0);
-    QLinearGradient g(o.topLeft(), o.bottomLeft());
-    g.setColorAt(0, base.darker(190));
-    g.setColorAt(0.3, base.darker(110));
-    g.setColorAt(0.45, base.lighter(130));
-    g.setColorAt(0.6, base);
-    g.setColorAt(1, base.darker(125));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(o, radius, radius);
-    const QRectF i = o.adjusted(1.5, 1, -1.5, -1);
-    QColor gloss(0xff, 0xff, 0xff);
-    gloss.setAlphaF(0.45);
-    strip(p, QPointF(i.left() + radius / 2, o.top() + o.height() * 0.42),
-        QPointF(i.right() - radius / 2, o.top() + o.height() * 0.42), gloss);
-    QColor lip(0xff, 0xf8, 0xe1);
-    lip.setAlphaF(0.55);
-    strip(p, QPointF(o.left() + radius, o.bottom() - 0.5), QPointF(o.right() - radius, o.bottom() - 0.5), lip,
-        1);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 1));
-    p.drawRoundedRect(o, radius, radius);
-}
-
-// A painted button, as the sign's VÉRIFIER: a glossy plaque of its own colour
-// lit from above, a darker rim below, a warm dark outline; pressed, it sinks and
-// loses its gloss.
-void plaqueSkin(QPainter& p, const QRectF& r, const QColor& face, bool pressed) {
-    const QRectF o = r.adjusted(1, 1, -1, -1);
-    if (o.width() < 8 || o.height() < 8) {
-        p.fillRect(r, face);
-        return;
-    }
-    const qreal radius = std::min(o.height() / 2.6, 9.0);
-    // the plaque's edge, seen below its face
-    p.setPen(QPen(kInk, 1.4));
-    p.setBrush(face.darker(170));
-    p.drawRoundedRect(o, radius, radius);
-    const QRectF top = pressed ? o.adjusted(0.7, 2.2, -0.7, -0.7) : o.adjusted(0.7, 0.7, -0.7, -2.6);
-    QLinearGradient g(top.topLeft(), top.bottomLeft());
-    g.setColorAt(0, face.lighter(pressed ? 115 : 145));
-    g.setColorAt(0.5, face);
-    g.setColorAt(1, face.darker(125));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRoundedRect(top, radius - 0.7, radius - 0.7);
-    if (pressed) return;
-    // the gloss across its upper half
-    const QRectF shine = top.adjusted(radius * 0.6, 1.2, -radius * 0.6, -top.height() * 0.52);
-    QLinearGradient gl(shine.topLeft(), shine.bottomLeft());
-    gl.setColorAt(0, QColor(255, 255, 255, 170));
-    gl.setColorAt(1, QColor(255, 255, 255, 20));
-    p.setBrush(gl);
-    p.drawRoundedRect(shine, shine.height() / 2, shine.height() / 2);
-}
-
-// A soft light halo under dark letters: a wide faint ring, an opaque one round
-// the letters' edges however thin they are, then a close one.
-void haloText(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& c) {
-    QColor wide = c;
-    wide.setAlphaF(0.3);
-    p.setPen(wide);
-    for (int i = 0; i < 16; ++i) {
-        const qreal a = i * M_PI / 8;
-        drawCaption(p, r.translated(2 * std::cos(a), 2 * std::sin(a)), flags, text);
-    }
-    p.setPen(c);
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = (i + 0.5) * M_PI / 4;
-        drawCaption(p, r.translated(1.5 * std::cos(a), 1.5 * std::sin(a)), flags, text);
-    }
-    QColor close = c;
-    close.setAlphaF(0.85);
-    p.setPen(close);
-    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
-             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        drawCaption(p, r.translated(d), flags, text);
-}
-
-} // namespace
-
-// Laying the words out again is most of the cost of drawing a caption, and a
-// caption is drawn again, unchanged, in every band that a tree, a leaf or a
-// walker crosses (a halo draws it seventeen times): its lines are laid out once
-// and kept. They are placed and drawn exactly as drawText places and draws them;
-// a caption it would treat in any other way (no wrapping, tabs, several versions
-// of its text, a decorated font, right to left) goes to drawText itself.
-void drawCaption(QPainter& p, const QRectF& r, int flags, const QString& text) {
-    constexpr int kAlignments =
-        Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom | Qt::AlignVCenter;
-    const QFont& font = p.font(); // as drawText takes it: resolved for the device
-    const bool plain = (flags & ~(kAlignments | Qt::TextWordWrap)) == 0 && (flags & Qt::TextWordWrap) &&
-                       p.layoutDirection() != Qt::RightToLeft && !text.isRightToLeft() && !font.underline() &&
-                       !font.overline() && !font.strikeOut() && !text.contains(u'\t') &&
-                       !text.contains(QChar(0x9c));
-    if (!plain) {
-        p.drawText(r, flags, text);
-        return;
-    }
-    if (text.isEmpty() || p.pen().style() == Qt::NoPen || r.isEmpty()) return;
-    struct Key {
-        QFont font;
-        QString text;
-        qreal width, height;
-        Qt::LayoutDirection direction;
-        bool operator==(const Key& o) const {
-            return width == o.width && height == o.height && direction == o.direction && text == o.text &&
-                   font == o.font;
-        }
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const noexcept {
-            return qHashMulti(0, k.font, k.text, k.width, k.height);
-        }
-    };
-    struct LaidOutCaption {
-        std::shared_ptr<QTextLayout> layout;
-        qreal width = 0;  // the widest line
-        qreal height = 0; // the lines, top to bottom
-    };
-    static std::unordered_map<Key, LaidOutCaption, KeyHash> laidOut;
-    Key key{font, text, r.width(), r.height(), p.layoutDirection()};
-    auto it = laidOut.find(key);
-    if (it == laidOut.end()) {
-        if (laidOut.size() > 256) laidOut.clear();
-        QString lines = text;
-        for (QChar& c : lines) {
-            if (c == u'\r')
-                c = u' ';
-            else if (c == u'\n')
-                c = QChar::LineSeparator;
-        }
-        LaidOutCaption laid;
-        laid.layout = std::make_shared<QTextLayout>(lines, font);
-        QTextOption option;
-        option.setTextDirection(p.layoutDirection());
-        option.setAlignment(Qt::AlignLeft); // each line is placed below
-        laid.layout->setTextOption(option);
-        laid.layout->setCacheEnabled(true);
-        const qreal leading = QFontMetricsF(font).leading();
-        qreal height = -leading, width = 0;
-        laid.layout->beginLayout();
-        while (true) {
-            QTextLine l = laid.layout->createLine();
-            if (!l.isValid()) break;
-            l.setLineWidth(std::max<qreal>(0, r.width()));
-            height += leading;
-            height = std::ceil(height); // lines on whole pixels
-            l.setPosition(QPointF(0, height));
-            height += l.ascent() + l.descent();
-            width = std::max(width, l.naturalTextWidth());
-            if (height >= r.height()) break;
-        }
-        laid.layout->endLayout();
-        laid.width = width;
-        laid.height = height;
-        it = laidOut.emplace(std::move(key), std::move(laid)).first;
-    }
-    const LaidOutCaption& laid = it->second;
-    qreal yoff = 0, xoff = 0;
-    if (flags & Qt::AlignBottom)
-        yoff = r.height() - laid.height;
-    else if (flags & Qt::AlignVCenter)
-        yoff = (r.height() - laid.height) / 2;
-    if (flags & Qt::AlignRight)
-        xoff = r.width() - laid.width;
-    else if (flags & Qt::AlignHCenter)
-        xoff = (r.width() - laid.width) / 2;
-    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, laid.width, laid.height));
-    if (clip) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-    }
-    for (int i = 0; i < laid.layout->lineCount(); ++i) {
-        const QTextLine line = laid.layout->lineAt(i);
-        const qreal advance = line.horizontalAdvance();
-        qreal x = 0;
-        if (flags & Qt::AlignRight)
-            x = r.width() - advance;
-        else if (flags & Qt::AlignHCenter)
-            x = (r.width() - advance) / 2;
-        line.draw(&p, QPointF(r.x() + x, r.y() + yoff));
-    }
-    if (clip) p.restore();
-}
-
-// What a caption's layout depends on, as a key for the layouts worked out once:
-// compared and hashed as it stands, with nothing written out at each look (a
-// caption is looked up at every paint of every band it crosses).
-struct CaptionKey {
-    QFont font;
-    QRectF room;
-    int flags = 0;
-    QString text;
-    bool operator==(const CaptionKey& o) const {
-        return flags == o.flags && room == o.room && text == o.text && font == o.font;
-    }
-};
-
-static size_t qHash(const CaptionKey& k, size_t seed = 0) noexcept {
-    return qHashMulti(seed, k.font, k.room.x(), k.room.y(), k.room.width(), k.room.height(), k.flags, k.text);
-}
-
-// Bands of 8 rows (see bands()) for a short word's letters filled as shapes (a
-// countdown's, full screen): each letter gives a few runs in a row, so a fill
-// of 8 rows stays below the size Qt shares out among its threads.
-constexpr qreal kFewRows = 8;
-
-QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text) {
-    if (text.isEmpty() || rect.isEmpty()) return {};
-    // Found once for each caption as laid out: fitting one tries it at size
-    // after size, and the introduction's growing sentence is fitted again at
-    // every new size, trying the sizes it tried just before.
-    static QHash<CaptionKey, QRectF> found;
-    const CaptionKey key{font, rect, flags, text};
-    if (auto it = found.constFind(key); it != found.constEnd()) return *it;
-    if (found.size() > 512) found.clear();
-    // Drawn on a sheet with a wide margin all round, where whatever leaves the
-    // rectangle (an accent, a descender, a word too long) still lands. The
-    // sheet is magnified so that the letters are drawn from their outlines, as
-    // large text is: the glyphs Qt keeps for drawing the windows are left
-    // untouched, and the windows' pixels come out the same as ever.
-    const int zoom = std::clamp(int(std::ceil(72.0 / std::max(1, font.pixelSize()))), 1, 8);
-    const QFontMetricsF fm(font);
-    const qreal margin = fm.height() * 2 + 8;
-    const QRectF sheet = rect.adjusted(-margin, -margin, margin, margin);
-    const QRect whole(QPoint(0, 0), (sheet.size() * zoom).toSize() + QSize(2, 2));
-    // Only a part of the sheet is drawn and looked at: first a close cut round
-    // the lines as laid out (a short line in a tall room, the introduction's
-    // growing sentence), then, if the letters reach an edge of it inside the
-    // sheet, the whole sheet. Cut by whole magnified pixels, so the letters fall
-    // on the very same pixels.
-    const auto inkWithin = [&](const QRect& part, bool& reachesCut) -> QRectF {
-        reachesCut = false;
-        QImage img(part.size(), QImage::Format_Alpha8);
-        img.fill(0);
-        {
-            QPainter p(&img);
-            p.setFont(font);
-            p.setPen(Qt::black);
-            p.translate(-part.x(), -part.y());
-            p.scale(zoom, zoom);
-            p.drawText(rect.translated(-sheet.topLeft()), flags, text);
-        }
-        int left = img.width(), top = img.height(), right = -1, bottom = -1;
-        for (int y = 0; y < img.height(); ++y) {
-            const uchar* line = img.constScanLine(y);
-            for (int x = 0; x < img.width(); ++x) {
-                if (line[x] < 128) continue; // less than half covered: a fringe at 1×
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-        if (right < 0) return {};
-        const QRect ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(part.topLeft());
-        reachesCut = (ink.left() == part.left() && part.left() > whole.left()) ||
-                     (ink.top() == part.top() && part.top() > whole.top()) ||
-                     (ink.right() == part.right() && part.right() < whole.right()) ||
-                     (ink.bottom() == part.bottom() && part.bottom() < whole.bottom());
-        return QRectF(qreal(ink.x()) / zoom, qreal(ink.y()) / zoom, qreal(ink.width()) / zoom,
-            qreal(ink.height()) / zoom)
-            .translated(sheet.topLeft());
-    };
-    const qreal close = fm.height() / 2 + 4;
-    const QRectF lines = fm.boundingRect(rect, flags, text).adjusted(-close, -close, close, close);
-    const QRect cut = QRect(QPoint(int(std::floor((lines.left() - sheet.left()) * zoom)),
-                                int(std::floor((lines.top() - sheet.top()) * zoom))),
-                          QPoint(int(std::ceil((lines.right() - sheet.left()) * zoom)),
-                              int(std::ceil((lines.bottom() - sheet.top()) * zoom)))) &
-                      whole;
-    bool reachesCut = true;
-    QRectF ink;
-    if (!cut.isEmpty()) ink = inkWithin(cut, reachesCut);
-    if (reachesCut) ink = inkWithin(whole, reachesCut);
-    found.insert(key, ink);
-    return ink;
-}
-
-CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
-    if (text.isEmpty() || room.isEmpty()) return {font, room};
-    // Captions change rarely and are drawn often: each fit is worked out once.
-    static QHash<CaptionKey, CaptionLayout> fits;
-    const CaptionKey key{font, room, flags, text};
-    if (auto it = fits.constFind(key); it != fits.constEnd()) return *it;
-    if (fits.size() > 1024) fits.clear();
-    CaptionLayout fit{font, room};
-    // Most captions sit well inside their room, with space for the tallest
-    // accent and the deepest descender: nothing to draw to know it.
-    const QFontMetricsF fm(font);
-    const QRectF lines = fm.boundingRect(room, flags, text);
-    const QRectF glyphs = fm.tightBoundingRect(text);
-    const qreal above = std::max(0.0, -glyphs.top() - fm.ascent()) + 1;
-    const qreal below = std::max(0.0, glyphs.bottom() - fm.descent()) + 1;
-    if (room.contains(lines.adjusted(-2, -above, 2, below))) {
-        fits.insert(key, fit);
-        return fit;
-    }
-    // A single line whose letters, as their boxes stand on its baseline, sit
-    // inside the room with a pixel to spare, even if the line's own height does
-    // not (bedroom one's clock, a new time every second): nothing to draw either.
-    if (lines.height() < fm.lineSpacing() * 1.5 && !text.contains(u'\n')) {
-        const QRectF letters = glyphs.translated(lines.left(), lines.top() + fm.ascent());
-        if (room.contains(letters.adjusted(-1, -1, 1, 1))) {
-            fits.insert(key, fit);
-            return fit;
-        }
-    }
-    const QRectF inside = room.adjusted(-0.5, -0.5, 0.5, 0.5);
-    const int size = font.pixelSize();
-    const int smallest = std::max(1, size * 7 / 10);
-    for (int px = size; px >= smallest; --px) {
-        QFont f = font;
-        if (px != size) f.setPixelSize(px);
-        const QRectF ink = captionInk(f, room, flags, text);
-        fit = {f, room};
-        if (inside.contains(ink)) break;
-        // The letters are no taller than the room but stick out of it (an
-        // accent above a capital at the top): moved in, they show whole.
-        if (ink.width() <= inside.width() && ink.left() >= inside.left() && ink.right() <= inside.right() &&
-            ink.height() <= inside.height()) {
-            // By whole pixels, as the letters were laid out.
-            const qreal dy = ink.top() < inside.top() ? std::ceil(inside.top() - ink.top())
-                                                      : std::floor(inside.bottom() - ink.bottom());
-            fit.rect = room.translated(0, dy);
-            break;
-        }
-    }
-    fits.insert(key, fit);
-    return fit;
-}
+} // namespace painting
 
 namespace {
-
-// An outlined caption: a soft shadow down and right (the light comes from the
-// upper left), then a rim all round, then the letters.
-void paintOutlinedCaption(
-    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
-    QColor shadow = ink;
-    shadow.setAlphaF(0.45);
-    p.setPen(shadow);
-    drawCaption(p, r.translated(2, 2), flags, text);
-    p.setPen(ink);
-    for (const QPointF d : {QPointF(-1, -1), QPointF(0, -1), QPointF(1, -1), QPointF(-1, 0), QPointF(1, 0),
-             QPointF(-1, 1), QPointF(0, 1), QPointF(1, 1)})
-        drawCaption(p, r.translated(d), flags, text);
-    p.setPen(letters);
-    drawCaption(p, r, flags, text);
-}
-
-// The countdowns are outlined captions that stay the same for a second while the
-// trees, leaves and walkers pass over and under them: drawing one is ten layouts
-// and ten passes of its letters, in every band something crosses. It is drawn
-// once into a picture of its own, placed on the device exactly where it stands,
-// and that picture is copied while its text, font, colours and place stay the same.
-void drawOutlinedCaption(
-    QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& ink, const QColor& letters) {
-    const QTransform device = p.deviceTransform();
-    struct SheetKey {
-        CaptionKey caption;
-        QRgb ink, letters;
-        QTransform device;
-        int hints;
-        bool operator==(const SheetKey& o) const {
-            return ink == o.ink && letters == o.letters && hints == o.hints && device == o.device &&
-                   caption == o.caption;
-        }
-    };
-    struct SheetKeyHash {
-        size_t operator()(const SheetKey& k) const noexcept {
-            return qHashMulti(qHash(k.caption), k.ink, k.letters, k.device.dx(), k.device.dy(),
-                k.device.m11(), k.device.m22(), k.hints);
-        }
-    };
-    struct Sheet {
-        QImage image;
-        QRect at; // where it goes on the device
-        std::uint64_t used = 0;
-    };
-    static std::unordered_map<SheetKey, Sheet, SheetKeyHash> sheets;
-    static std::uint64_t clock = 0;
-    SheetKey key{{p.font(), r, flags, text}, ink.rgba(), letters.rgba(), device, int(p.renderHints())};
-    auto it = sheets.find(key);
-    if (it == sheets.end()) {
-        // A few at a time: the countdown's number now and the one before.
-        constexpr std::size_t kKept = 8;
-        if (sheets.size() >= kKept) {
-            auto oldest = sheets.begin();
-            for (auto s = sheets.begin(); s != sheets.end(); ++s)
-                if (s->second.used < oldest->second.used) oldest = s;
-            sheets.erase(oldest);
-        }
-        // Whatever the letters touch: the lines laid out, glyphs reaching past
-        // their advance, the rim and the shadow; worked out with the sheet, once.
-        const QFontMetricsF fm(p.font());
-        const qreal reach = fm.height() * 0.5 + 3;
-        const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
-        Sheet sheet;
-        sheet.at = device.mapRect(touched).toAlignedRect();
-        if (!sheet.at.isEmpty()) {
-            QImage img(sheet.at.size(), QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            {
-                QPainter sp(&img);
-                sp.setRenderHints(p.renderHints());
-                sp.setFont(p.font());
-                // In bands of a few rows (see kFewRows): full screen, its letters
-                // are filled as shapes.
-                for (const QRect& b : bands(QRect(QPoint(0, 0), sheet.at.size()), kFewRows)) {
-                    sp.setClipRect(b);
-                    sp.setTransform(device * QTransform::fromTranslate(-sheet.at.x(), -sheet.at.y()));
-                    paintOutlinedCaption(sp, r, flags, text, ink, letters);
-                    sp.resetTransform();
-                }
-            }
-            sheet.image = std::move(img);
-        }
-        it = sheets.emplace(std::move(key), std::move(sheet)).first;
-    }
-    it->second.used = ++clock;
-    if (it->second.at.isEmpty()) return;
-    p.save();
-    p.resetTransform(); // the sheet is in device pixels
-    p.drawImage(it->second.at.topLeft(), it->second.image);
-    p.restore();
-}
-
-void arrowGlyph(QPainter& p, const QRectF& r, bool up, bool enabled) {
-    const QPointF c = r.center();
-    const qreal s = std::max(2.0, std::min(r.width(), r.height()) / 4.0);
-    QPolygonF tri;
-    if (up)
-        tri << QPointF(c.x() - s, c.y() + s / 2) << QPointF(c.x() + s, c.y() + s / 2)
-            << QPointF(c.x(), c.y() - s / 2);
-    else
-        tri << QPointF(c.x() - s, c.y() - s / 2) << QPointF(c.x() + s, c.y() - s / 2)
-            << QPointF(c.x(), c.y() + s / 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(enabled ? QColor(0x2b, 0x24, 0x20) : QColor(128, 128, 128));
-    p.drawPolygon(tri);
-}
 
 void paintImage(QPainter& p, const Image& img, qreal dpr, RasterHold* hold) {
     const Picture& pic = img.picture();
@@ -940,18 +307,19 @@ void paintFrame(QPainter& p, const Frame& f) {
     }
 }
 
-// A plaque's caption: dark on a light face, cream on a dark one; a disabled
-// one a darker shade of the face, cut into it.
-QColor plaqueCaption(const QColor& face, bool enabled) {
-    if (!enabled) return face.darker(175);
-    return face.lightness() > 140 ? kInk : QColor(0xff, 0xf8, 0xe1);
-}
+} // namespace
+
+namespace painting {
 
 // Where a button's caption goes: on a plaque, on its face above its rim.
 QRectF buttonTextRoom(const CommandButton& b) {
     const QRectF r = rectOf(b);
     return b.skin() == Skin::Plaque ? r.adjusted(2, 1, -2, -3) : r;
 }
+
+} // namespace painting
+
+namespace {
 
 void paintButton(QPainter& p, const CommandButton& b) {
     const QRectF r = rectOf(b);
@@ -1002,24 +370,6 @@ void paintOption(QPainter& p, const OptionButton& o) {
     drawCaption(p, fit.rect, flags, o.Caption());
 }
 
-// A brass knob (the arrows and the thumb of a wheel): lit from the upper left,
-// warm dark rim, one soft highlight.
-void brassKnob(QPainter& p, const QRectF& b, bool pressedIn) {
-    const QRectF k = b.adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient g(k.topLeft(), k.bottomRight());
-    g.setColorAt(0, pressedIn ? QColor(0xc8, 0x96, 0x2e) : QColor(0xf6, 0xdc, 0x8a));
-    g.setColorAt(0.5, QColor(0xd2, 0xa0, 0x3c));
-    g.setColorAt(1, QColor(0x7a, 0x54, 0x14));
-    p.setPen(QPen(QColor(0x2b, 0x24, 0x20), 1));
-    p.setBrush(g);
-    const qreal radius = std::min(k.width(), k.height()) / 4;
-    p.drawRoundedRect(k, radius, radius);
-    QColor rim(0xff, 0xf4, 0xd0);
-    rim.setAlphaF(0.55);
-    p.setPen(QPen(rim, 1));
-    p.drawLine(QPointF(k.left() + radius, k.top() + 1.5), QPointF(k.right() - radius, k.top() + 1.5));
-}
-
 // A wheel of the code lock: a groove cut in the door's wood, brass knobs at its
 // ends and for its thumb.
 void paintScrollBar(QPainter& p, const VScrollBar& s) {
@@ -1066,115 +416,9 @@ void paintFrameWithChildren(QPainter& p, const Frame& f, const Form& form, const
     p.restore();
 }
 
-QRectF dotRect(const Form::Dot& d) {
-    const QPointF centre(
-        std::floor(d.x / double(kTwipsPerPixel)) + 0.5, std::floor(d.y / double(kTwipsPerPixel)) + 0.5);
-    const qreal r = d.widthPx <= 1 ? 0.5 : d.widthPx / 2.0;
-    return QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
-}
+} // namespace
 
-// What a dot touches: a spark's glow reaches a fifth of its width past its edge.
-QRectF dotBounds(const Form& form, const Form::Dot& d) {
-    const QRectF r = dotRect(d);
-    if (!form.glowingDots() || d.widthPx <= 1) return r;
-    const qreal g = r.width() * 0.2 + 1;
-    return r.adjusted(-g, -g, g, g);
-}
-
-// One soft puff of a blast: `stops` from its centre (or from `lit` off it, where
-// the light falls) out to `radius`, where it has faded to nothing.
-void puff(QPainter& p, const QPointF& centre, qreal radius, std::initializer_list<QGradientStop> stops,
-    const QPointF& lit = {}) {
-    QRadialGradient g(centre, radius, centre + lit);
-    for (const QGradientStop& s : stops)
-        g.setColorAt(s.first, s.second);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
-}
-
-QColor withAlpha(QColor c, qreal a) {
-    c.setAlphaF(a);
-    return c;
-}
-
-// Where a large spark's side lobes stand, turned by its place so that no two
-// sparks bulge alike: the blast's cloud gets a broken edge.
-qreal lobeTurn(const QPointF& centre) {
-    const quint32 h = quint32(centre.x() * 73856093.0) ^ quint32(centre.y() * 19349663.0);
-    return (h % 628) / 100.0;
-}
-
-// A spark of the blast, at its place and of its width: the dark red ones a
-// puff of smoke round a glowing ember, the others a puff of fire, white-yellow
-// at its heart, its own colour out to its width, then fading past it. The
-// larger ones bulge in lobes, so that the shower reads as one billowing cloud.
-void paintSpark(QPainter& p, const QRectF& r, const QRectF& glow, const QColor& c) {
-    const QPointF o = r.center();
-    const qreal w = r.width() / 2, g = glow.width() / 2;
-    const bool smoke = c.lightness() < 100;
-    const bool yellow = c.green() > 200;
-    const QColor heart = yellow ? QColor(0xff, 0xff, 0xf0) : QColor(0xff, 0xf0, 0xa0);
-    const QColor flame = yellow ? QColor(0xff, 0xe8, 0x50) : QColor(0xff, 0x8c, 0x24);
-    const QColor soot(0x74, 0x66, 0x60), sootShade(0x3e, 0x32, 0x30);
-    const QPointF lit(-w * 0.3, -w * 0.3); // the one light, from the upper left
-    // A large spark is a main puff with three lobes round it, each reaching
-    // its width on its own side; a small one a single puff glowing past it.
-    const bool lobed = w >= 10;
-    const qreal body = lobed ? w : g; // the main puff's reach
-    if (lobed) {
-        const qreal a0 = lobeTurn(o);
-        for (int i = 0; i < 3; ++i) {
-            const qreal a = a0 + i * 2.1 + (i == 2 ? 0.5 : 0);
-            const qreal reach = w * (i == 1 ? 1.35 : 1.2);
-            const qreal lr = w * 0.6;
-            const QPointF at = o + QPointF(std::cos(a), std::sin(a)) * (reach - lr);
-            if (smoke)
-                puff(p, at, lr,
-                    {{0, withAlpha(soot, 0.9)}, {0.6, withAlpha(sootShade, 0.8)},
-                        {1, withAlpha(sootShade, 0)}},
-                    lit * 0.5);
-            else
-                puff(p, at, lr, {{0, withAlpha(flame, 0.95)}, {0.6, withAlpha(c, 0.9)}, {1, withAlpha(c, 0)}},
-                    lit * 0.5);
-        }
-    }
-    const qreal at = std::min(1.0, w / body); // where the puff's own width ends
-    if (smoke) {
-        puff(p, o, body,
-            {{0, withAlpha(soot, 0.95)}, {at * 0.6, withAlpha(sootShade, 0.9)},
-                {at * 0.85, withAlpha(sootShade, 0.7)}, {1, withAlpha(sootShade, 0)}},
-            lit);
-        // the ember glowing at its heart
-        puff(p, o, w * 0.4,
-            {{0, QColor(0xff, 0xb4, 0x50)}, {0.3, withAlpha(QColor(0xe8, 0x5a, 0x1c), 0.85)},
-                {0.65, withAlpha(c, 0.45)}, {1, withAlpha(c, 0)}});
-    } else {
-        puff(p, o, body,
-            {{0, heart}, {at * 0.4, flame}, {at * 0.75, withAlpha(c, 0.95)}, {at * 0.9, withAlpha(c, 0.7)},
-                {1, withAlpha(c, 0)}},
-            lit);
-    }
-}
-
-// What a dot may touch, in whole pixels.
-QRect dotArea(const Form& form, const Form::Dot& d) {
-    return dotBounds(form, d).toAlignedRect().adjusted(-1, -1, 1, 1);
-}
-
-void paintDot(QPainter& p, const Form& form, const Form::Dot& d) {
-    const QRectF r = dotRect(d);
-    const QRectF bounds = dotBounds(form, d);
-    if (d.widthPx <= 1) {
-        p.fillRect(r, toQColor(d.color));
-        return;
-    }
-    if (bounds != r) {
-        paintSpark(p, r, bounds, toQColor(d.color));
-        return;
-    }
-    p.setBrush(toQColor(d.color));
-    p.drawEllipse(r);
-}
+namespace painting {
 
 QRectF outlineRect(const Form& form) {
     const Control* src = form.dragSource();
@@ -1182,6 +426,10 @@ QRectF outlineRect(const Form& form) {
     const QPoint tl = form.dragOutlineTopLeft();
     return pxRect(tl.x(), tl.y(), src->Width(), src->Height()).adjusted(0.5, 0.5, -0.5, -0.5);
 }
+
+} // namespace painting
+
+namespace {
 
 void paintControl(QPainter& p, const Control& c, const PaintOptions& o) {
     if (!c.shownInWindow()) return;
@@ -1441,275 +689,6 @@ void paintForm(QPainter& p, const Form& form, const PaintOptions& o, const QRegi
                 c->Index() >= 0 ? QStringLiteral("%1(%2)").arg(c->name()).arg(c->Index()) : c->name());
         }
     }
-}
-
-QRect paintedBounds(const Control& c) {
-    switch (c.kind()) {
-    case ControlKind::Timer:
-        return {};
-    case ControlKind::Line: {
-        const auto& l = static_cast<const Line&>(c);
-        const auto px = [](int t) { return t / double(kTwipsPerPixel); };
-        const QPointF offset =
-            l.container() ? QPointF(px(l.container()->absLeft()), px(l.container()->absTop())) : QPointF();
-        const int width =
-            std::max(1, l.BorderWidth()) * (l.haloed() ? 3 : 1); // its halo's round caps included
-        const qreal half = width / 2.0 + 1;
-        return QRectF(QPointF(px(l.X1()), px(l.Y1())) + offset, QPointF(px(l.X2()), px(l.Y2())) + offset)
-            .normalized()
-            .adjusted(-half, -half, half, half)
-            .toAlignedRect();
-    }
-    default: {
-        // Antialiased edges may touch the pixel just outside; a card's shadow
-        // falls past it to the lower right.
-        const int shadow = c.skin() == Skin::Card ? kCardShadow : 0;
-        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1 + shadow, 1 + shadow);
-    }
-    }
-}
-
-QStringList cutCaptions(const Form& form, bool shownOnly) {
-    QStringList cut;
-    for (const Control* c : form.controls()) {
-        if (shownOnly && !c->shownInWindow()) continue;
-        const QRectF r = rectOf(*c);
-        QString caption;
-        QFont font;
-        QRectF room;
-        int flags = 0;
-        if (c->kind() == ControlKind::Label) {
-            const auto& l = static_cast<const Label&>(*c);
-            caption = l.Caption();
-            font = gameFont(l.font());
-            room = labelTextRoom(r, l.border());
-            flags = textFlags(l.alignment());
-        } else if (c->kind() == ControlKind::CommandButton) {
-            const auto& b = static_cast<const CommandButton&>(*c);
-            caption = b.Caption();
-            font = gameFont(b.font());
-            room = buttonTextRoom(b);
-            flags = Qt::AlignCenter | Qt::TextWordWrap;
-        } else if (c->kind() == ControlKind::OptionButton) {
-            const auto& o = static_cast<const OptionButton&>(*c);
-            caption = o.Caption();
-            font = gameFont(o.font());
-            room = optionTextRoom(r);
-            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-        }
-        if (caption.trimmed().isEmpty() || r.isEmpty()) continue;
-        // Looked at over a whole game, turn after turn: each caption as laid
-        // out is drawn once.
-        static QHash<CaptionKey, QRectF> inks;
-        const CaptionKey key{font, room, flags, caption};
-        auto it = inks.constFind(key);
-        if (it == inks.constEnd()) {
-            if (inks.size() > 4096) inks.clear();
-            const CaptionLayout fit = fitCaption(font, room, flags, caption);
-            it = inks.insert(key, captionInk(fit.font, fit.rect, flags, caption));
-        }
-        const QRectF ink = *it;
-        if (room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) continue;
-        cut << QStringLiteral("%1.%2 \"%3\": letters over %4,%5 %6x%7 in %8,%9 %10x%11")
-                   .arg(form.name(), c->name(), caption)
-                   .arg(ink.x())
-                   .arg(ink.y())
-                   .arg(ink.width())
-                   .arg(ink.height())
-                   .arg(room.x())
-                   .arg(room.y())
-                   .arg(room.width())
-                   .arg(room.height());
-    }
-    return cut;
-}
-
-namespace {
-// What a control's drawing touches within its bounds: a transparent label with
-// no border draws nothing but its text, often a short line in a wide label (the
-// introduction's growing sentences). Glyphs may reach past their advance, and a
-// rim and shadow go round an outlined text: the margins are generous.
-QRect inkBounds(const Control& c, const QRect& bounds) {
-    if (c.kind() != ControlKind::Label) return bounds;
-    const auto& l = static_cast<const Label&>(c);
-    if (!l.transparent() || l.border()) return bounds;
-    const QRectF r = rectOf(l);
-    if (l.Caption().isEmpty() || r.isEmpty()) return {};
-    const CaptionLayout fit = fitCaption(gameFont(l.font()), r, textFlags(l.alignment()), l.Caption());
-    const QFontMetricsF fm(fit.font);
-    const QRectF text = fm.boundingRect(fit.rect, textFlags(l.alignment()), l.Caption());
-    const qreal mx = fm.height() * 0.5 + text.width() * 0.05 + 4, my = fm.height() * 0.5 + 4;
-    return text.adjusted(-mx, -my, mx, my).toAlignedRect() & bounds;
-}
-} // namespace
-
-QRegion RepaintTracker::take(const Form& form) {
-    const QRect whole(QPoint(0, 0), form.clientSizePx());
-    const auto& all = form.controls();
-    const bool everything =
-        form_ != &form || formVersion_ != form.paintVersion() || controls_.size() != all.size();
-    QRegion damage;
-    if (everything) controls_.assign(all.size(), Seen{});
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Control& c = *all[i];
-        Seen now;
-        now.place = paintedBounds(c);
-        now.shown = c.kind() != ControlKind::Timer && c.shownInWindow();
-        now.version = c.paintVersion();
-        const Seen& was = controls_[i];
-        // Where its text lies is worked out again only when it changed.
-        const bool same = !everything && was.version == now.version && was.place == now.place;
-        now.bounds = same ? was.bounds : inkBounds(c, now.place);
-        if (!everything) {
-            if ((was.shown || now.shown) &&
-                (was.shown != now.shown || was.bounds != now.bounds || was.version != now.version)) {
-                if (was.shown) damage += was.bounds;
-                if (now.shown) damage += now.bounds;
-            }
-        }
-        controls_[i] = now;
-    }
-    const QRectF outlineNow = outlineRect(form);
-    const QRect outline = outlineNow.isNull() ? QRect() : outlineNow.toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (!everything && outline != outline_) {
-        damage += outline_;
-        damage += outline;
-    }
-    outline_ = outline;
-    // Dots are only ever added, or all wiped at once: only those added since
-    // are looked at.
-    const auto& now = form.dots();
-    const bool added = !everything && dotsWiped_ == form.dotsWiped() && now.size() >= dots_.size();
-    const std::size_t seen = dots_.size();
-    newDotsFrom_ = kNoNewDots;
-    if (!added && !everything)
-        for (const QRect& r : dots_)
-            damage += r;
-    if (!added) dots_.clear();
-    const std::size_t from = dots_.size();
-    for (std::size_t i = from; i < now.size(); ++i)
-        dots_.push_back(dotArea(form, now[i]));
-    dotsWiped_ = form.dotsWiped();
-    form_ = &form;
-    formVersion_ = form.paintVersion();
-    if (everything) return QRegion(whole);
-    // (Under the pause's veil they would be drawn over it: not so.)
-    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource() && !form.runtime().paused()) {
-        // Only dots were added: they are drawn over the window as it stands,
-        // as the last things drawn (see PartialCanvas::look).
-        newDotsFrom_ = seen;
-        QRegion dots;
-        for (std::size_t i = seen; i < now.size(); ++i)
-            dots += dots_[i];
-        return dots & whole;
-    }
-    for (std::size_t i = from; i < now.size(); ++i)
-        damage += dots_[i];
-    // An antialiased line, shape or dot cut by the edge of the area could come
-    // out a shade different along the cut: it is drawn again whole.
-    for (bool grown = !damage.isEmpty(); grown;) {
-        grown = false;
-        for (const QRect& b : dots_)
-            if (damage.intersects(b) && damage.intersected(b) != QRegion(b)) {
-                damage += b;
-                grown = true;
-            }
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const ControlKind k = all[i]->kind();
-            if (!controls_[i].shown || (k != ControlKind::Line && k != ControlKind::Shape)) continue;
-            const QRect& b = controls_[i].bounds;
-            if (damage.intersects(b) && damage.intersected(b) != QRegion(b)) {
-                damage += b;
-                grown = true;
-            }
-        }
-    }
-    return damage & whole;
-}
-
-namespace {
-// Paints onto an image in its device pixels, at `scale` device pixels to the
-// window's pixel. The image's own ratio is set aside meanwhile: with the whole
-// scale in the painter, a picture is put on the device with no transform at all.
-void paintOnImage(QImage& img, const Form& form, PaintOptions o, qreal scale, const QRegion* area) {
-    const qreal ratio = img.devicePixelRatio();
-    img.setDevicePixelRatio(1);
-    {
-        QPainter p(&img);
-        if (scale != 1) p.scale(scale, scale);
-        o.devicePixelRatio = scale;
-        paintForm(p, form, o, area);
-    }
-    img.setDevicePixelRatio(ratio);
-}
-// Dots added over a window drawn as it stood: each drawn over what is there,
-// the last thing drawn, as a whole repaint draws it (in the same bands, never
-// cut across).
-void paintNewDots(QImage& img, const Form& form, std::size_t from, qreal scale) {
-    const qreal ratio = img.devicePixelRatio();
-    img.setDevicePixelRatio(1);
-    {
-        QPainter p(&img);
-        if (scale != 1) p.scale(scale, scale);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.setPen(Qt::NoPen);
-        const QRect whole(QPoint(0, 0), form.clientSizePx());
-        const auto& dots = form.dots();
-        for (std::size_t i = from; i < dots.size(); ++i)
-            for (const QRect& b : bands(dotArea(form, dots[i]) & whole, scale)) {
-                p.save();
-                p.setClipRect(b, Qt::IntersectClip);
-                paintDot(p, form, dots[i]);
-                p.restore();
-            }
-    }
-    img.setDevicePixelRatio(ratio);
-}
-} // namespace
-
-QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
-    const QSize device = form.clientSizePx() * (dpr * scale);
-    if (image_.size() != device || image_.devicePixelRatio() != dpr) {
-        // Opaque, so that putting it on the screen is a plain copy.
-        image_ = QImage(device, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(dpr);
-        image_.fill(Qt::black);
-        tracker_.reset();
-    }
-    const QRegion area = tracker_.take(form);
-    if (area.isEmpty()) return area;
-    if (tracker_.newDotsFrom() != RepaintTracker::kNoNewDots) {
-        paintNewDots(image_, form, tracker_.newDotsFrom(), dpr * scale);
-        return area;
-    }
-    // Drawn whole: what it held for pictures it no longer shows (or at a size it
-    // no longer uses) goes, once drawn with what it shows now.
-    const bool whole = area == QRegion(QRect(QPoint(0, 0), form.clientSizePx()));
-    RasterHold fresh;
-    fresh.setLargest(hold_.largest());
-    PaintOptions o;
-    o.hold = whole ? &fresh : &hold_;
-    paintOnImage(image_, form, o, dpr * scale, &area);
-    if (whole) hold_ = std::move(fresh);
-    return area;
-}
-
-void PartialCanvas::release() {
-    image_ = QImage();
-    tracker_.reset();
-    hold_.clear();
-}
-
-QImage renderForm(const Form& form, const PaintOptions& o) {
-    // Opaque, as a window's own picture is: the very same drawing.
-    const QSize size = form.clientSizePx() * o.devicePixelRatio;
-    QImage img(size, QImage::Format_RGB32);
-    img.setDevicePixelRatio(o.devicePixelRatio);
-    img.fill(Qt::black);
-    paintOnImage(img, form, o, o.devicePixelRatio, nullptr);
-    return img;
 }
 
 } // namespace vx
