@@ -11,15 +11,9 @@
 #include "toolkit/Text.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
 
 namespace vx {
 

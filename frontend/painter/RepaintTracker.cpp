@@ -6,16 +6,8 @@
 #include "toolkit/Runtime.h"
 #include "toolkit/Text.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
 
 namespace vx {
 

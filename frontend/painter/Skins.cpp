@@ -3,20 +3,11 @@
 // One light from the upper left, warm outlines.
 #include "Painter.h"
 #include "PaintingParts.h"
-#include "toolkit/Form.h"
-#include "toolkit/Runtime.h"
-#include "toolkit/Text.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
 
 namespace vx {
 
