@@ -116,7 +116,7 @@ Form& bedroom(Game& g) {
     g.dispatch([&] {
         g.intro().EtiPasser_Click();
         g.form1().hide();
-        g.Module1.Etape = 19;
+        g.Module1.Etape = histoire::HistoireFinie;
         g.Module1.DejaVisite = 1;
         g.form6().MinAnimation.start();
         g.form6().show();

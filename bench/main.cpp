@@ -221,7 +221,7 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
         g.dispatch([&] {
             g.intro().EtiPasser_Click();
             g.form1().hide();
-            g.Module1.Etape = 19;
+            g.Module1.Etape = histoire::HistoireFinie;
             g.Module1.DejaVisite = 1;
             g.form6().MinAnimation.start();
             if (room == 6)
@@ -250,7 +250,7 @@ void BM_IdleCpu_AfterBedroom(benchmark::State& state) {
             g.form1().hide();
             g.form2().MinFleche.start();
             g.form5().MinFleche.start();
-            g.Module1.Etape = 19;
+            g.Module1.Etape = histoire::HistoireFinie;
             g.Module1.DejaVisite = 1;
             g.form6().MinAnimation.start();
             if (room == &g.form5()) g.form5().ImgLoup.setLeft(-1080);

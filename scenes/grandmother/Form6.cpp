@@ -10,12 +10,12 @@ namespace vx {
 
 namespace {
 // Grandmother's questions and the wolf's possible answers, by Question.
-struct Ligne {
-    int question;
+template <class Etape> struct Ligne {
+    Etape question;
     const char* texte;
     const char* reponses[3];
 };
-constexpr Ligne kInterrogatoire[] = {
+constexpr Ligne<Form6::QuestionDeMereGrand> kInterrogatoire[] = {
     {Form6::QuiEsTu, QT_TRANSLATE_NOOP("Form6", "Qui es-tu?"),
         {QT_TRANSLATE_NOOP("Form6", "La mort"), QT_TRANSLATE_NOOP("Form6", "Le chaperon rouge"),
             QT_TRANSLATE_NOOP("Form6", "Zabulontrix")}},
@@ -30,7 +30,7 @@ constexpr Ligne kInterrogatoire[] = {
             QT_TRANSLATE_NOOP("Form6", "A cause que je n'ai pas manger depuis 2 mois...")}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
-constexpr Ligne kComptine[] = {
+constexpr Ligne<Form6::LigneDeComptine> kComptine[] = {
     {Form6::GrandNez, QT_TRANSLATE_NOOP("Form6", "Comme vous avez un grand nez, mère-grand!"),
         {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux respirer, mon enfant!"),
             QT_TRANSLATE_NOOP("Form6", "C'est pour mieux me fouiller dedans, mon enfant!"),
@@ -117,7 +117,7 @@ bool Form6::curtainCloses() {
 
 void Form6::MinAnimation_Timer() {
     EtiTemps.setCaption(game().timeLong());
-    Var<std::uint8_t>& etape = game().Module1.Etape;
+    Var<histoire::Etape>& etape = game().Module1.Etape;
     // Each state reads Etape as the one before left it: several can act in one tick.
     if (etape == histoire::LoupEntre) { // the wolf walks in
         ImgLoup.setLeft(ImgLoup.Left() + 100);
@@ -312,7 +312,7 @@ void Form6::EtiPorte2_Click() {
 }
 
 void Form6::Form_KeyDown(int keyCode) {
-    const int etape = game().Module1.Etape;
+    const histoire::Etape etape = game().Module1.Etape;
     if (etape != histoire::Chasse && etape != histoire::HistoireFinie) return; // the story holds the wolf
     const int left = ImgLoup.Left();
     const bool devantLaPorte = left > 2970 && left < 4110;
@@ -362,7 +362,7 @@ void Form6::parler(const QString& texte, const QString& r1, const QString& r2, c
 }
 
 void Form6::MinQuestions_Timer() {
-    for (const Ligne& l : kInterrogatoire)
+    for (const auto& l : kInterrogatoire)
         if (Question == l.question)
             parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question != QuestionsPassees) return;
@@ -375,7 +375,7 @@ void Form6::MinQuestions_Timer() {
 }
 
 void Form6::MinQuestion2_Timer() {
-    for (const Ligne& l : kComptine)
+    for (const auto& l : kComptine)
         if (Question2 == l.question)
             parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question2 != ComptinePassee) return;

@@ -90,7 +90,8 @@ void Form9::MinArbre_Timer() {
 
 void Form9::MinLapin_Timer() {
     game().randomize();
-    Direction = std::uint8_t(int(game().rnd() * 8) + 1);
+    static constexpr Sens kSens[] = {Droite, Gauche, Bas, Haut, BasDroite, BasGauche, HautDroite, HautGauche};
+    Direction = kSens[int(game().rnd() * 8)];
     // Keep him near the middle of the road; a later test overrides an earlier one.
     if (ImgLapin.Left() > 6700) Direction = Gauche;
     if (ImgLapin.Left() < 3290) Direction = Droite;
@@ -99,13 +100,29 @@ void Form9::MinLapin_Timer() {
     struct Pas {
         int dx, dy;
     };
-    // By Direction; 0 is never drawn.
-    static constexpr Pas kPas[9] = {
-        {0, 0}, {500, 0}, {-500, 0}, {0, 500}, {0, -500}, {250, 250}, {-250, 250}, {250, -250}, {-250, -250}};
-    static_assert(kPas[Droite].dx > 0 && kPas[Gauche].dx < 0 && kPas[Bas].dy > 0 && kPas[Haut].dy < 0);
-    static_assert(kPas[BasDroite].dx > 0 && kPas[BasDroite].dy > 0 && kPas[HautGauche].dx < 0 &&
-                  kPas[HautGauche].dy < 0);
-    const Pas p = kPas[Direction];
+    const Pas p = [](Sens sens) -> Pas {
+        switch (sens) {
+        case Immobile:
+            break;
+        case Droite:
+            return {500, 0};
+        case Gauche:
+            return {-500, 0};
+        case Bas:
+            return {0, 500};
+        case Haut:
+            return {0, -500};
+        case BasDroite:
+            return {250, 250};
+        case BasGauche:
+            return {-250, 250};
+        case HautDroite:
+            return {250, -250};
+        case HautGauche:
+            return {-250, -250};
+        }
+        return {0, 0};
+    }(Direction);
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
 }
 

@@ -215,7 +215,8 @@ void Form11::MinAni_Timer() {
 // --- the arrow game ----------------------------------------------------------
 
 void Form11::demanderUneDirection() {
-    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1); // Gauche, Bas or Droite
+    static constexpr Sens kDemandables[] = {Gauche, Bas, Droite};
+    Cible = kDemandables[int(std::floor(game().rnd() * 3))];
     (Cible == Gauche ? EtiGauche : Cible == Bas ? EtiBas : EtiDroite).setBackColor(kVert);
 }
 

@@ -8,9 +8,21 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
+
+// A state, or a variable, in a failed check: the number the game stores.
+template <class E>
+requires std::is_enum_v<E>
+void PrintTo(const E& state, std::ostream* os) {
+    *os << +stateNumber(state);
+}
+template <class T> void PrintTo(const Var<T>& v, std::ostream* os) {
+    ::testing::internal::UniversalPrint(v.value(), os);
+}
 
 // The scenes that carry the object slot and the map badge, as the list of
 // windows says.
