@@ -236,7 +236,7 @@ TEST_F(Form1Test, HatOnlyWithTheHousesOwnCopyInUse) {
     d.click(f().ImgLoup); // frame red
     EXPECT_EQ(game().Module1.ChapeauMis, 0);
     f().ImgObjet.setPicture(game().boite().ImgChapeau.picture()); // the look-alike
-    f().EtiBoite.setBackColor(0x0000C000u);
+    f().EtiBoite.setBackColor(0x0000C000_bgr);
     d.click(f().ImgLoup);
     EXPECT_EQ(game().Module1.ChapeauMis, 0);
     EXPECT_EQ(boxCount(), 0);

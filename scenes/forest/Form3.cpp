@@ -35,14 +35,14 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
     CmdQuitter.setCaption(tr("QUITTER"));
-    CmdQuitter.setBackColor(0x000080FFu);
+    CmdQuitter.setBackColor(0x000080FF_bgr);
     CmdQuitter.setFont({QStringLiteral("OzHandicraft BT"), 15.75, true});
     CmdQuitter.setCursor(pointing);
     for (int k = 0; k < 9; ++k) {
         ImgCase(k).hide();
         ImgCase(k).setCursor(grab);
     }
-    EtiTexte.setBackColor(0x00FFFFFFu);
+    EtiTexte.setBackColor(0x00FFFFFF_bgr);
     EtiTexte.setBorder(true);
     EtiTexte.setAlignment(Align::Center);
     EtiTexte.setFont({QStringLiteral("Kabel Bk BT"), 15.75, false});
@@ -61,7 +61,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     EtiBoutontexte.setAlignment(Align::Center);
     EtiBoutontexte.setFont({QStringLiteral("Lithograph"), 9.75, true});
     FmeCadre.setBorder(SysColor::WindowText, 4);
-    FmeCadre.setFill(0x00E0E0E0u);
+    FmeCadre.setFill(0x00E0E0E0_bgr);
 }
 
 Image& Form3::ImgCase(int k) {

@@ -66,24 +66,24 @@ Form6::Form6(Game& game) : Scene(game, 6, tr("Chambre #1 de mère-grand"), 10995
     EtiBonnet.setTransparent(true);
     EtiBonnet.setEnabled(false);
     EtiBonnet.setCursor(saisir);
-    FmeRectangle.setFill(0x00000000u);
-    FmeRectangle.setBorder(0x00000000u, 1);
+    FmeRectangle.setFill(0x00000000_bgr);
+    FmeRectangle.setBorder(0x00000000_bgr, 1);
     FmeRectangle.hide();
     EtiPorte.setTransparent(true);
     EtiPorte.setEnabled(false);
     EtiPorte.setCursor(ImgMain2.picture());
-    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setForeColor(0x0000FFFF_bgr);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setTransparent(true);
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the wall and the wardrobe, as the lives count
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the wall and the wardrobe, as the lives count
     EtiDécompte.hide();
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     EtiTexte.setFont({QStringLiteral("Impact"), 15.75, false});
-    EtiTemps.setForeColor(0x0000FF00u);
+    EtiTemps.setForeColor(0x0000FF00_bgr);
     EtiTemps.setFont({QStringLiteral("Arial"), 11.25, true});
     EtiTemps.setAlignment(Align::Center);
     EtiTemps.setTransparent(true);

@@ -70,7 +70,7 @@ public:
 private:
     // The system's window-background colour (white by default): the chalk of the
     // start and finish lines.
-    static constexpr BgrColor kFenetre = 0x80000005u;
+    static constexpr BgrColor kFenetre = SysColor::WindowBackground;
 
     // The stride, in twips, that a released Elan (5 to 14) is worth.
     static int Foulee(int elan);

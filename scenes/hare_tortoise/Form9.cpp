@@ -20,15 +20,15 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiLapin.setTransparent(true);
     EtiLapin.setForeColor(SysColor::HighlightText);
     EtiLapin.setFont({QStringLiteral("AvantGarde Md BT"), 14.25, false});
-    EtiMauve.setBackColor(0x00C000C0u);
+    EtiMauve.setBackColor(0x00C000C0_bgr);
     EtiMauve.setBorder(true);
-    EtiRouge.setBackColor(0x000000C0u);
+    EtiRouge.setBackColor(0x000000C0_bgr);
     EtiRouge.setBorder(true);
     EtiDécompte.setTransparent(true);
-    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setForeColor(0x0000FFFF_bgr);
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the grass and the passing trees
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the grass and the passing trees
     EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setForeColor(SysColor::Highlight);
@@ -47,7 +47,7 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     for (Label* regle : {&EtiReglements, &EtiTexte, &EtiIci})
         regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
-    EtiReglements.setForeColor(0x000000C0u);
+    EtiReglements.setForeColor(0x000000C0_bgr);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
     EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});

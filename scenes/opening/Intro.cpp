@@ -19,7 +19,7 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiNom.setTransparent(true);
     EtiNom.setAlignment(Align::Left);
     EtiNom.setCaption(tr("Un jeu des Studios Krogmar"));
-    EtiNom.setForeColor(0x000080FFu);
+    EtiNom.setForeColor(0x000080FF_bgr);
     EtiNom.setFont({QStringLiteral("Arial"), 14.25, false});
     ImgLoupb.load(assets::kWolfTopDown);
     ImgLoupb.hide();

@@ -23,6 +23,10 @@ void PrintTo(const E& state, std::ostream* os) {
 template <class T> void PrintTo(const Var<T>& v, std::ostream* os) {
     ::testing::internal::UniversalPrint(v.value(), os);
 }
+// A colour as written, 0x00BBGGRR.
+inline void PrintTo(BgrColor c, std::ostream* os) {
+    *os << "0x" << QString::number(c.value(), 16).rightJustified(8, QLatin1Char('0')).toUpper().toStdString();
+}
 
 // The scenes that carry the object slot and the map badge, as the list of
 // windows says.
