@@ -31,8 +31,8 @@ public:
     Image ImgLoup{*this, "ImgLoup", -2000, 2600, 1635, 2190};
 
     // The text sequence, in EtapeTexte: each of MinTexte's ticks writes the next
-    // line and moves on to it. (The odd numbers between were the moment a line
-    // is written, within the tick.)
+    // line and moves on to it (the odd numbers between go unused: a line is
+    // written within the tick that moves on to it).
     enum class Texte : std::uint8_t {
         Debut = 0,  // nothing written yet
         Ligne1 = 2, // "Vous êtes un loup..." is written and grows
