@@ -1,7 +1,7 @@
 // A variable of a window (or of the shared state) that says when it really
 // changes, as a control's properties do. Timers asleep on an idle tick wake on
 // such a change, so a tick that only moves a counter is never taken for idle.
-// It reads and writes as the plain value: `++Compte`, `Compte = 9`, `Compte == 4`;
+// It reads and writes as the plain value: `--Secondes`, `Secondes = 40`, `Secondes == 0`;
 // a Byte wraps as a byte does (the arithmetic is done in T).
 // A state is a Var of its own scoped enum: it is assigned, compared and
 // switched on by its names only (`Phase = Souffle`, `case Arrivee:`), and
@@ -35,7 +35,6 @@ template <class T> class Var {
     static constexpr bool kCounts = !std::is_enum_v<T>; // a number, not a state
 
 public:
-    using value_type = T;
     explicit Var(Runtime& runtime, T initial = T{}) : runtime_(runtime), value_(initial) {}
     Var(const Var&) = delete;
 
