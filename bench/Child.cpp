@@ -117,7 +117,7 @@ Form& bedroom(Game& g) {
     g.dispatch([&] {
         g.window<Intro>().EtiPasser_Click();
         g.window<Form1>().hide();
-        g.Module1.Etape = 19;
+        g.Module1.Etape = histoire::HistoireFinie;
         g.Module1.DejaVisite = 1;
         g.window<Form6>().MinAnimation.start();
         g.window<Form6>().show();

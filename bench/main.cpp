@@ -222,7 +222,7 @@ void BM_IdleCpu_Bedroom(benchmark::State& state) {
         g.dispatch([&] {
             g.window<Intro>().EtiPasser_Click();
             g.window<Form1>().hide();
-            g.Module1.Etape = 19;
+            g.Module1.Etape = histoire::HistoireFinie;
             g.Module1.DejaVisite = 1;
             g.window<Form6>().MinAnimation.start();
             if (room == 6)
@@ -251,7 +251,7 @@ void BM_IdleCpu_AfterBedroom(benchmark::State& state) {
             g.window<Form1>().hide();
             g.window<Form2>().MinFleche.start();
             g.window<Form5>().MinFleche.start();
-            g.Module1.Etape = 19;
+            g.Module1.Etape = histoire::HistoireFinie;
             g.Module1.DejaVisite = 1;
             g.window<Form6>().MinAnimation.start();
             if (room == &g.window<Form5>()) g.window<Form5>().ImgLoup.setLeft(-1080);

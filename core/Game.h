@@ -4,6 +4,7 @@
 // on screen. No globals: a test builds a fresh Game.
 #pragma once
 
+#include "core/Story.h"
 #include "toolkit/Runtime.h"
 #include "toolkit/Var.h"
 
@@ -34,7 +35,7 @@ struct Module1State {
     Var<std::uint8_t> ObjDynamite;
     Var<std::uint8_t> ObjAllumeur;
     Var<std::uint8_t> ChapeauMis;
-    Var<std::uint8_t> Etape; // the step of grandmother's story, named in core/Story.h
+    Var<histoire::Etape> Etape; // the step of grandmother's story, named in core/Story.h
     Var<std::uint8_t> VetBonnet;
     Var<std::uint8_t> VetChandail;
     Var<std::uint8_t> VetPentalon;

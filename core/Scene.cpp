@@ -92,9 +92,9 @@ LivesLabel::LivesLabel(Scene& scene) : Label(scene, "EtiVie", 1320, 120, 495, 61
     scene.livesLabel_ = this;
     setTransparent(true);
     setAlignment(Align::Center);
-    setForeColor(0x0000FFFFu);
+    setForeColor(0x0000FFFF_bgr);
     setFont({QStringLiteral("Tempus Sans ITC"), 26.25, true});
-    setOutline(0x0020242Bu); // the warm dark ink of the pictures' outlines
+    setOutline(0x0020242B_bgr); // the warm dark ink of the pictures' outlines
 }
 
 BadgeStroke::BadgeStroke(Scene& scene, QString name, Direction d)
@@ -137,7 +137,7 @@ ObjetsLabel::ObjetsLabel(Scene& scene, int left)
     scene.objetsLabel_ = this;
     setMouseRank(2); // reachable whatever a scene's hot spot covers
     setCaption(QCoreApplication::translate("Scene", "OBJETS"));
-    setBackColor(0x00000000u);
+    setBackColor(0x00000000_bgr);
     setForeColor(SysColor::HighlightText);
     setBorder(true);
     setAlignment(Align::Center);
@@ -164,7 +164,7 @@ SpeechBubble::SpeechBubble(
     : FmeBulle_(FmeBulle), FmeBulle2_(FmeBulle2), FmeBulle3_(FmeBulle3), FmeBulle4_(FmeBulle4),
       EtiTexte_(EtiTexte) {
     for (Shape* s : {&FmeBulle, &FmeBulle2, &FmeBulle3, &FmeBulle4}) {
-        s->setFill(0x00FFFFFFu);
+        s->setFill(0x00FFFFFF_bgr);
         s->setBorder(SysColor::WindowText, 1);
         s->hide();
     }

@@ -18,8 +18,8 @@ enum class Objet { Allumeur, Chain, Chapeau, Dynamite };
 constexpr std::array<Objet, 4> kObjets = {Objet::Allumeur, Objet::Chain, Objet::Chapeau, Objet::Dynamite};
 
 // The object slot's frame colour is its state.
-constexpr BgrColor kSlotIdle = 0x000000C0u;  // dark red
-constexpr BgrColor kSlotInUse = 0x0000C000u; // green
+constexpr BgrColor kSlotIdle = 0x000000C0_bgr;  // dark red
+constexpr BgrColor kSlotInUse = 0x0000C000_bgr; // green
 
 class Scene : public GameWindow {
 public:

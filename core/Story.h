@@ -1,4 +1,5 @@
-// The steps of grandmother's story, the shared Module1.Etape. The numbers are
+// The steps of grandmother's story, the shared Module1.Etape, a type of their
+// own: the story moves by name (`Etape = histoire::Habille`). The numbers are
 // the ones the game stores; bedroom one's MinAnimation moves the story on, its
 // two conversations and bedroom two move it too, and the door outside starts it
 // again.
@@ -8,7 +9,7 @@
 
 namespace vx::histoire {
 
-enum : std::uint8_t {
+enum class Etape : std::uint8_t {
     LoupEntre = 0,       // the wolf walks in
     MereGrandParle = 1,  // grandmother's bubble starts to build up
     Interrogatoire = 2,  // her questions, answered through the options
@@ -30,5 +31,6 @@ enum : std::uint8_t {
     DernierRideau = 18,  // the curtain is taken away, the countdown over for good
     HistoireFinie = 19,  // the story is over: the wolf walks free
 };
+using enum Etape;
 
 } // namespace vx::histoire

@@ -7,7 +7,7 @@ namespace vx {
 
 Boite::Boite(Game& game) : GameWindow(game, "Boite", tr("Boîte d'objets"), 6195, 5160) {
     setBorderStyle(BorderStyle::FixedDialog);
-    setBackColor(0x00C0FFFFu);
+    setBackColor(0x00C0FFFF_bgr);
     loadPicture(QStringLiteral(":/assets/boite/box.svg"));
     const Picture grab = game.assets().load(assets::kHandGrab);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
@@ -20,7 +20,7 @@ Boite::Boite(Game& game) : GameWindow(game, "Boite", tr("Boîte d'objets"), 6195
     }
     EtiRien.setTransparent(true);
     EtiRien.setCursor(grab);
-    Fme1.setFill(0x000000FFu);
+    Fme1.setFill(0x000000FF_bgr);
     Fme1.setBorder(SysColor::WindowFrame, 4);
 }
 

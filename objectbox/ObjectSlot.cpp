@@ -27,13 +27,9 @@ void EtiObjets_Click(Scene& scene) {
 }
 
 void ImgObjet_Click(Scene& scene) {
-    BgrColor next;
-    if (scene.slotFrame().BackColor() == kSlotIdle) {
-        if (scene.slotImage().picture().isNull()) return; // an empty slot has nothing to use
-        next = kSlotInUse;
-    } else {
-        next = kSlotIdle;
-    }
+    const bool idle = scene.slotFrame().BackColor() == kSlotIdle;
+    if (idle && scene.slotImage().picture().isNull()) return; // an empty slot has nothing to use
+    const BgrColor next = idle ? kSlotInUse : kSlotIdle;
     for (Scene* s : scene.game().slotScenes())
         s->slotFrame().setBackColor(next);
 }

@@ -11,26 +11,26 @@ namespace vx {
 class SamplerForm : public Form {
 public:
     explicit SamplerForm(Game& game) : Form(game, "Sampler", QStringLiteral("Échantillon"), 6000, 4500) {
-        setBackColor(0x00C0E0E0u);
+        setBackColor(0x00C0E0E0_bgr);
         ImgLoup.load(assets::kWolfRight);
         ImgEtire.setStretch(true);
         ImgEtire.load(assets::kHat);
         Eti.setCaption(QStringLiteral("Étiquette opaque, centrée, qui passe à la ligne"));
-        Eti.setBackColor(0x00FFFFFFu);
+        Eti.setBackColor(0x00FFFFFF_bgr);
         Eti.setBorder(true);
         Eti.setAlignment(Align::Center);
         Eti.setFont({QStringLiteral("Kabel Bk BT"), 9.75, false});
         EtiTransparente.setTransparent(true);
         EtiTransparente.setCaption(QStringLiteral("Transparente"));
-        EtiTransparente.setForeColor(0x000000C0u);
+        EtiTransparente.setForeColor(0x000000C0_bgr);
         EtiTransparente.setFont({QStringLiteral("Impact"), 12, false});
-        Rect.setFill(0x0000C0C0u);
+        Rect.setFill(0x0000C0C0_bgr);
         Rect.setBorder(SysColor::WindowText, 2);
-        Ovale.setFill(0x00FFFFFFu);
-        Cercle.setFill(0x000000FFu);
+        Ovale.setFill(0x00FFFFFF_bgr);
+        Cercle.setFill(0x000000FF_bgr);
         Cercle.setBorder(SysColor::WindowFrame, 4);
         Bouton.setCaption(QStringLiteral("QUITTER"));
-        Bouton.setBackColor(0x000080FFu);
+        Bouton.setBackColor(0x000080FF_bgr);
         Bouton.setFont({QStringLiteral("OzHandicraft BT"), 12, true});
         Cadre.setCaption(QStringLiteral("Cadre"));
         Opt1.setCaption(QStringLiteral("Oui"));
@@ -40,8 +40,8 @@ public:
         Opt1.setValue(true);
         Dfv.setRange(0, 10);
         Dfv.setValue(3);
-        pset(5400, 4200, 3, 0x00FF0000u);
-        pset(5500, 4200, 1, 0x000000FFu);
+        pset(5400, 4200, 3, 0x00FF0000_bgr);
+        pset(5500, 4200, 1, 0x000000FF_bgr);
     }
 
     Label EtiTransparente{*this, "EtiTransparente", 2400, 120, 1800, 400};

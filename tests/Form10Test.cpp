@@ -19,7 +19,7 @@ TEST_F(Form10Test, ArrivalSequenceOnTheClock) {
     EXPECT_TRUE(f().ImgLoup.Visible());
     EXPECT_EQ(f().ImgLoup.Left(), -3000);
     EXPECT_EQ(f().Secondes, 40);
-    EXPECT_EQ(f().Phase, 1);
+    EXPECT_EQ(f().Phase, Form10::Marche);
     d.advance(1700);
     EXPECT_EQ(f().ImgLoup.Left(), 2100);
     EXPECT_EQ(f().ImgArbre.Top(), 1680);
@@ -27,7 +27,7 @@ TEST_F(Form10Test, ArrivalSequenceOnTheClock) {
     EXPECT_EQ(f().ImgArbre.Top(), 1730);
     d.advance(450);
     EXPECT_EQ(f().ImgArbre.Top(), 2180);
-    EXPECT_EQ(f().Phase, 2);
+    EXPECT_EQ(f().Phase, Form10::Retournement);
     d.advance(50); // the pigs turn to the wolf
     EXPECT_EQ(f().ImgCochon1.picture(), f().ImgCochon1g.picture());
     EXPECT_EQ(f().ImgCochon2.picture(), f().ImgCochon2g.picture());
@@ -46,7 +46,7 @@ TEST_F(Form10Test, ArrivalSequenceOnTheClock) {
     EXPECT_FALSE(f().ImgCochon2.Visible());
     EXPECT_TRUE(f().ImgCochon3.Visible());
     d.advance(500);
-    EXPECT_EQ(f().Phase, 5);
+    EXPECT_EQ(f().Phase, Form10::Moquerie);
     EXPECT_FALSE(f().ImgCochon1.Visible());
     EXPECT_EQ(f().ImgCochon1.Top(), 3525);
     EXPECT_EQ(f().ImgCochon2.Left(), 5505 + 24 * 300);
@@ -57,7 +57,7 @@ TEST_F(Form10Test, ArrivalSequenceOnTheClock) {
     d.advance(2000);
     EXPECT_FALSE(f().EtiTexte.Visible());
     EXPECT_TRUE(f().EtiPorte.Enabled());
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form10::AttentePorte);
     EXPECT_EQ(boxCount(), 0);
 }
 
@@ -71,8 +71,8 @@ TEST_F(Form10Test, DoorWalksTheWolfThereAndShowsTheRules) {
     d.key(Key::Right, 60); // from the right of the door
     ASSERT_EQ(f().ImgLoup.Left(), 8100);
     d.click(f().EtiPorte);
-    EXPECT_EQ(f().Phase, 9);
-    ASSERT_TRUE(advanceUntil([&] { return f().Phase == 10; }, 5000));
+    EXPECT_EQ(f().Phase, Form10::MarcheAGauche);
+    ASSERT_TRUE(advanceUntil([&] { return f().Phase == Form10::ALaPorte; }, 5000));
     EXPECT_EQ(f().ImgLoup.Left(), 6600);
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupgauche.picture());
     EXPECT_FALSE(f().EtiPorte.Enabled());
@@ -155,11 +155,11 @@ TEST_P(Form10BreathTest, PressFollowsTheBreathTable) {
     EXPECT_FALSE(f().SoufflePret);
     if (c.after >= 0) {
         EXPECT_EQ(f().EtiMauve.Width(), c.after);
-        EXPECT_EQ(f().Phase, 11);
+        EXPECT_EQ(f().Phase, Form10::Souffle);
         EXPECT_FALSE(f().CmdSouffler.Enabled());
     } else {
         EXPECT_EQ(f().EtiMauve.Width(), c.strength);
-        EXPECT_EQ(f().Phase, 12);
+        EXPECT_EQ(f().Phase, Form10::Chute);
         EXPECT_FALSE(f().MinDécompte.Enabled()); // the countdown ends with the last breath
     }
 }
@@ -234,16 +234,16 @@ TEST_F(Form10Test, ToppleJustBeforeTheArrestCostsNoLife) {
     const std::int64_t start = d.nowMs();
     d.click(f().EtiIci);
     d.advance(int(start + 42000 - 9 - d.nowMs()));
-    ASSERT_EQ(f().EtatDecompte, 2);
+    ASSERT_EQ(f().EtatDecompte, Form10::Ecoule);
     ASSERT_EQ(f().EtiBleu.Width(), 415); // the bar has just ticked
     ASSERT_TRUE(f().SoufflePret && f().CmdSouffler.Enabled());
     f().EtiMauve.setWidth(0); // worn down by earlier breaths
     d.click(f().CmdSouffler);
-    EXPECT_EQ(f().Phase, 12);
+    EXPECT_EQ(f().Phase, Form10::Chute);
     d.host().answer(MsgResult::Ok);
     d.advance(2000);
     EXPECT_EQ(game().Module1.Vie, 10);
-    EXPECT_EQ(f().Phase, 13);
+    EXPECT_EQ(f().Phase, Form10::MaisonTombee);
     EXPECT_FALSE(f().ImgMaison.Visible());
     EXPECT_EQ(boxCount(), 1);
     EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION"));
@@ -278,7 +278,7 @@ TEST_F(Form10Test, CountdownArrestResetsTheGame) {
     EXPECT_EQ(f().EtiBleu.Width(), 15);
     EXPECT_EQ(f().EtiMauve.Width(), 4500);
     EXPECT_FALSE(f().CmdSouffler.Enabled());
-    EXPECT_EQ(f().Phase, 11);
+    EXPECT_EQ(f().Phase, Form10::Souffle);
     EXPECT_EQ(game().activeForm(), &f());
     d.advance(60000); // nothing runs until the player starts again
     EXPECT_EQ(boxCount(), 1);
@@ -377,5 +377,5 @@ TEST_F(Form10Test, TheDoorBesideTheWolfTakesTheClick) {
     ASSERT_TRUE(f().EtiPorte.Enabled());
     EXPECT_EQ(f().cursorAt(beside.x(), beside.y()), f().EtiPorte.cursor());
     d.clickAt(f(), beside.x(), beside.y());
-    EXPECT_EQ(int(f().Phase), 8); // he walks to the door, from its left
+    EXPECT_EQ(f().Phase, Form10::MarcheADroite); // he walks to the door, from its left
 }

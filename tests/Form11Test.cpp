@@ -27,7 +27,7 @@ protected:
         arriveAtWoodHouse();
         woodRules();
         d.click(f().EtiIci);
-        ASSERT_EQ(f().Phase, 11);
+        ASSERT_EQ(f().Phase, Form11::Fleches);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Form11Test, ArrivalSequenceOnTheClock) {
     EXPECT_EQ(f().Restant, 40);
     EXPECT_EQ(f().EtiCoup.Caption(), QStringLiteral("40"));
     EXPECT_EQ(f().Secondes, 20);
-    EXPECT_EQ(f().Cible, 1);
+    EXPECT_EQ(f().Cible, Form11::Gauche);
     d.advance(1900);
     EXPECT_EQ(f().ImgLoup.Left(), 2100);
     d.advance(100);
@@ -50,16 +50,16 @@ TEST_F(Form11Test, ArrivalSequenceOnTheClock) {
     EXPECT_FALSE(f().EtiAH.Visible());
     EXPECT_EQ(f().ImgCochon2.picture(), f().ImgCochon2d.picture());
     d.advance(2500);
-    EXPECT_EQ(f().Phase, 4);
+    EXPECT_EQ(f().Phase, Form11::Fuite);
     EXPECT_FALSE(f().ImgCochon2.Visible());
     EXPECT_TRUE(f().ImgCochon3.Visible());
     d.advance(100);
-    EXPECT_EQ(f().Phase, 5);
+    EXPECT_EQ(f().Phase, Form11::Moquerie);
     EXPECT_EQ(f().ImgCochon2.Top(), 2895);
     d.advance(1000);
     EXPECT_TRUE(f().EtiTexte.Visible() && f().Lgn6.Visible());
     d.advance(2000);
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form11::AttentePorte);
     EXPECT_TRUE(f().EtiPorte.Enabled());
 }
 
@@ -90,7 +90,9 @@ TEST_F(Form11Test, DoorShowsTheRulesAndTheBoards) {
 TEST_F(Form11Test, KeysScoreOrCountAsFaults) {
     startGame();
     EXPECT_EQ(greenBoxes(), 1);
-    EXPECT_EQ(f().Cible, asked() == Key::Left ? 1 : asked() == Key::Down ? 2 : 3);
+    EXPECT_EQ(f().Cible, asked() == Key::Left   ? Form11::Gauche
+                         : asked() == Key::Down ? Form11::Bas
+                                                : Form11::Droite);
     pressAsked(3);
     EXPECT_EQ(f().Restant, 37);
     EXPECT_EQ(f().EtiCoup.Caption(), QStringLiteral("37"));
@@ -135,7 +137,7 @@ TEST_F(Form11Test, FortyRightKeysBringTheHouseDown) {
         QStringLiteral("Vous avez détruit la maison en bois.  Vous pouvez maintenant manger le "
                        "deuxième cochon."));
     EXPECT_EQ(lastBox().style, 0);
-    EXPECT_EQ(f().Phase, 12);
+    EXPECT_EQ(f().Phase, Form11::MaisonTombee);
     EXPECT_FALSE(f().ImgMaison.Visible());
     EXPECT_TRUE(f().ImgCochon2.Visible() && f().ImgCochon2.Enabled());
     EXPECT_EQ(f().ImgCochon2.Top(), 2895 - 400);
@@ -181,7 +183,7 @@ TEST_F(Form11Test, FifthFaultArrestsTheWolf) {
     EXPECT_TRUE(f().EtiReglements.Visible() && f().EtiIci.Visible() && f().EtiTexte2.Visible());
     EXPECT_EQ(greenBoxes(), 0);
     EXPECT_FALSE(f().MinDécompte.Enabled());
-    EXPECT_EQ(f().Phase, 11);
+    EXPECT_EQ(f().Phase, Form11::Fleches);
     d.key(wrong()); // nothing while the rules show
     EXPECT_EQ(marks(), 0);
     d.advance(60000);
@@ -237,7 +239,7 @@ TEST_F(Form11Test, LeavingAfterTheFall) {
     startGame();
     d.host().answer(MsgResult::Ok);
     pressAsked(40);
-    ASSERT_EQ(f().Phase, 12);
+    ASSERT_EQ(f().Phase, Form11::MaisonTombee);
     d.key(Key::Right, 37);
     ASSERT_EQ(f().ImgLoup.Left(), 10400);
     d.host().answer(MsgResult::No);
@@ -263,7 +265,7 @@ TEST_F(Form11Test, LeftEdgeBackToTheStrawHouseAndOn) {
     d.key(Key::Right);
     ASSERT_EQ(game().activeForm(), &f());
     d.advance(8600); // the taunt
-    ASSERT_EQ(f().Phase, 6);
+    ASSERT_EQ(f().Phase, Form11::PorteOuverte);
     d.key(Key::Left, 39);
     ASSERT_EQ(f().ImgLoup.Left(), -1800);
     d.key(Key::Left);
@@ -273,13 +275,13 @@ TEST_F(Form11Test, LeftEdgeBackToTheStrawHouseAndOn) {
     EXPECT_FALSE(paille().MinAni.Enabled());
     EXPECT_EQ(paille().ImgLoup.Left(), 10400); // where he stood when he left
     d.advance(5000);
-    EXPECT_EQ(f().Phase, 6); // frozen
+    EXPECT_EQ(f().Phase, Form11::PorteOuverte); // frozen
     EXPECT_FALSE(f().EtiPorte.Enabled());
     d.key(Key::Right);
     EXPECT_EQ(game().activeForm(), &f());
     EXPECT_EQ(f().ImgLoup.Left(), -1800);
     d.advance(2000);
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form11::AttentePorte);
     EXPECT_TRUE(f().EtiPorte.Enabled());
 }
 

@@ -35,7 +35,7 @@ protected:
     void atTheDoor() {
         arriveAtBrickHouse();
         d.advance(9000);
-        ASSERT_EQ(f().Phase, 7);
+        ASSERT_EQ(f().Phase, Form12::AttenteDynamite);
     }
     void layDynamite() {
         inHand(f(), game().window<Boite>().ImgDynamite);
@@ -47,7 +47,7 @@ protected:
         inHand(f(), game().window<Boite>().ImgAllumeur);
         d.host().answer(MsgResult::Ok);
         d.click(f().ImgDynamite);
-        ASSERT_EQ(f().Phase, 8);
+        ASSERT_EQ(f().Phase, Form12::Meche);
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(Form12Test, ArrivalSequenceOnTheClock) {
     EXPECT_EQ(f().ImgLoup.Left(), -3000);
     d.advance(1800);
     EXPECT_EQ(f().ImgLoup.Left(), 2100);
-    EXPECT_EQ(f().Phase, 2);
+    EXPECT_EQ(f().Phase, Form12::Retournement);
     d.advance(100);
     EXPECT_EQ(f().ImgCochon3.picture(), f().ImgCochon3g.picture());
     d.advance(1000);
@@ -71,13 +71,13 @@ TEST_F(Form12Test, ArrivalSequenceOnTheClock) {
     d.advance(1000);
     EXPECT_FALSE(f().ImgCochon3.Visible());
     EXPECT_EQ(f().ImgCochon3.Top(), 3795);
-    EXPECT_EQ(f().Phase, 5);
+    EXPECT_EQ(f().Phase, Form12::Moquerie);
     d.advance(1000);
     EXPECT_TRUE(f().EtiTexte.Visible() && f().Lgn6.Visible());
     d.advance(2000);
     EXPECT_FALSE(f().EtiTexte.Visible());
     EXPECT_TRUE(f().EtiPorte.Enabled());
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form12::AttenteDynamite);
 }
 
 // The door takes the dynamite only when this scene's own dynamite is in use.
@@ -120,7 +120,7 @@ TEST_F(Form12Test, DynamiteLaidThenLit) {
     EXPECT_FALSE(f().EtiPorte.Enabled());
     d.click(f().ImgDynamite); // the dynamite still in hand: nothing
     EXPECT_EQ(boxCount(), 1);
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form12::AttenteDynamite);
     light();
     EXPECT_EQ(lastBox().text, QStringLiteral("Vous venez d'allumer la dynamite."));
     EXPECT_FALSE(f().ImgDynamite.Visible());
@@ -130,7 +130,7 @@ TEST_F(Form12Test, DynamiteLaidThenLit) {
     d.advance(100);
     EXPECT_EQ(f().ImgLoup.Left(), 2400);
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupdroit.picture());
-    ASSERT_TRUE(advanceUntil([&] { return f().Phase == 9; }, 5000));
+    ASSERT_TRUE(advanceUntil([&] { return f().Phase == Form12::Explosion; }, 5000));
     EXPECT_EQ(f().ImgLoup.Left(), 12000 + 300);
 }
 
@@ -152,7 +152,7 @@ TEST_F(Form12Test, TheDynamiteUnderTheWolfIsLitBesideHim) {
     inHand(f(), game().window<Boite>().ImgAllumeur);
     d.host().answer(MsgResult::Ok);
     d.clickAt(f(), beside.x(), beside.y());
-    EXPECT_EQ(f().Phase, 8);
+    EXPECT_EQ(f().Phase, Form12::Meche);
     EXPECT_EQ(lastBox().text, QStringLiteral("Vous venez d'allumer la dynamite."));
 }
 
@@ -164,7 +164,7 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
     atTheDoor();
     layDynamite();
     light();
-    ASSERT_TRUE(advanceUntil([&] { return f().Phase == 9; }, 5000));
+    ASSERT_TRUE(advanceUntil([&] { return f().Phase == Form12::Explosion; }, 5000));
     std::vector<std::size_t> counts;
     std::vector<Form::Dot> dots;
     bool lastDotOnTop = true;
@@ -215,7 +215,7 @@ TEST_F(Form12Test, ExplosionDrawsItsDotsThenEndsAtTheForestEntrance) {
     EXPECT_TRUE(f().ImgCochon3.Visible());
     EXPECT_TRUE(f().ImgCochon3.Enabled());
     EXPECT_EQ(f().ImgCochon3.Top(), 3300);
-    EXPECT_EQ(f().Phase, 10);
+    EXPECT_EQ(f().Phase, Form12::MaisonTombee);
 }
 
 // The explosion takes at least its 400 pauses of 0.01 s.
@@ -224,7 +224,7 @@ TEST_F(Form12Test, ExplosionLastsAtLeastFourSeconds) {
     atTheDoor();
     layDynamite();
     light();
-    ASSERT_TRUE(advanceUntil([&] { return f().Phase == 9; }, 5000));
+    ASSERT_TRUE(advanceUntil([&] { return f().Phase == Form12::Explosion; }, 5000));
     d.advance(1999);
     const std::int64_t from = d.nowMs();
     d.advance(1);
@@ -247,7 +247,7 @@ TEST_F(Form12Test, EatingThePigThenLeavingEnablesTheHousesWolf) {
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupgauche.picture());
     d.click(f().ImgCochon3);
     EXPECT_FALSE(f().ImgCochon3.Visible());
-    EXPECT_EQ(f().Phase, 11);
+    EXPECT_EQ(f().Phase, Form12::CochonMange);
     EXPECT_FALSE(game().window<Form1>().ImgLoup.Enabled());
     d.key(Key::Right);
     EXPECT_EQ(game().activeForm(), &game().window<Form2>());
@@ -298,7 +298,7 @@ TEST_F(Form12Test, EdgesBeforeTheExplosion) {
     d.key(Key::Right, 56);
     ASSERT_EQ(game().activeForm(), &f());
     d.advance(7000); // the taunt
-    ASSERT_EQ(f().Phase, 6);
+    ASSERT_EQ(f().Phase, Form12::PorteOuverte);
     d.key(Key::Right, 82);
     ASSERT_EQ(f().ImgLoup.Left(), 10300);
     d.key(Key::Right);
@@ -314,12 +314,12 @@ TEST_F(Form12Test, EdgesBeforeTheExplosion) {
     EXPECT_FALSE(f().MinAni.Enabled());
     EXPECT_FALSE(bois().MinAni.Enabled());
     d.advance(5000);
-    EXPECT_EQ(f().Phase, 6);
+    EXPECT_EQ(f().Phase, Form12::PorteOuverte);
     d.key(Key::Right);
     EXPECT_EQ(game().activeForm(), &f());
     EXPECT_TRUE(f().MinAni.Enabled());
     d.advance(2000);
-    EXPECT_EQ(f().Phase, 7);
+    EXPECT_EQ(f().Phase, Form12::AttenteDynamite);
 }
 
 // The three houses as a player plays them, from the straw house's arrival to the
@@ -339,7 +339,7 @@ TEST_F(Form12Test, FromTheStrawHouseToTheForestEntrance) {
     d.click(bois().EtiIci);
     d.host().answer(MsgResult::Ok);
     pressAsked(40);
-    ASSERT_EQ(bois().Phase, 12);
+    ASSERT_EQ(bois().Phase, Form11::MaisonTombee);
     d.key(Key::Left, 18);
     d.click(bois().EtiAllumeur);
     ASSERT_EQ(game().Module1.ObjAllumeur, 1);

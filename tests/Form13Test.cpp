@@ -253,7 +253,7 @@ TEST_F(Form13Test, LosingTheLastLivesEndsTheGameAtTheNextActivation) {
     d.host().answer(MsgResult::Ok);
     for (int k = 0; k < 14; ++k)
         bestStride();
-    ASSERT_EQ(f().Fini, -1);
+    ASSERT_EQ(f().Fini, Form13::Gagnee);
     d.advance(7 * 250);
     d.click(f().ImgTortue);
     d.key(Key::Right, 17);
@@ -275,16 +275,16 @@ TEST_F(Form13Test, TheMarkIsStrictlyPast8600) {
         bestStride(); // 8085
     stride(15, 9);    // +450: 8535
     ASSERT_EQ(f().ImgLoup.Left(), 8535);
-    EXPECT_EQ(f().Fini, 0);
+    EXPECT_EQ(f().Fini, Form13::EnCourse);
     stride(5, 1); // too short: no stride
     EXPECT_EQ(f().ImgLoup.Left(), 8535);
-    EXPECT_EQ(f().Fini, 0);
+    EXPECT_EQ(f().Fini, Form13::EnCourse);
     EXPECT_EQ(boxCount(), boxes);
     d.host().answer(MsgResult::Ok);
     stride(13, 1); // the shortest stride, 150
     EXPECT_EQ(f().ImgLoup.Left(), 8685);
     EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION"));
-    EXPECT_EQ(f().Fini, -1);
+    EXPECT_EQ(f().Fini, Form13::Gagnee);
 }
 
 // The win: the box, the ears thrown away, the gauge gone, the tortoise steps up
@@ -297,7 +297,7 @@ TEST_F(Form13Test, WinningEatingAndTheWarningAtTheRightEdge) {
         QStringLiteral(
             "Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant la manger. "
             "Je crois que maintenant, vous n'avez plus besoin de vos oreilles de lapin..."));
-    EXPECT_EQ(f().Fini, -1);
+    EXPECT_EQ(f().Fini, Form13::Gagnee);
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupdroit.picture());
     EXPECT_TRUE(f().ImgTortue.Enabled());
     EXPECT_FALSE(f().MinBarre.Enabled());

@@ -134,7 +134,7 @@ TEST_F(Form1Test, TortoiseAsksAboutTheHareOnceTheTreeIsGone) {
     d.key(Key::Left, 16);
     d.click(f().EtiTortue);
     d.advance(1200); // bubble complete, state 1 set
-    EXPECT_EQ(f().EtapeTortue, 1);
+    EXPECT_EQ(f().EtapeTortue, Form1::VuLeLievre);
     d.advance(50);
     EXPECT_EQ(f().EtiTexte.Caption(), QStringLiteral("Est-ce que vous avez vu le lièvre?"));
     const int left = f().ImgLoup.Left();
@@ -146,7 +146,7 @@ TEST_F(Form1Test, TortoiseAsksAboutTheHareOnceTheTreeIsGone) {
     EXPECT_EQ(f().EtiTexte.Caption(), QStringLiteral("Où peut-il être?"));
     d.advance(3000);
     EXPECT_FALSE(f().FmeBulle.Visible());
-    EXPECT_EQ(f().EtapeTortue, 0);
+    EXPECT_EQ(f().EtapeTortue, Form1::Muette);
     d.key(Key::Left);
     EXPECT_EQ(f().ImgLoup.Left(), left); // already at the limit, but handled
     d.click(f().EtiTortue);
@@ -167,7 +167,7 @@ TEST_F(Form1Test, WithTheHatTheTortoiseLeadsToTheRace) {
     EXPECT_FALSE(f().ImgLoup.Enabled());
     d.click(f().EtiTortue);
     d.advance(1200);
-    EXPECT_EQ(f().EtapeTortue, 5);
+    EXPECT_EQ(f().EtapeTortue, Form1::Enfin);
     d.advance(50);
     EXPECT_EQ(f().EtiTexte.Caption(), QStringLiteral("Bon, enfin! Vous êtes là vous..."));
     d.advance(3000);
@@ -206,10 +206,10 @@ TEST_F(Form1Test, HatClickDuringTheRaceTalkStartsItAgain) {
     d.click(f().ImgLoup);
     d.click(f().EtiTortue);
     d.advance(1250 + 3000); // state 6 -> 7 at this tick
-    EXPECT_EQ(f().EtapeTortue, 7);
+    EXPECT_EQ(f().EtapeTortue, Form1::FinBulle);
     d.click(f().EtiTortue);
     d.advance(1200);
-    EXPECT_EQ(f().EtapeTortue, 5);
+    EXPECT_EQ(f().EtapeTortue, Form1::Enfin);
 }
 
 // Putting the hat on before any arrow key: the flag and the message, and the
@@ -237,7 +237,7 @@ TEST_F(Form1Test, HatOnlyWithTheHousesOwnCopyInUse) {
     d.click(f().ImgLoup); // frame red
     EXPECT_EQ(game().Module1.ChapeauMis, 0);
     f().ImgObjet.setPicture(game().window<Boite>().ImgChapeau.picture()); // the look-alike
-    f().EtiBoite.setBackColor(0x0000C000u);
+    f().EtiBoite.setBackColor(0x0000C000_bgr);
     d.click(f().ImgLoup);
     EXPECT_EQ(game().Module1.ChapeauMis, 0);
     EXPECT_EQ(boxCount(), 0);

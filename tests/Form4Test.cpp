@@ -39,7 +39,7 @@ TEST_F(Form4Test, DownAtTheEntryLeadsBackOut) {
     EXPECT_EQ(game().window<Form2>().ImgLoup.Left(), 3020);
     EXPECT_EQ(f().ImgLoup.Top(), -240);
     EXPECT_EQ(f().ImgLoup.Left(), 4800);
-    EXPECT_EQ(f().Chemin, 0);
+    EXPECT_EQ(f().Chemin, Form4::Depart);
 }
 
 // Going back in keeps the wolf's Left and picture from when he last left the forest.
@@ -59,13 +59,13 @@ TEST_F(Form4Test, ReenteringKeepsLeftAndPicture) {
 }
 
 struct RouteCase {
-    int before;
+    Form4::Route before;
     int key;
-    int after;
+    Form4::Route after;
     const char* shown; // the window the exit leads to, or none
 };
 inline void PrintTo(const RouteCase& c, std::ostream* os) {
-    *os << "Chemin " << c.before << ", key " << c.key;
+    *os << "Chemin " << int(stateNumber(c.before)) << ", key " << c.key;
 }
 
 class Form4RouteTest : public Form4Test, public ::testing::WithParamInterface<RouteCase> {};
@@ -108,20 +108,42 @@ TEST_P(Form4RouteTest, ExitFollowsTheRouteTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Form4, Form4RouteTest,
-    ::testing::Values(RouteCase{0, Key::Up, 0, ""}, RouteCase{0, Key::Down, 0, "Form2"},
-        RouteCase{0, Key::Right, 2, ""}, RouteCase{0, Key::Left, -1, ""}, RouteCase{-1, Key::Up, 0, ""},
-        RouteCase{-1, Key::Down, 0, "Form2"}, RouteCase{-1, Key::Right, 0, ""},
-        RouteCase{-1, Key::Left, -1, ""}, RouteCase{2, Key::Up, 3, ""}, RouteCase{2, Key::Down, 0, "Form2"},
-        RouteCase{2, Key::Right, 0, ""}, RouteCase{2, Key::Left, -1, ""}, RouteCase{3, Key::Up, 4, ""},
-        RouteCase{3, Key::Down, 0, "Form2"}, RouteCase{3, Key::Right, 0, ""}, RouteCase{3, Key::Left, -1, ""},
-        RouteCase{4, Key::Up, 0, ""}, RouteCase{4, Key::Down, 0, "Form2"}, RouteCase{4, Key::Right, 0, ""},
-        RouteCase{4, Key::Left, 5, ""}, RouteCase{5, Key::Up, 0, ""}, RouteCase{5, Key::Down, 6, ""},
-        RouteCase{5, Key::Right, 0, ""}, RouteCase{5, Key::Left, -1, ""}, RouteCase{6, Key::Up, 0, ""},
-        RouteCase{6, Key::Down, 0, "Form2"}, RouteCase{6, Key::Right, 0, ""}, RouteCase{6, Key::Left, 7, ""},
-        RouteCase{7, Key::Up, 8, ""}, RouteCase{7, Key::Down, 0, "Form2"}, RouteCase{7, Key::Right, 0, ""},
-        RouteCase{7, Key::Left, -1, ""}, RouteCase{8, Key::Up, 8, "Form5"},
-        RouteCase{8, Key::Down, 0, "Form2"}, RouteCase{8, Key::Right, 0, ""},
-        RouteCase{8, Key::Left, -1, ""}));
+    ::testing::Values(RouteCase{Form4::Depart, Key::Up, Form4::Depart, ""},
+        RouteCase{Form4::Depart, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Depart, Key::Right, Form4::Droite1, ""},
+        RouteCase{Form4::Depart, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Clairiere, Key::Up, Form4::Depart, ""},
+        RouteCase{Form4::Clairiere, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Clairiere, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Clairiere, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Droite1, Key::Up, Form4::Haut1, ""},
+        RouteCase{Form4::Droite1, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Droite1, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Droite1, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Haut1, Key::Up, Form4::Haut2, ""},
+        RouteCase{Form4::Haut1, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Haut1, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Haut1, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Haut2, Key::Up, Form4::Depart, ""},
+        RouteCase{Form4::Haut2, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Haut2, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Haut2, Key::Left, Form4::Gauche1, ""},
+        RouteCase{Form4::Gauche1, Key::Up, Form4::Depart, ""},
+        RouteCase{Form4::Gauche1, Key::Down, Form4::Bas1, ""},
+        RouteCase{Form4::Gauche1, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Gauche1, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Bas1, Key::Up, Form4::Depart, ""},
+        RouteCase{Form4::Bas1, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Bas1, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Bas1, Key::Left, Form4::Gauche2, ""},
+        RouteCase{Form4::Gauche2, Key::Up, Form4::Haut3, ""},
+        RouteCase{Form4::Gauche2, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Gauche2, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Gauche2, Key::Left, Form4::Clairiere, ""},
+        RouteCase{Form4::Haut3, Key::Up, Form4::Haut3, "Form5"},
+        RouteCase{Form4::Haut3, Key::Down, Form4::Depart, "Form2"},
+        RouteCase{Form4::Haut3, Key::Right, Form4::Depart, ""},
+        RouteCase{Form4::Haut3, Key::Left, Form4::Clairiere, ""}));
 
 // Right, up, up, left, down, left, up, up, walked key by key, leads to grandmother's house.
 TEST_F(Form4Test, WalkingTheRouteLeadsToGrandmother) {
@@ -129,22 +151,27 @@ TEST_F(Form4Test, WalkingTheRouteLeadsToGrandmother) {
     struct Leg {
         int toRoadKey, toRoadPresses; // onto the road that leads to the edge
         int exitKey, exitPresses;     // the last press crosses the edge
-        int chemin;
+        Form4::Route avant;           // the route until he crosses the edge
+        Form4::Route chemin;          // and once he has
     };
     const Leg legs[] = {
-        {Key::Up, 40, Key::Right, 59, 2},  // from (4800, 7800) to the crossroads, out on the right
-        {Key::Right, 50, Key::Up, 41, 3},  // from (-240, 3800) to Left 4760, out at the top
-        {Key::Up, 0, Key::Up, 81, 4},      // straight up the vertical road again
-        {Key::Up, 40, Key::Left, 51, 5},   // to the crossroads, out on the left
-        {Key::Left, 59, Key::Down, 41, 6}, // from 10680 to Left 4780, out at the bottom
-        {Key::Down, 40, Key::Left, 51, 7}, // from -240 to the crossroads, out on the left
-        {Key::Left, 59, Key::Up, 41, 8},   // back to Left 4780, out at the top
+        {Key::Up, 40, Key::Right, 59, Form4::Depart,
+            Form4::Droite1}, // from (4800, 7800) to the crossroads, out on the right
+        {Key::Right, 50, Key::Up, 41, Form4::Droite1,
+            Form4::Haut1}, // from (-240, 3800) to Left 4760, out at the top
+        {Key::Up, 0, Key::Up, 81, Form4::Haut1, Form4::Haut2},      // straight up the vertical road again
+        {Key::Up, 40, Key::Left, 51, Form4::Haut2, Form4::Gauche1}, // to the crossroads, out on the left
+        {Key::Left, 59, Key::Down, 41, Form4::Gauche1,
+            Form4::Bas1}, // from 10680 to Left 4780, out at the bottom
+        {Key::Down, 40, Key::Left, 51, Form4::Bas1,
+            Form4::Gauche2}, // from -240 to the crossroads, out on the left
+        {Key::Left, 59, Key::Up, 41, Form4::Gauche2, Form4::Haut3}, // back to Left 4780, out at the top
     };
     for (const Leg& leg : legs) {
-        SCOPED_TRACE(leg.chemin);
+        SCOPED_TRACE(int(stateNumber(leg.chemin)));
         d.key(leg.toRoadKey, leg.toRoadPresses);
         d.key(leg.exitKey, leg.exitPresses - 1);
-        EXPECT_EQ(f().Chemin, leg.chemin == 2 ? 0 : leg.chemin - 1); // not across the edge yet
+        EXPECT_EQ(f().Chemin, leg.avant); // not across the edge yet
         d.key(leg.exitKey);
         EXPECT_EQ(f().Chemin, leg.chemin);
         ASSERT_EQ(game().activeForm(), &f());
@@ -161,7 +188,7 @@ TEST_F(Form4Test, WalkingTheRouteLeadsToGrandmother) {
     EXPECT_FALSE(f().Visible());
     EXPECT_EQ(mereGrand.ImgLoup.Left(), -1080);
     EXPECT_TRUE(mereGrand.MinFleche.Enabled());
-    EXPECT_EQ(f().Chemin, 8);
+    EXPECT_EQ(f().Chemin, Form4::Haut3);
 }
 
 struct WalkCase {
@@ -192,7 +219,7 @@ TEST_P(Form4WalkTest, WolfStaysOnTheRoads) {
         EXPECT_EQ(f().ImgLoup.picture(), before);
     }
     EXPECT_EQ(game().activeForm(), &f());
-    EXPECT_EQ(f().Chemin, 0);
+    EXPECT_EQ(f().Chemin, Form4::Depart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Form4, Form4WalkTest,
@@ -219,7 +246,7 @@ TEST_F(Form4Test, HatInTheClearing) {
     enterForest();
     d.key(Key::Up, 40);
     d.key(Key::Left, 51);
-    ASSERT_EQ(f().Chemin, -1);
+    ASSERT_EQ(f().Chemin, Form4::Clairiere);
     ASSERT_EQ(f().ImgLoup.Left(), 10680);
     d.advance(10);
     EXPECT_TRUE(f().ImgChapeau.Visible());
@@ -237,7 +264,7 @@ TEST_F(Form4Test, HatInTheClearing) {
     EXPECT_FALSE(f().MinChapeau.Enabled());
     // Back in the clearing by another left exit: no hat, no hot spot.
     d.key(Key::Left, 52);
-    ASSERT_EQ(f().Chemin, -1);
+    ASSERT_EQ(f().Chemin, Form4::Clairiere);
     d.key(Key::Left, 58);
     ASSERT_EQ(f().ImgLoup.Left(), 4880);
     d.advance(500);
@@ -248,12 +275,12 @@ TEST_F(Form4Test, HatInTheClearing) {
 // Any exit other than a left one leaves the clearing, and the hat goes with it.
 TEST_F(Form4Test, HatOnlyInTheClearing) {
     enterForest();
-    f().Chemin = -1;
+    f().Chemin = Form4::Clairiere;
     place(10680, 3600);
     d.advance(10);
     ASSERT_TRUE(f().ImgChapeau.Visible());
     d.key(Key::Right);
-    ASSERT_EQ(f().Chemin, 0);
+    ASSERT_EQ(f().Chemin, Form4::Depart);
     d.advance(10);
     EXPECT_FALSE(f().ImgChapeau.Visible());
 }
@@ -272,7 +299,7 @@ class Form4HotSpotTest : public Form4Test, public ::testing::WithParamInterface<
 TEST_P(Form4HotSpotTest, HatTakenOnlyFromTheMiddle) {
     const HotSpotCase& c = GetParam();
     enterForest();
-    ASSERT_EQ(f().Chemin, 0); // the hat is not shown
+    ASSERT_EQ(f().Chemin, Form4::Depart); // the hat is not shown
     place(c.left, c.top);
     d.advance(10);
     EXPECT_EQ(f().EtiChapeau.Enabled(), c.enabled);

@@ -142,19 +142,19 @@ TEST_F(Form5Test, TheDoorAndItsQuestion) {
     arriveFromForest();
     walkTo(4120); // the step from 4020 enabled the door
     ASSERT_TRUE(f().EtiPorte.Enabled());
-    game().Module1.Etape = 14; // a story left half-way by an earlier visit
+    game().Module1.Etape = histoire::Comptine; // a story left half-way by an earlier visit
     d.host().answer(MsgResult::No);
     d.click(f().EtiPorte);
     EXPECT_EQ(lastBox().text, QStringLiteral("Voulez-vous entrer dans la maison de mère-grand?"));
     EXPECT_TRUE(f().Visible());
-    EXPECT_EQ(game().Module1.Etape, 14);
+    EXPECT_EQ(game().Module1.Etape, histoire::Comptine);
     d.host().answer(MsgResult::Yes);
     d.click(f().EtiPorte);
     EXPECT_EQ(boxCount(), 2);
     Form6& chambre = game().window<Form6>();
     EXPECT_TRUE(chambre.Visible());
     EXPECT_FALSE(f().Visible());
-    EXPECT_EQ(game().Module1.Etape, 0);
+    EXPECT_EQ(game().Module1.Etape, histoire::LoupEntre);
     EXPECT_EQ(chambre.ImgLoup.Left(), 840);
     EXPECT_EQ(chambre.ImgLoup.picture(), f().ImgLoupdroit.picture());
     EXPECT_TRUE(chambre.MinAnimation.Enabled());
@@ -164,11 +164,11 @@ TEST_F(Form5Test, TheDoorAndItsQuestion) {
     chambre.hide();
     f().show();
     game().Module1.DejaVisite = 1;
-    game().Module1.Etape = 19;
+    game().Module1.Etape = histoire::HistoireFinie;
     d.click(f().EtiPorte);
     EXPECT_EQ(boxCount(), 2);
     EXPECT_TRUE(chambre.Visible());
-    EXPECT_EQ(game().Module1.Etape, 19);
+    EXPECT_EQ(game().Module1.Etape, histoire::HistoireFinie);
 }
 
 // The logs fall only to Form5's own chain-saw in use (green frame); then the way

@@ -38,10 +38,10 @@ TEST_F(Form6Test, TheStoryFromTheDoorToTheHunt) {
     EXPECT_EQ(f().ImgLoup.Left(), 840);
     d.advance(3300);
     EXPECT_EQ(f().ImgLoup.Left(), 4140);
-    EXPECT_EQ(game().Module1.Etape, 0);
+    EXPECT_EQ(game().Module1.Etape, histoire::LoupEntre);
     d.advance(100);
     EXPECT_EQ(f().ImgLoup.Left(), 4240);
-    EXPECT_EQ(game().Module1.Etape, 2);
+    EXPECT_EQ(game().Module1.Etape, histoire::Interrogatoire);
     EXPECT_FALSE(f().EtiTemps.Caption().isEmpty());
     d.advance(500);
     EXPECT_TRUE(f().FmeBulle4.Visible());
@@ -74,18 +74,18 @@ TEST_F(Form6Test, TheStoryFromTheDoorToTheHunt) {
     EXPECT_EQ(now() - t0, 4000 + 10); // the closing sentence holds the game 4 s
     EXPECT_EQ(f().EtiTexte.Caption(), QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."));
     EXPECT_EQ(f().EtiTexte.Top(), 1080);
-    EXPECT_EQ(game().Module1.Etape, 3);
+    EXPECT_EQ(game().Module1.Etape, histoire::VersMereGrand);
 
     // The wolf walks to her (150 a tick), the curtain closes and opens on her bedside.
     int ticks = 0;
-    while (game().Module1.Etape == 3 && ticks < 100) {
+    while (game().Module1.Etape == histoire::VersMereGrand && ticks < 100) {
         d.advance(100);
         ++ticks;
     }
     EXPECT_EQ(f().ImgLoup.Left(), 7840); // 24 steps of 150
     EXPECT_FALSE(f().FmeBulle.Visible());
     ticks = 1; // that tick grew the curtain once
-    while (game().Module1.Etape == 4 && ticks < 100) {
+    while (game().Module1.Etape == histoire::RideauMereGrand && ticks < 100) {
         d.advance(100);
         ++ticks;
     }
@@ -94,14 +94,14 @@ TEST_F(Form6Test, TheStoryFromTheDoorToTheHunt) {
     ticks = 1;
     f().EtiDécompte.hide();
     const std::int64_t t1 = now();
-    while (game().Module1.Etape == 5 && ticks < 100) {
+    while (game().Module1.Etape == histoire::LitVide && ticks < 100) {
         d.advance(100);
         ++ticks;
     }
     EXPECT_EQ(ticks, 18);
     // The alarm stood 8 s in the bubble within that last tick; the hunt begins.
     EXPECT_EQ(now() - t1, 17 * 100 + 8000);
-    EXPECT_EQ(game().Module1.Etape, 8);
+    EXPECT_EQ(game().Module1.Etape, histoire::Chasse);
     EXPECT_EQ(game().Module1.Decompte, 25);
     EXPECT_TRUE(f().EtiDécompte.Visible());
     EXPECT_EQ(f().EtiDécompte.Caption(), QStringLiteral("25"));
@@ -151,8 +151,8 @@ TEST_P(Form6InterrogationTest, WrongAnswerThrowsTheWolfOut) {
     EXPECT_EQ(game().window<Form13>().EtiVie.Caption(), QStringLiteral("9"));
     EXPECT_TRUE(dehors().Visible());
     EXPECT_FALSE(f().Visible());
-    EXPECT_EQ(game().Module1.Etape, 2);
-    EXPECT_EQ(f().Question, 0);
+    EXPECT_EQ(game().Module1.Etape, histoire::Interrogatoire);
+    EXPECT_EQ(f().Question, Form6::QuiEsTu);
     EXPECT_FALSE(f().FmeBulle.Visible());
     EXPECT_FALSE(f().EtiTexte.Visible());
     EXPECT_FALSE(dehors().MinFleche.Enabled());
@@ -193,7 +193,7 @@ TEST_F(Form6Test, TheRhymeRepliesRightAndWrong) {
         passInterrogation(local);
         huntClothes(local);
         Form6& c = jeu.window<Form6>();
-        for (int i = 0; i < 200 && jeu.Module1.Etape != 14; ++i)
+        for (int i = 0; i < 200 && jeu.Module1.Etape != histoire::Comptine; ++i)
             local.advance(100);
         local.advance(10);
         EXPECT_EQ(c.EtiTexte.font().points, 10);
@@ -213,8 +213,8 @@ TEST_F(Form6Test, TheRhymeRepliesRightAndWrong) {
             QStringLiteral("Vous ne connaissez pas la contine comme du monde!!  Vous allez mourrir!"));
         EXPECT_EQ(c.EtiTexte.Top(), topBefore + 300);
         EXPECT_EQ(jeu.Module1.Vie, 9);
-        EXPECT_EQ(jeu.Module1.Etape, 14);
-        EXPECT_EQ(c.Question2, 0);
+        EXPECT_EQ(jeu.Module1.Etape, histoire::Comptine);
+        EXPECT_EQ(c.Question2, Form6::GrandNez);
         EXPECT_TRUE(jeu.window<Form5>().Visible());
         // The house as before the hunt.
         EXPECT_TRUE(c.ImgMeregrand.Visible());
@@ -248,7 +248,7 @@ TEST_F(Form6Test, AfterTheRhymeTheChainSawAndTheSideDoor) {
     EXPECT_EQ(f().ImgLoup.picture(), f().ImgLoupgauche.picture());
     EXPECT_FALSE(f().FmeRectangle.Visible());
     EXPECT_FALSE(g().FmeRectangle.Visible());
-    EXPECT_EQ(f().EtatDecompte, 3);
+    EXPECT_EQ(f().EtatDecompte, chasse::Termine);
 
     d.moveTo(f().EtiChain);
     EXPECT_EQ(f().EtiChain.cursor().picture, f().ImgMain1.picture());
@@ -278,7 +278,7 @@ TEST_F(Form6Test, AfterTheRhymeTheChainSawAndTheSideDoor) {
     // In again: no question, no story, the wolf at 840 in state 19.
     enterHouse(d);
     EXPECT_EQ(f().ImgLoup.Left(), 840);
-    EXPECT_EQ(game().Module1.Etape, 19);
+    EXPECT_EQ(game().Module1.Etape, histoire::HistoireFinie);
     d.advance(2000);
     EXPECT_EQ(f().ImgLoup.Left(), 840);
     EXPECT_FALSE(f().FmeBulle.Visible());
@@ -312,8 +312,8 @@ TEST_F(Form6Test, CountdownRunsOutInBedroomOne) {
     EXPECT_FALSE(f().EtiBonnet.Enabled());
     EXPECT_FALSE(f().EtiDécompte.Visible());
     EXPECT_FALSE(f().MinDécompte.Enabled());
-    EXPECT_EQ(game().Module1.Etape, 8);
-    EXPECT_EQ(f().EtatDecompte, 0);
+    EXPECT_EQ(game().Module1.Etape, histoire::Chasse);
+    EXPECT_EQ(f().EtatDecompte, chasse::Compte);
 
     // Back in, the whole story again: grandmother questions him first.
     enterHouse(d);
@@ -335,7 +335,7 @@ TEST_F(Form6Test, EveryNewHuntGivesTheFullTimeInBothRooms) {
     d.advance(25000); // bedroom two reads 0
     EXPECT_EQ(g().EtiDécompte.Caption(), QStringLiteral("0"));
     d.advance(1000); // its phase: run out
-    EXPECT_EQ(g().EtatDecompte, 2);
+    EXPECT_EQ(g().EtatDecompte, chasse::Ecoule);
     d.key(Key::Left); // back to bedroom one before the fatal tick
     ASSERT_TRUE(f().Visible());
     const int before = boxCount();

@@ -99,7 +99,7 @@ TEST_F(Form7Test, TheMessagesFollowWhatIsStillMissing) {
         EXPECT_FALSE(deux.MinDécompte.Enabled());
         EXPECT_FALSE(deux.MinVêtements.Enabled());
         // Either curtain brings the wolf to bed in bedroom one.
-        for (int i = 0; i < 100 && jeu.Module1.Etape < 12; ++i)
+        for (int i = 0; i < 100 && jeu.Module1.Etape < histoire::ChaperonEntre; ++i)
             local.advance(100);
         EXPECT_TRUE(un.Visible());
         EXPECT_TRUE(un.ImgLouplit.Visible());
@@ -196,7 +196,7 @@ TEST_F(Form7Test, CountdownAcrossTheDoorAndDeathInBedroomTwo) {
     EXPECT_FALSE(f().EtiDécompte.Visible());
     EXPECT_EQ(f().ImgLoup.picture(), g().ImgLoupdroit.picture());
     EXPECT_EQ(game().Module1.VetChandail, 0);
-    EXPECT_EQ(g().EtatDecompte, 0);
+    EXPECT_EQ(g().EtatDecompte, chasse::Compte);
 }
 
 // The last garment found here: the curtain closes over this room in 23 ticks,
@@ -220,7 +220,7 @@ TEST_F(Form7Test, TheLastGarmentHereClosesTheCurtain) {
     while (g().Visible() && ticks < 100) {
         d.advance(100);
         ++ticks;
-        EXPECT_EQ(game().Module1.Etape, ticks < 23 ? 9 : 10);
+        EXPECT_EQ(game().Module1.Etape, ticks < 23 ? histoire::Habille : histoire::LoupAuLit);
     }
     EXPECT_EQ(ticks, 23);
     EXPECT_TRUE(f().Visible());

@@ -43,7 +43,9 @@ protected:
         d.advance(1700); // the bubble builds up, the hare speaks, then asks
         ASSERT_EQ(boxCount(), 2);
     }
-    bool talkOver() { return f().EtapeLapin == 0 && !f().MinAni.Enabled() && f().ImgLapin.Enabled(); }
+    bool talkOver() {
+        return f().EtapeLapin == Form8::Silence && !f().MinAni.Enabled() && f().ImgLapin.Enabled();
+    }
 };
 
 // Right stops at 3770 from -30; each step shows the facing picture and keeps Top.
@@ -113,7 +115,7 @@ TEST_F(Form8Test, BubbleThenTheTwoQuestions) {
     clickHare();
     const std::int64_t t0 = d.nowMs();
     d.advance(20);
-    EXPECT_EQ(f().EtapeLapin, 1);
+    EXPECT_EQ(f().EtapeLapin, Form8::BulleMonte);
     d.key(Key::Left);
     EXPECT_EQ(f().ImgLoup.Left(), 3770);
     const std::array<Shape*, 4> order = {&f().FmeBulle4, &f().FmeBulle3, &f().FmeBulle2, &f().FmeBulle};
@@ -159,7 +161,7 @@ TEST_P(Form8TimeTest, AnswerAgainstTheClock) {
     EXPECT_EQ(game().Module1.Vie, 10);
     EXPECT_EQ(f().ImgLapin.picture(), f().ImgLapindroit.picture());
     if (c.juste) {
-        EXPECT_EQ(f().EtapeLapin, 4);
+        EXPECT_EQ(f().EtapeLapin, Form8::Repondu);
         EXPECT_TRUE(f().MinAvance.Enabled());
         EXPECT_EQ(f().EtiTexte.Caption(), kManger);
     } else {
@@ -227,7 +229,8 @@ TEST_F(Form8Test, NewHourDuringTheQuestionCounts) {
         fresh.click(m.ImgLapin);
         fresh.advance(1700);
         ASSERT_EQ(fresh.host().boxes().size(), 2u);
-        EXPECT_EQ(m.EtapeLapin, QLatin1String(heures) == QLatin1String("14") ? 4 : 0);
+        EXPECT_EQ(
+            m.EtapeLapin, QLatin1String(heures) == QLatin1String("14") ? Form8::Repondu : Form8::Silence);
     }
 }
 
@@ -244,7 +247,7 @@ TEST_F(Form8Test, AfterALieTheWolfMayAskAgain) {
     d.click(f().ImgLapin);
     d.advance(1700);
     EXPECT_EQ(boxCount(), 4);
-    EXPECT_EQ(f().EtapeLapin, 4);
+    EXPECT_EQ(f().EtapeLapin, Form8::Repondu);
 }
 
 // The truth: thanks, the hare turns and runs, the wolf's bubble moves to his head,
@@ -253,7 +256,7 @@ TEST_F(Form8Test, RightAnswerSendsTheHareToTheRace) {
     arrive();
     d.clock().setTimeOfDay(QTime(16, 5));
     answer(QStringLiteral("16"), QStringLiteral("5"));
-    ASSERT_EQ(f().EtapeLapin, 4);
+    ASSERT_EQ(f().EtapeLapin, Form8::Repondu);
     struct Place {
         Control* c;
         int left, top;
@@ -331,5 +334,5 @@ TEST_F(Form8Test, EachLineShowsForItsThreeSeconds) {
     EXPECT_EQ(reply.caption, kMerci);
     EXPECT_TRUE(reply.bubble);
     EXPECT_GE(d.nowMs() - reply.at, 3000);
-    EXPECT_EQ(f().EtapeLapin, 4);
+    EXPECT_EQ(f().EtapeLapin, Form8::Repondu);
 }

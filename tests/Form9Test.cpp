@@ -53,8 +53,8 @@ protected:
         EXPECT_EQ(f().Temps, 30);
         EXPECT_EQ(f().EtiDécompte.Caption(), QStringLiteral("30"));
         EXPECT_EQ(f().Attrape, 0);
-        EXPECT_EQ(f().Poursuite, 0);
-        EXPECT_EQ(f().EtatDecompte, 0);
+        EXPECT_EQ(f().Poursuite, Form9::VersLeLievre);
+        EXPECT_EQ(f().EtatDecompte, Form9::Compte);
         EXPECT_EQ(f().ImgLapin.Left(), 4995);
         EXPECT_EQ(f().ImgLapin.Top(), 4500);
         for (Timer* t : {&f().MinTemps, &f().MinLoup, &f().MinLapin, &f().MinArbre})
@@ -184,7 +184,7 @@ TEST_F(Form9Test, CaughtHareIsEatenAndTheStrawHouseBegins) {
         }
     }
     ASSERT_FALSE(f().ImgLapin.Visible());
-    EXPECT_EQ(f().Poursuite, 1);
+    EXPECT_EQ(f().Poursuite, Form9::VersLaPaille);
     EXPECT_LT(f().ImgLoup.Top(), hareTop - 300); // the same tick ran on after the pause
     EXPECT_EQ(game().activeForm(), &f());
     for (int guard = 0; guard < 100 && f().Visible(); ++guard)
@@ -204,13 +204,13 @@ TEST_F(Form9Test, CountdownThenTheEscapeOnThe32ndTick) {
         d.advance(1000);
         ASSERT_EQ(f().EtiDécompte.Caption(), QString::number(s));
     }
-    EXPECT_EQ(f().EtatDecompte, 0);
+    EXPECT_EQ(f().EtatDecompte, Form9::Compte);
     d.advance(1000);
-    EXPECT_EQ(f().EtatDecompte, 2);
+    EXPECT_EQ(f().EtatDecompte, Form9::Ecoule);
     EXPECT_FALSE(f().MinLoup.Enabled());
     EXPECT_TRUE(f().MinLapin.Enabled());
     d.advance(1000);
-    EXPECT_EQ(f().Poursuite, 2);
+    EXPECT_EQ(f().Poursuite, Form9::LievreSauve);
     EXPECT_TRUE(f().MinLoup.Enabled());
     const int top = f().ImgLapin.Top();
     d.advance(100);
@@ -223,7 +223,7 @@ TEST_F(Form9Test, CountdownThenTheEscapeOnThe32ndTick) {
 TEST_F(Form9Test, CatchAfterZeroStillWins) {
     start();
     d.advance(31'000);
-    ASSERT_EQ(f().EtatDecompte, 2);
+    ASSERT_EQ(f().EtatDecompte, Form9::Ecoule);
     ASSERT_TRUE(f().MinLapin.Enabled());
     hit(15);
     for (int guard = 0; guard < 200 && f().Visible(); ++guard)
@@ -265,7 +265,7 @@ TEST_F(Form9Test, EscapeLosesALifeAndSetsTheRaceUpAgain) {
 TEST_F(Form9Test, FifteenthHitDuringTheEscapeStillLoses) {
     start();
     d.advance(32'000);
-    ASSERT_EQ(f().Poursuite, 2);
+    ASSERT_EQ(f().Poursuite, Form9::LievreSauve);
     hit(15);
     EXPECT_EQ(f().Attrape, 1);
     EXPECT_FALSE(f().MinTemps.Enabled());

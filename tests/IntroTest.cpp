@@ -17,7 +17,7 @@ struct TextAt {
 
 struct WolfAt {
     int tick; // MinLoup's ticks, counted from 1 (one every 100 ms)
-    int phase;
+    Intro::Promenade phase;
     int left;
     int top;
     enum { Own, Left, Down, Up } picture;
@@ -69,7 +69,7 @@ TEST_F(IntroTest, LinesAndTitleFollowTheTimeline) {
         }
     }
     EXPECT_FALSE(intro().MinTexte.Enabled()); // the title is the last line
-    EXPECT_EQ(intro().EtapeTexte, 10);
+    EXPECT_EQ(intro().EtapeTexte, Intro::Titre);
     EXPECT_TRUE(intro().Visible());
     EXPECT_EQ(d.host().shows("Form1"), 0);
 }
@@ -81,16 +81,16 @@ TEST_F(IntroTest, WolfWalksThroughItsFourPhases) {
     const Picture own = w.ImgLoup.picture();
     ASSERT_NE(own, w.ImgLoupgauche.picture());
     const WolfAt walk[] = {
-        {1, 0, -1700, 2600, WolfAt::Own},
-        {57, 0, 15100, 2600, WolfAt::Own},
-        {58, 1, 14800, 500, WolfAt::Left}, // turns and takes his first step back in the same tick
-        {114, 1, -2000, 500, WolfAt::Left},
-        {115, 2, 5000, -150, WolfAt::Down},
-        {151, 2, 5000, 5250, WolfAt::Down},
-        {152, 3, 8000, 5100, WolfAt::Up},
-        {193, 3, 8000, -1050, WolfAt::Up},
-        {194, 3, 8000, -1050, WolfAt::Up},
-        {199, 3, 8000, -1050, WolfAt::Up},
+        {1, Intro::VaADroite, -1700, 2600, WolfAt::Own},
+        {57, Intro::VaADroite, 15100, 2600, WolfAt::Own},
+        {58, Intro::VaAGauche, 14800, 500, WolfAt::Left}, // turns and takes his first step back in the same tick
+        {114, Intro::VaAGauche, -2000, 500, WolfAt::Left},
+        {115, Intro::Descend, 5000, -150, WolfAt::Down},
+        {151, Intro::Descend, 5000, 5250, WolfAt::Down},
+        {152, Intro::Remonte, 8000, 5100, WolfAt::Up},
+        {193, Intro::Remonte, 8000, -1050, WolfAt::Up},
+        {194, Intro::Remonte, 8000, -1050, WolfAt::Up},
+        {199, Intro::Remonte, 8000, -1050, WolfAt::Up},
     };
     for (const WolfAt& at : walk) {
         runTo(at.tick * 100);

@@ -72,7 +72,7 @@ TEST_F(FrenchDesktop, TheHareBelievesDecimalMinutes) {
     d.click(f.ImgLapin);
     d.advance(1700);
     ASSERT_EQ(boxCount(), 2);
-    EXPECT_EQ(f.EtapeLapin, 4);
+    EXPECT_EQ(f.EtapeLapin, Form8::Repondu);
     EXPECT_TRUE(f.MinAvance.Enabled());
     EXPECT_NE(f.EtiTexte.Caption(), QStringLiteral("Menteur! Je sais qu'il n'est pas cette heure la!"));
 }

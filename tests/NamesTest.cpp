@@ -1,5 +1,5 @@
-// Rules of the scenes' sources about names: a state is written with its names,
-// never its bare numbers, and a control is spelt as its window's table spells it,
+// Rules of the scenes' sources about names: a state is a scoped enum of its
+// own (the compiler then refuses its bare numbers), and a control is spelt as its window's table spells it,
 // accents included, while every name the code invents has none.
 #include "SourceTree.h"
 #include "core/Story.h"
@@ -28,28 +28,43 @@ QString codeOnly(const QString& text) {
 
 } // namespace
 
-// Every state variable of the scenes, and the shared story step, is assigned and
-// compared by name: a bare number there is a step nobody named.
-TEST(Names, StatesAreWrittenByName) {
-    static const QRegularExpression bare(QStringLiteral(
-        R"re(\b(?:Phase|Etape|etape|EtapeTortue|EtapeLapin|EtapeTexte|EtapeLoup|EtatDecompte|etat|Poursuite|Question2?|Chemin|Direction|Cible|Fini)\s*(?:==|!=|>=|<=|=|>|<)\s*-?\d)re"));
-    const QStringList files = sceneSources();
-    ASSERT_FALSE(files.isEmpty());
+// A scene's states are its own scoped enums, held in its Var, so that the
+// compiler refuses a bare number for a state (the build probes in tests/states
+// show it); an unscoped enum beside a Var would let numbers in again.
+TEST(Names, StatesAreScopedEnums) {
+    static const QRegularExpression unscoped(
+        QStringLiteral(R"re((?<!\busing\s)\benum\b(?!\s+(?:class|struct)\b))re"));
+    QStringList files = sceneSources();
+    files << QStringLiteral(VORAXIADE_SOURCE_DIR "/core/Story.h");
+    ASSERT_TRUE(files.size() > 1 && !vx::sources::read(files.last()).isEmpty());
     for (const QString& file : files) {
         const QString code = codeOnly(vx::sources::read(file));
-        for (auto m = bare.globalMatch(code); m.hasNext();)
-            ADD_FAILURE() << file.toStdString() << ": " << m.next().captured(0).toStdString();
+        for (auto m = unscoped.globalMatch(code); m.hasNext();) {
+            const auto hit = m.next();
+            ADD_FAILURE() << file.toStdString() << ": " << code.mid(hit.capturedStart(), 40).toStdString();
+        }
     }
 }
 
 // The straw and the wood house share their door walk's numbers, and each names
-// its own "the house is down": the helpers they share read the house's own.
+// its own "the house is down" (the number the game stores differs): the
+// helpers they share write the house's own names.
 TEST(Names, TheHousesNameTheirOwnFall) {
-    EXPECT_EQ(vx::Form10::MaisonTombee, 13);
-    EXPECT_EQ(vx::Form11::MaisonTombee, 12);
-    EXPECT_EQ(vx::Form10::ALaPorte, vx::cochons::ALaPorte);
-    EXPECT_EQ(vx::Form11::ALaPorte, vx::cochons::ALaPorte);
-    EXPECT_EQ(vx::histoire::HistoireFinie, 19);
+    using vx::stateNumber;
+    using vx::cochons::Porte;
+    EXPECT_EQ(stateNumber(vx::Form10::MaisonTombee), 13);
+    EXPECT_EQ(stateNumber(vx::Form11::MaisonTombee), 12);
+    const auto sameDoor = [](auto paille, auto bois, Porte porte) {
+        EXPECT_EQ(stateNumber(paille), stateNumber(porte));
+        EXPECT_EQ(stateNumber(bois), stateNumber(porte));
+    };
+    sameDoor(vx::Form10::Moquerie, vx::Form11::Moquerie, Porte::Moquerie);
+    sameDoor(vx::Form10::PorteOuverte, vx::Form11::PorteOuverte, Porte::PorteOuverte);
+    sameDoor(vx::Form10::AttentePorte, vx::Form11::AttentePorte, Porte::AttentePorte);
+    sameDoor(vx::Form10::MarcheADroite, vx::Form11::MarcheADroite, Porte::MarcheADroite);
+    sameDoor(vx::Form10::MarcheAGauche, vx::Form11::MarcheAGauche, Porte::MarcheAGauche);
+    sameDoor(vx::Form10::ALaPorte, vx::Form11::ALaPorte, Porte::ALaPorte);
+    EXPECT_EQ(stateNumber(vx::histoire::HistoireFinie), 19);
 }
 
 // A control's member is spelt as its table name, accents included; every other

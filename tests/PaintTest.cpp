@@ -79,7 +79,7 @@ TEST_F(Paint, DotsLieOverTheControlsRoundAndGoAtAFullRepaint) {
     SamplerForm f(game());
     f.show();
     const QPoint centre(toPx(f.Rect.absLeft()) + 20, toPx(f.Rect.absTop()) + 15);
-    f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000u); // blue, 15 px wide
+    f.pset(centre.x() * kTwipsPerPixel, centre.y() * kTwipsPerPixel, 15, 0x00FF0000_bgr); // blue, 15 px wide
     const QImage img = renderForm(f);
     EXPECT_EQ(img.pixelColor(centre), QColor(0, 0, 255));                // over the rectangle
     EXPECT_EQ(img.pixelColor(centre + QPoint(6, 0)), QColor(0, 0, 255)); // as wide as asked
@@ -112,7 +112,7 @@ TEST_F(Paint, ShadedLabelIsLitFromAbove) {
     f.show();
     f.Eti.setCaption({});
     f.Eti.setBorder(false);
-    f.Eti.setBackColor(0x000080FFu); // orange
+    f.Eti.setBackColor(0x000080FF_bgr); // orange
     const int x = toPx(f.Eti.absLeft()) + 5;
     const int top = toPx(f.Eti.absTop()) + 1, bottom = toPx(f.Eti.absTop() + f.Eti.Height()) - 2;
     const QImage flat = renderForm(f);
@@ -200,8 +200,8 @@ TEST_F(Paint, ACanvasKeepingNoLargeRasterDrawsTheSame) {
 TEST_F(Paint, HaloRingsDarkLettersAndStrokes) {
     SamplerForm f(game());
     f.show();
-    f.setBackColor(0x00203040u);
-    f.EtiTransparente.setForeColor(0x00000000u);
+    f.setBackColor(0x00203040_bgr);
+    f.EtiTransparente.setForeColor(0x00000000_bgr);
     const QRect text(toPx(f.EtiTransparente.absLeft()), toPx(f.EtiTransparente.absTop()),
         toPx(f.EtiTransparente.Width()), toPx(f.EtiTransparente.Height()));
     const auto lightPixels = [&](const QImage& img) {
@@ -221,8 +221,8 @@ TEST_F(Paint, HaloRingsDarkLettersAndStrokes) {
     canvas.look(f);
     EXPECT_EQ(lightPixels(plain), 0);
     EXPECT_EQ(plain.pixelColor(beside), toQColor(f.BackColor()));
-    f.EtiTransparente.setHalo(0x00E0ECF1u);
-    f.Lgn.setHalo(0x00E0ECF1u);
+    f.EtiTransparente.setHalo(0x00E0ECF1_bgr);
+    f.Lgn.setHalo(0x00E0ECF1_bgr);
     const QImage haloed = renderForm(f);
     EXPECT_GT(lightPixels(haloed), 20);
     EXPECT_GT(haloed.pixelColor(beside).lightness(), 180);
@@ -238,7 +238,7 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
     SamplerForm f(game());
     f.show();
     f.Eti.setCaption({});
-    f.Eti.setBackColor(0x000080FFu); // orange
+    f.Eti.setBackColor(0x000080FF_bgr); // orange
     f.Eti.setSkin(Skin::Raised);
     f.Rect.setSkin(Skin::Raised);
     const QColor ink(0x2b, 0x24, 0x20);
@@ -249,7 +249,7 @@ TEST_F(Paint, SkinsDrawInThePicturesInk) {
         img.pixelColor(toPx(f.Rect.absLeft()), toPx(f.Rect.absTop()) + 15), ink); // not the black border
     EXPECT_GT(img.pixelColor(x + 10, y + 3).lightness(), img.pixelColor(x + 10, y + h - 4).lightness());
     EXPECT_NEAR(img.pixelColor(x + 10, y + h / 2).hue(), QColor(0xFF, 0x80, 0x00).hue(), 4);
-    f.Eti.setBackColor(0x00FFFFFFu);
+    f.Eti.setBackColor(0x00FFFFFF_bgr);
     f.Eti.setSkin(Skin::Plate);
     img = renderForm(f);
     EXPECT_EQ(img.pixelColor(x, y + h / 2), ink);
@@ -274,7 +274,7 @@ TEST_F(Paint, SkinsDrawnAgainInPartGiveTheSamePixels) {
             SamplerForm f(game());
             f.show();
             f.Eti.setCaption({});
-            f.Eti.setBackColor(skin == Skin::Card ? 0x00FFFFFFu : 0x000080FFu);
+            f.Eti.setBackColor(skin == Skin::Card ? 0x00FFFFFF_bgr : 0x000080FF_bgr);
             f.Eti.setBorder(true);
             f.Eti.setSkin(skin);
             if (skin == Skin::Card) {

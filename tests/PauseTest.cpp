@@ -139,14 +139,14 @@ struct Play : PigsTest {
         game().Module1.ObjAllumeur = 1;
         arriveAtBrickHouse();
         d.advance(9000);
-        ASSERT_EQ(briques().Phase, 7);
+        ASSERT_EQ(briques().Phase, Form12::AttenteDynamite);
         inHand(briques(), game().window<Boite>().ImgDynamite);
         d.host().answer(MsgResult::Ok);
         d.click(briques().EtiPorte);
         inHand(briques(), game().window<Boite>().ImgAllumeur);
         d.host().answer(MsgResult::Ok);
         d.click(briques().ImgDynamite);
-        ASSERT_TRUE(advanceUntil([&] { return briques().Phase == 9; }, 5000));
+        ASSERT_TRUE(advanceUntil([&] { return briques().Phase == Form12::Explosion; }, 5000));
     }
 
     // Everything the player might do to the window: every shown control

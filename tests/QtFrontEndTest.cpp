@@ -450,7 +450,7 @@ TEST_F(QtFront, CloseBoxDuringTheHaresTalkEndsTheGame) {
     during.stop();
     EXPECT_TRUE(closed) << "the talk never paused";
     EXPECT_TRUE(game.ended());
-    EXPECT_EQ(int(meadow.EtapeLapin), 1) << "the talk went on after the close box";
+    EXPECT_EQ(meadow.EtapeLapin, Form8::BulleMonte) << "the talk went on after the close box";
     EXPECT_EQ(boxes, 0) << "the hare asked his question";
 }
 

@@ -54,10 +54,10 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
             {"an option is chosen", [&] { f.Opt2.setValue(true); }, {&f.Opt1, &f.Opt2}},
             {"a bar's thumb moves", [&] { f.Dfv.setValue(8); }, {&f.Dfv}, wideDot | thinDot},
             {"a button is pressed", [&] { f.Bouton.setPressed(true); }, {&f.Bouton}},
-            {"a dot is drawn", [&] { f.pset(900, 900, 7, 0x0000FF00u); }, {}, newDot},
+            {"a dot is drawn", [&] { f.pset(900, 900, 7, 0x0000FF00_bgr); }, {}, newDot},
             {"a label moves over a shape's edge", [&] { f.EtiTransparente.move(2200, 1400); },
                 {&f.EtiTransparente, &f.Rect, &f.Eti}},
-            {"the window's colour changes", [&] { f.setBackColor(0x00808080u); }, {}},
+            {"the window's colour changes", [&] { f.setBackColor(0x00808080_bgr); }, {}},
         };
         {
             PaintOptions o;
@@ -103,7 +103,7 @@ TEST_F(Repaint, EachSparkOfAShowerDrawsOnlyItself) {
             // Crowded over one place, over the label and its neighbours.
             const int x = 1200 + (i * 37) % 300, y = 1100 + (i * 53) % 300, width = 15 + i % 20;
             if (i == 30) f.Eti.setCaption(QStringLiteral("Boum"));
-            f.pset(x, y, width, i % 2 ? 0x000000FFu : 0x0000FFFFu);
+            f.pset(x, y, width, i % 2 ? 0x000000FF_bgr : 0x0000FFFF_bgr);
             const QRegion drawn = canvas.look(f, scale);
             const qreal reach = width * 0.7 + 3; // its glow, a pixel round it
             const QRectF own(x / 15.0 - reach, y / 15.0 - reach, 2 * reach + 1, 2 * reach + 1);

@@ -126,6 +126,8 @@ TEST_F(ShotTool, AMistakeInTheCommandsStopsWithStatusTwo) {
         {{QStringLiteral("--set"), QStringLiteral("Form1.ImgLoup.colour"), QStringLiteral("1")},
             "voraxiade-shot: no such property: Form1.ImgLoup.colour"},
         {{QStringLiteral("--flag"), QStringLiteral("Fromage=1")}, "voraxiade-shot: no such flag: Fromage"},
+        // The story has no step past its end, 19.
+        {{QStringLiteral("--flag"), QStringLiteral("Etape=20")}, "voraxiade-shot: bad value: Etape=20"},
         {{QStringLiteral("--time"), QStringLiteral("25:00:00")}, "voraxiade-shot: bad time: 25:00:00"},
         {{QStringLiteral("--stop-at-dot"), QStringLiteral("0")}, "voraxiade-shot: bad value: 0"},
         // In a script an option takes its arguments from its own line only.

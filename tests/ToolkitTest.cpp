@@ -842,12 +842,12 @@ TEST(LeadingNumber, TakesSignDigitsAndOnePointOnly) {
 
 // System colours take the classic defaults; scene colours are blue-green-red.
 TEST(Colours, ClassicValues) {
-    EXPECT_EQ(toQColor(0x000000FFu), QColor(255, 0, 0));
-    EXPECT_EQ(toQColor(0x0000C000u), QColor(0, 192, 0));
+    EXPECT_EQ(toQColor(0x000000FF_bgr), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0x0000C000_bgr), QColor(0, 192, 0));
     EXPECT_EQ(toQColor(SysColor::HighlightText), QColor(255, 255, 255));
     EXPECT_EQ(toQColor(SysColor::MenuText), QColor(0, 0, 0));
     EXPECT_EQ(toQColor(SysColor::Highlight), QColor(0, 0, 0x80));
-    EXPECT_EQ(qbColor(12), 0x0000FFu);
+    EXPECT_EQ(qbColor(12), 0x000000FF_bgr);
     EXPECT_EQ(qbColor(99), qbColor(15));
 }
 

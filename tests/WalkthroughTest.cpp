@@ -142,14 +142,14 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
         }
         const Form* before = game().activeForm();
         for (int i = 0; i < 200 && game().activeForm() == before; ++i) {
-            const int c = foret.Chemin;
+            const Form4::Route c = foret.Chemin;
             d.key(key);
             if (foret.Chemin != c) break;
         }
     };
     d.key(Key::Up, 40); // to the middle of the crossroads (Top 3800)
     walk(Key::Left);
-    EXPECT_EQ(foret.Chemin, -1);
+    EXPECT_EQ(foret.Chemin, Form4::Clairiere);
     while (foret.ImgLoup.Left() > 4800)
         d.key(Key::Left);
     d.advance(20);
@@ -169,7 +169,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
 
     // Out of the clearing by the right edge: the count starts again from 0.
     walk(Key::Right);
-    EXPECT_EQ(foret.Chemin, 0);
+    EXPECT_EQ(foret.Chemin, Form4::Depart);
     // The route of the map: right, up, up, left, down, left, up, up.
     for (int key : {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up})
         walk(key);
@@ -265,7 +265,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     d.click(paille.EtiPorte);
     ASSERT_TRUE(until([&] { return paille.EtiReglements.Visible(); }, 5000));
     d.click(paille.EtiIci);
-    while (paille.Phase == 11) {
+    while (paille.Phase == Form10::Souffle) {
         ASSERT_TRUE(
             until([&] { return paille.EtiBleu.Width() == 4415 && paille.CmdSouffler.Enabled(); }, 6000));
         d.click(paille.CmdSouffler);
@@ -273,7 +273,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     }
     d.host().answer(MsgResult::Ok);
     d.advance(20);
-    ASSERT_EQ(paille.Phase, 13);
+    ASSERT_EQ(paille.Phase, Form10::MaisonTombee);
     d.key(Key::Left, 36);
     d.click(paille.EtiDynamite);
     EXPECT_EQ(game().Module1.ObjDynamite, 1);
@@ -296,7 +296,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     };
     for (int i = 0; i < 40; ++i)
         d.key(asked());
-    ASSERT_EQ(bois.Phase, 12);
+    ASSERT_EQ(bois.Phase, Form11::MaisonTombee);
     d.key(Key::Left, 18);
     d.click(bois.EtiAllumeur);
     EXPECT_EQ(game().Module1.ObjAllumeur, 1);

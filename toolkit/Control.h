@@ -235,11 +235,11 @@ private:
     bool outlined_ = false;
     bool shaded_ = false;
     bool haloed_ = false;
-    BgrColor outlineColor_ = 0;
-    BgrColor haloColor_ = 0;
+    BgrColor outlineColor_ = ConsoleColor::Black;
+    BgrColor haloColor_ = ConsoleColor::Black;
     bool transparent_ = false;
-    BgrColor backColor_ = 0x8000000Fu;
-    BgrColor foreColor_ = 0x80000012u;
+    BgrColor backColor_ = SysColor::ButtonFace;
+    BgrColor foreColor_ = SysColor::ButtonText;
     bool border_ = false;
     Align align_ = Align::Left;
     FontSpec font_;
@@ -271,7 +271,7 @@ private:
     bool bordered_ = true;
     bool shaded_ = false;
     bool filled_ = false;
-    BgrColor fillColor_ = 0;
+    BgrColor fillColor_ = ConsoleColor::Black;
     BgrColor borderColor_ = SysColor::WindowText;
     int borderWidth_ = 1;
 };
@@ -300,7 +300,7 @@ private:
     int widthPx_;
     BgrColor color_;
     bool haloed_ = false;
-    BgrColor haloColor_ = 0;
+    BgrColor haloColor_ = ConsoleColor::Black;
 };
 
 // A frame holds other controls: they are placed relative to it and hidden with it.

@@ -1,12 +1,12 @@
 #include "Types.h"
 
 #include <algorithm>
-#include <array>
 
 namespace vx {
 
-QColor toQColor(BgrColor c) {
-    if (c & 0x80000000u) {
+QColor toQColor(BgrColor colour) {
+    const std::uint32_t c = colour.value();
+    if (colour.isSystem()) {
         switch (c & 0xFFu) {
         case 0x05:
             return QColor(255, 255, 255); // window background
@@ -32,25 +32,7 @@ QColor toQColor(BgrColor c) {
 }
 
 BgrColor qbColor(int index) {
-    static constexpr std::array<BgrColor, 16> table = {
-        0x000000,
-        0x800000,
-        0x008000,
-        0x808000,
-        0x000080,
-        0x800080,
-        0x008080,
-        0xC0C0C0,
-        0x808080,
-        0xFF0000,
-        0x00FF00,
-        0xFFFF00,
-        0x0000FF,
-        0xFF00FF,
-        0x00FFFF,
-        0xFFFFFF,
-    };
-    return table[std::size_t(std::clamp(index, 0, 15))];
+    return ConsoleColor::kAll[std::size_t(std::clamp(index, 0, 15))];
 }
 
 } // namespace vx

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <array>
+#include <compare>
 #include <cstdint>
 
 namespace vx {
@@ -15,24 +17,72 @@ constexpr int toTwips(int px) {
     return px * kTwipsPerPixel;
 }
 
-// A colour as the scenes write it: 0x00BBGGRR, or a system colour 0x800000nn.
-using BgrColor = std::uint32_t;
+// A colour as the scenes write it, &H00BBGGRR& (blue, green, red: 0x000000FF is
+// red), or a system colour &H800000nn&. A type of its own, so that no plain
+// number passes for a colour: a scene writes `0x00C0FFFF_bgr` (or
+// `BgrColor{0x00C0FFFF}`), a named console or system colour, or qbColor(n).
+class BgrColor {
+public:
+    constexpr explicit BgrColor(std::uint32_t bgr) : bgr_(bgr) {}
+    // The value as written, &H00BBGGRR& or &H800000nn&.
+    constexpr std::uint32_t value() const { return bgr_; }
+    constexpr bool isSystem() const { return (bgr_ & 0x80000000u) != 0; }
+    friend constexpr bool operator==(BgrColor, BgrColor) = default;
+    friend constexpr auto operator<=>(BgrColor, BgrColor) = default;
 
+private:
+    std::uint32_t bgr_;
+};
+
+// `0x00C0FFFF_bgr`: a colour written as the window tables give it. Anything
+// that is neither 0x00BBGGRR nor a system colour does not build.
+consteval BgrColor operator""_bgr(unsigned long long bgr) {
+    if (bgr > 0x00FFFFFFu && (bgr < 0x80000000u || bgr > 0x800000FFu))
+        throw "not a colour: 0x00BBGGRR or 0x800000nn";
+    return BgrColor(std::uint32_t(bgr));
+}
+
+// The desktop's colours, by their number; they are drawn with the classic
+// defaults whatever the player's theme (see toQColor).
 namespace SysColor {
-constexpr BgrColor WindowFrame = 0x80000006u;
-constexpr BgrColor MenuText = 0x80000007u;
-constexpr BgrColor WindowText = 0x80000008u;
-constexpr BgrColor TitleText = 0x80000009u;
-constexpr BgrColor Highlight = 0x8000000Du;
-constexpr BgrColor HighlightText = 0x8000000Eu;
-constexpr BgrColor ButtonFace = 0x8000000Fu;
+constexpr BgrColor WindowBackground = 0x80000005_bgr;
+constexpr BgrColor WindowFrame = 0x80000006_bgr;
+constexpr BgrColor MenuText = 0x80000007_bgr;
+constexpr BgrColor WindowText = 0x80000008_bgr;
+constexpr BgrColor TitleText = 0x80000009_bgr;
+constexpr BgrColor Highlight = 0x8000000D_bgr;
+constexpr BgrColor HighlightText = 0x8000000E_bgr;
+constexpr BgrColor ButtonFace = 0x8000000F_bgr;
+constexpr BgrColor ButtonText = 0x80000012_bgr;
 } // namespace SysColor
+
+// The 16 classic console colours, in their order (qbColor(n) is the n-th).
+namespace ConsoleColor {
+constexpr BgrColor Black = 0x00000000_bgr;
+constexpr BgrColor Blue = 0x00800000_bgr;
+constexpr BgrColor Green = 0x00008000_bgr;
+constexpr BgrColor Cyan = 0x00808000_bgr;
+constexpr BgrColor Red = 0x00000080_bgr;
+constexpr BgrColor Magenta = 0x00800080_bgr;
+constexpr BgrColor Brown = 0x00008080_bgr;
+constexpr BgrColor LightGray = 0x00C0C0C0_bgr;
+constexpr BgrColor Gray = 0x00808080_bgr;
+constexpr BgrColor LightBlue = 0x00FF0000_bgr;
+constexpr BgrColor LightGreen = 0x0000FF00_bgr;
+constexpr BgrColor LightCyan = 0x00FFFF00_bgr;
+constexpr BgrColor LightRed = 0x000000FF_bgr;
+constexpr BgrColor LightMagenta = 0x00FF00FF_bgr;
+constexpr BgrColor Yellow = 0x0000FFFF_bgr;
+constexpr BgrColor White = 0x00FFFFFF_bgr;
+inline constexpr std::array<BgrColor, 16> kAll = {Black, Blue, Green, Cyan, Red, Magenta, Brown, LightGray,
+    Gray, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White};
+} // namespace ConsoleColor
 
 // Turns a scene colour into a real one; system colours take fixed classic defaults
 // so the game looks the same whatever desktop theme the player runs.
 QColor toQColor(BgrColor c);
 
-// The 16 classic console colours, 0 to 15 (anything else is clamped into range).
+// The console colour of that number, 0 to 15 (anything else is clamped into range).
 BgrColor qbColor(int index);
 
 namespace Key {

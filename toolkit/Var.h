@@ -1,18 +1,39 @@
 // A variable of a window (or of the shared state) that says when it really
 // changes, as a control's properties do. Timers asleep on an idle tick wake on
 // such a change, so a tick that only moves a counter is never taken for idle.
-// It reads and writes as the plain value: `++Etape`, `Etape = 9`, `Etape == 4`;
+// It reads and writes as the plain value: `--Secondes`, `Secondes = 40`, `Secondes == 0`;
 // a Byte wraps as a byte does (the arithmetic is done in T).
+// A state is a Var of its own scoped enum: it is assigned, compared and
+// switched on by its names only (`Phase = Souffle`, `case Arrivee:`), and
+// offers no arithmetic: a state has a next step by name, not by adding one.
 #pragma once
 
 #include "Runtime.h"
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 namespace vx {
 
+// A state's number as the game stores it, and the state of a stored number:
+// the one crossing between a named state and a plain number, for the places
+// that hold or read states as numbers (the test bench setting the shared
+// variables, say). A scene never needs either: it writes the names.
+template <class E>
+requires std::is_enum_v<E>
+constexpr std::underlying_type_t<E> stateNumber(E state) {
+    return static_cast<std::underlying_type_t<E>>(state);
+}
+template <class E>
+requires std::is_enum_v<E>
+constexpr E stateFromNumber(std::underlying_type_t<E> number) {
+    return static_cast<E>(number);
+}
+
 template <class T> class Var {
+    static constexpr bool kCounts = !std::is_enum_v<T>; // a number, not a state
+
 public:
     explicit Var(Runtime& runtime, T initial = T{}) : runtime_(runtime), value_(initial) {}
     Var(const Var&) = delete;
@@ -28,16 +49,16 @@ public:
         return *this;
     }
     Var& operator=(const Var& o) { return *this = o.value_; }
-    Var& operator+=(T d) { return *this = T(value_ + d); }
-    Var& operator-=(T d) { return *this = T(value_ - d); }
-    Var& operator++() { return *this = T(value_ + 1); }
-    Var& operator--() { return *this = T(value_ - 1); }
-    T operator++(int) {
+    Var& operator+=(T d) requires kCounts { return *this = T(value_ + d); }
+    Var& operator-=(T d) requires kCounts { return *this = T(value_ - d); }
+    Var& operator++() requires kCounts { return *this = T(value_ + 1); }
+    Var& operator--() requires kCounts { return *this = T(value_ - 1); }
+    T operator++(int) requires kCounts {
         const T old = value_;
         ++*this;
         return old;
     }
-    T operator--(int) {
+    T operator--(int) requires kCounts {
         const T old = value_;
         --*this;
         return old;

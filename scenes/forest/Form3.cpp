@@ -36,7 +36,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
     CmdQuitter.setCaption(tr("QUITTER"));
-    CmdQuitter.setBackColor(0x000080FFu);
+    CmdQuitter.setBackColor(0x000080FF_bgr);
     CmdQuitter.setSkin(Skin::Plaque); // a painted button, as VÉRIFIER
     CmdQuitter.setFont({QStringLiteral("OzHandicraft BT"), 15.75, true});
     CmdQuitter.setCursor(pointing);
@@ -44,7 +44,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
         ImgCase(k).hide();
         ImgCase(k).setCursor(grab);
     }
-    EtiTexte.setBackColor(0x00FFFFFFu);
+    EtiTexte.setBackColor(0x00FFFFFF_bgr);
     EtiTexte.setBorder(true);
     EtiTexte.setSkin(Skin::Card); // the verdict on a card pinned to the board
     EtiTexte.setAlignment(Align::Center);
@@ -64,7 +64,7 @@ Form3::Form3(Game& game) : Scene(game, 3, tr("La pencarte"), 10995) {
     EtiBoutontexte.setAlignment(Align::Center);
     EtiBoutontexte.setFont({QStringLiteral("Lithograph"), 9.75, true});
     FmeCadre.setBorder(SysColor::WindowText, 4);
-    FmeCadre.setFill(0x00E0E0E0u);
+    FmeCadre.setFill(0x00E0E0E0_bgr);
 }
 
 Image& Form3::ImgCase(int k) {

@@ -35,12 +35,9 @@ public:
     MapBadge ImgMap{*this};
     Image ImgChapeau{*this, "ImgChapeau", 4920, 3840, 735, 660};
 
-    // Progress along the route, below.
-    Var<std::int32_t> Chemin{game()};
-
     // The route so far, in Chemin: named after the last exit taken on the way
     // out (right, up, up, left, down, left, up, up); 1 is never used.
-    enum : std::int32_t {
+    enum class Route : std::int32_t {
         Clairiere = -1, // in the hat's clearing: a left exit from the start
         Depart = 0,     // at the start, or thrown back to it
         Droite1 = 2,    // right
@@ -51,6 +48,10 @@ public:
         Gauche2 = 7,    // … left
         Haut3 = 8,      // … up: one more up leads out to grandmother's house
     };
+    using enum Route;
+
+    // Progress along the route, below.
+    Var<Route> Chemin{game()};
 
     void Form_KeyDown(int keyCode) override;
     void MinChapeau_Timer();

@@ -13,18 +13,19 @@
 namespace vx::chasse {
 
 // Each room's EtatDecompte.
-enum : std::uint8_t {
+enum class Minuterie : std::uint8_t {
     Compte = 0,  // counting down, one second a tick
     Ecoule = 2,  // run out: the next tick is the wolf's death
     Termine = 3, // the story is over: bedroom one's countdown never counts again
 };
+using enum Minuterie;
 
 // One tick: counting (Compte) shows the next second, or, at 0, marks the time
 // as run out and ends the tick; the tick after that (Ecoule) is the wolf's
 // death, which the room then plays out with the rest of its own list. Both
 // rooms' timers are stopped and the death's box and lost life have come when
 // this returns true.
-inline bool secondeDeChasse(Game& game, Var<std::uint8_t>& etat, Label& affichage, Timer& ici, Timer& autre) {
+inline bool secondeDeChasse(Game& game, Var<Minuterie>& etat, Label& affichage, Timer& ici, Timer& autre) {
     Module1State& m = game.Module1;
     if (etat == Compte) {
         if (m.Decompte == 0) {

@@ -11,12 +11,12 @@ namespace vx {
 
 namespace {
 // Grandmother's questions and the wolf's possible answers, by Question.
-struct Ligne {
-    int question;
+template <class Etape> struct Ligne {
+    Etape question;
     const char* texte;
     const char* reponses[3];
 };
-constexpr Ligne kInterrogatoire[] = {
+constexpr Ligne<Form6::QuestionDeMereGrand> kInterrogatoire[] = {
     {Form6::QuiEsTu, QT_TRANSLATE_NOOP("Form6", "Qui es-tu?"),
         {QT_TRANSLATE_NOOP("Form6", "La mort"), QT_TRANSLATE_NOOP("Form6", "Le chaperon rouge"),
             QT_TRANSLATE_NOOP("Form6", "Zabulontrix")}},
@@ -31,7 +31,7 @@ constexpr Ligne kInterrogatoire[] = {
             QT_TRANSLATE_NOOP("Form6", "A cause que je n'ai pas manger depuis 2 mois...")}},
 };
 // Little Red Riding Hood's rhyme and the wolf's possible replies, by Question2.
-constexpr Ligne kComptine[] = {
+constexpr Ligne<Form6::LigneDeComptine> kComptine[] = {
     {Form6::GrandNez, QT_TRANSLATE_NOOP("Form6", "Comme vous avez un grand nez, mère-grand!"),
         {QT_TRANSLATE_NOOP("Form6", "C'est pour mieux respirer, mon enfant!"),
             QT_TRANSLATE_NOOP("Form6", "C'est pour mieux me fouiller dedans, mon enfant!"),
@@ -67,24 +67,24 @@ Form6::Form6(Game& game) : Scene(game, 6, tr("Chambre #1 de mère-grand"), 10995
     EtiBonnet.setTransparent(true);
     EtiBonnet.setEnabled(false);
     EtiBonnet.setCursor(saisir);
-    FmeRectangle.setFill(0x00000000u);
-    FmeRectangle.setBorder(0x00000000u, 1);
+    FmeRectangle.setFill(0x00000000_bgr);
+    FmeRectangle.setBorder(0x00000000_bgr, 1);
     FmeRectangle.hide();
     EtiPorte.setTransparent(true);
     EtiPorte.setEnabled(false);
     EtiPorte.setCursor(ImgMain2.picture());
-    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setForeColor(0x0000FFFF_bgr);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setTransparent(true);
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the wall and the wardrobe, as the lives count
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the wall and the wardrobe, as the lives count
     EtiDécompte.hide();
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     EtiTexte.setFont({QStringLiteral("Impact"), 15.75, false});
-    EtiTemps.setForeColor(0x0000FF00u);
+    EtiTemps.setForeColor(0x0000FF00_bgr);
     EtiTemps.setFont({QStringLiteral("Arial"), 11.25, true});
     EtiTemps.setAlignment(Align::Center);
     EtiTemps.setTransparent(true);
@@ -118,7 +118,7 @@ bool Form6::curtainCloses() {
 
 void Form6::MinAnimation_Timer() {
     EtiTemps.setCaption(game().timeLong());
-    Var<std::uint8_t>& etape = game().Module1.Etape;
+    Var<histoire::Etape>& etape = game().Module1.Etape;
     // Each state reads Etape as the one before left it: several can act in one tick.
     if (etape == histoire::LoupEntre) { // the wolf walks in
         ImgLoup.setLeft(ImgLoup.Left() + 100);
@@ -313,7 +313,7 @@ void Form6::EtiPorte2_Click() {
 }
 
 void Form6::Form_KeyDown(int keyCode) {
-    const int etape = game().Module1.Etape;
+    const histoire::Etape etape = game().Module1.Etape;
     if (etape != histoire::Chasse && etape != histoire::HistoireFinie) return; // the story holds the wolf
     const int left = ImgLoup.Left();
     const bool devantLaPorte = left > 2970 && left < 4110;
@@ -363,7 +363,7 @@ void Form6::parler(const QString& texte, const QString& r1, const QString& r2, c
 }
 
 void Form6::MinQuestions_Timer() {
-    for (const Ligne& l : kInterrogatoire)
+    for (const auto& l : kInterrogatoire)
         if (Question == l.question)
             parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question != QuestionsPassees) return;
@@ -376,7 +376,7 @@ void Form6::MinQuestions_Timer() {
 }
 
 void Form6::MinQuestion2_Timer() {
-    for (const Ligne& l : kComptine)
+    for (const auto& l : kComptine)
         if (Question2 == l.question)
             parler(tr(l.texte), tr(l.reponses[0]), tr(l.reponses[1]), tr(l.reponses[2]));
     if (Question2 != ComptinePassee) return;

@@ -9,6 +9,7 @@
 // game, hidden or not), by the two conversations below and by bedroom two.
 #pragma once
 
+#include "Decompte.h"
 #include "core/Furniture.h"
 
 #include <QCoreApplication>
@@ -68,28 +69,30 @@ public:
 
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
-    // Scene variables.
-    Var<std::uint8_t> EtatDecompte{game()}; // the countdown's state, named in Decompte.h
-    Var<std::uint8_t> EtapeBulles{game()};  // the bubble's build-up, 0 to 4
-    Var<std::uint8_t> Question{game()};     // grandmother's question, below
-    Var<std::uint8_t> Question2{game()};    // the rhyme's line, below
-
     // Grandmother's questions, in Question (1 is never used).
-    enum : std::uint8_t {
+    enum class QuestionDeMereGrand : std::uint8_t {
         QuiEsTu = 0,          // "Qui es-tu?"
         TonNom = 2,           // "Qu'elle est ton nom déjà?"
         PourquoiIci = 3,      // "Pourquoi es-tu ici?"
         Pourquoi = 4,         // "Pourquoi?"
         QuestionsPassees = 5, // all answered: she may be eaten
     };
+    using enum QuestionDeMereGrand;
     // Little Red Riding Hood's rhyme, in Question2 (1 is never used).
-    enum : std::uint8_t {
+    enum class LigneDeComptine : std::uint8_t {
         GrandNez = 0,        // "Comme vous avez un grand nez, mère-grand!"
         GrandsYeux = 2,      // "… des grand yeux …"
         GrandesOreilles = 3, // "… des grandes oreilles …"
         GrandesDents = 4,    // "… de grandes dents …"
         ComptinePassee = 5,  // all answered: she may be eaten
     };
+    using enum LigneDeComptine;
+
+    // Scene variables.
+    Var<chasse::Minuterie> EtatDecompte{game()}; // the countdown's state, named in Decompte.h
+    Var<std::uint8_t> EtapeBulles{game()};       // the bubble's build-up, 0 to 4
+    Var<QuestionDeMereGrand> Question{game()};   // grandmother's question, above
+    Var<LigneDeComptine> Question2{game()};      // the rhyme's line, above
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

@@ -18,19 +18,19 @@ Form7::Form7(Game& game) : Scene(game, 7, tr("Chambre #2 de mère-grand"), 10980
     EtiChandail.setTransparent(true);
     EtiChandail.setEnabled(false);
     EtiChandail.setCursor(saisir);
-    FmeRectangle.setFill(0x00000000u);
-    FmeRectangle.setBorder(0x00000000u, 1);
+    FmeRectangle.setFill(0x00000000_bgr);
+    FmeRectangle.setBorder(0x00000000_bgr, 1);
     FmeRectangle.hide();
     ImgLoupgauche.load(assets::kWolfLeft);
     ImgLoupgauche.hide();
     ImgLoup.load(assets::kWolfRight); // its own picture, like the one facing right
     EtiPentalon.setTransparent(true);
     EtiPentalon.setCursor(saisir);
-    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setForeColor(0x0000FFFF_bgr);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setTransparent(true);
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the wall and the wardrobe, as the lives count
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the wall and the wardrobe, as the lives count
     ImgPentalon.load(QStringLiteral(":/assets/form7/trousers.svg"));
     ImgLoupdroit.load(assets::kWolfRight);
     ImgLoupdroit.hide();

@@ -5,6 +5,7 @@
 // The wardrobe's back panel carries the front door's code.
 #pragma once
 
+#include "Decompte.h"
 #include "core/Furniture.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ public:
     Image ImgChandail{*this, "ImgChandail", 2355, 6450, 1980, 1800};
 
     // Scene variable: this room's countdown's state, named in Decompte.h.
-    Var<std::uint8_t> EtatDecompte{game()};
+    Var<chasse::Minuterie> EtatDecompte{game()}; // the countdown's state, named in Decompte.h
 
     void Form_KeyDown(int keyCode) override;
     void MinVêtements_Timer();

@@ -7,12 +7,12 @@
 namespace vx {
 
 namespace {
-constexpr BgrColor kVertVif = 0x0000FF00u; // the bar
-constexpr BgrColor kJaune = 0x0000FFFFu;
-constexpr BgrColor kOrange = 0x000080FFu;
-constexpr BgrColor kRouge = 0x000000FFu;
-constexpr BgrColor kRougeFonce = 0x000000C0u; // the rules' title
-constexpr BgrColor kVertFonce = 0x00008000u;  // the block at the left edge
+constexpr BgrColor kVertVif = 0x0000FF00_bgr; // the bar
+constexpr BgrColor kJaune = 0x0000FFFF_bgr;
+constexpr BgrColor kOrange = 0x000080FF_bgr;
+constexpr BgrColor kRouge = 0x000000FF_bgr;
+constexpr BgrColor kRougeFonce = 0x000000C0_bgr; // the rules' title
+constexpr BgrColor kVertFonce = 0x00008000_bgr;  // the block at the left edge
 } // namespace
 
 Form13::Form13(Game& game) : Scene(game, 13, tr("Course contre la tortue"), 10980) {

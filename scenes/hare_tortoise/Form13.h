@@ -48,16 +48,17 @@ public:
     Line LgnDépart{*this, "LgnDépart", 1440, 7050, 1440, 4740, 3, kFenetre};
     Shape Shape1{*this, "Shape1", Shape::Kind::Rectangle, -150, 3960, 405, 3600};
 
-    // Scene variables.
-    Var<std::int16_t> Fini{game()}; // whether the race is won, below
-    Var<std::uint8_t> Elan{game()}; // 0 run-up; 1 to 4 the zone it was taken in; 5 to 14 the stride released
-    Var<std::uint8_t> Zone{game()}; // the bar's zone now: 1 to 4 while it grows, 5 to 14 while it shrinks
-
     // The race, in Fini.
-    enum : std::int16_t {
+    enum class Course : std::int16_t {
         EnCourse = 0, // not won yet
         Gagnee = -1,  // won, for good
     };
+    using enum Course;
+
+    // Scene variables.
+    Var<Course> Fini{game()};       // whether the race is won, above
+    Var<std::uint8_t> Elan{game()}; // 0 run-up; 1 to 4 the zone it was taken in; 5 to 14 the stride released
+    Var<std::uint8_t> Zone{game()}; // the bar's zone now: 1 to 4 while it grows, 5 to 14 while it shrinks
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
@@ -69,7 +70,7 @@ public:
 private:
     // The system's window-background colour (white by default): the chalk of the
     // start and finish lines.
-    static constexpr BgrColor kFenetre = 0x80000005u;
+    static constexpr BgrColor kFenetre = SysColor::WindowBackground;
 
     // The stride, in twips, that a released Elan (5 to 14) is worth.
     static int Foulee(int elan);

@@ -48,20 +48,21 @@ public:
 
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
-    // Scene variables.
-    Var<std::uint8_t> EtapeLapin{game()};   // the talk, below
-    Var<std::uint8_t> CompteBulles{game()}; // bubble build-up ticks, 0 to 4
-    Var<QString> ReponseHeures{game()};     // what was typed in the hours box
-    Var<QString> ReponseMinutes{game()};    // what was typed in the minutes box
-
     // The talk with the hare, in EtapeLapin.
-    enum : std::uint8_t {
+    enum class Conversation : std::uint8_t {
         Silence = 0,      // no talk: the wolf walks
         BulleMonte = 1,   // the bubble builds up
         DemandeHeure = 2, // the time is to be asked
         HeuresVues = 3,   // the minutes passed: the hours are checked
         Repondu = 4,      // answered rightly, for good: the wolf walks here no more
     };
+    using enum Conversation;
+
+    // Scene variables.
+    Var<Conversation> EtapeLapin{game()};   // the talk, above
+    Var<std::uint8_t> CompteBulles{game()}; // bubble build-up ticks, 0 to 4
+    Var<QString> ReponseHeures{game()};     // what was typed in the hours box
+    Var<QString> ReponseMinutes{game()};    // what was typed in the minutes box
 
     void Form_KeyDown(int keyCode) override;
     void ImgLapin_MouseMove();

@@ -21,18 +21,18 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     EtiLapin.setTransparent(true);
     EtiLapin.setForeColor(SysColor::HighlightText);
     EtiLapin.setFont({QStringLiteral("AvantGarde Md BT"), 14.25, false});
-    EtiLapin.setOutline(0x0020242Bu); // readable over the light crowns of the passing trees
-    EtiMauve.setBackColor(0x00C000C0u);
+    EtiLapin.setOutline(0x0020242B_bgr); // readable over the light crowns of the passing trees
+    EtiMauve.setBackColor(0x00C000C0_bgr);
     EtiMauve.setBorder(true);
-    EtiRouge.setBackColor(0x000000C0u);
+    EtiRouge.setBackColor(0x000000C0_bgr);
     EtiRouge.setBorder(true);
     for (Label* jauge : {&EtiMauve, &EtiRouge})
         jauge->setSkin(Skin::Groove); // the gauge cut in the ground, as the straw house's
     EtiDécompte.setTransparent(true);
-    EtiDécompte.setForeColor(0x0000FFFFu);
+    EtiDécompte.setForeColor(0x0000FFFF_bgr);
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the grass and the passing trees
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the grass and the passing trees
     EtiIci.setCaption(tr("Pour débuter, cliquer ICI !"));
     EtiIci.setTransparent(true);
     EtiIci.setForeColor(SysColor::Highlight);
@@ -51,7 +51,7 @@ Form9::Form9(Game& game) : Scene(game, 9, tr("Course contre le lièvre"), 10980)
     for (Label* regle : {&EtiReglements, &EtiTexte, &EtiIci})
         regle->setReadAloud(true);
     EtiReglements.setAlignment(Align::Center);
-    EtiReglements.setForeColor(0x000000C0u);
+    EtiReglements.setForeColor(0x000000C0_bgr);
     EtiReglements.setBackColor(SysColor::TitleText);
     EtiReglements.setBorder(true);
     EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
@@ -95,7 +95,8 @@ void Form9::MinArbre_Timer() {
 
 void Form9::MinLapin_Timer() {
     game().randomize();
-    Direction = std::uint8_t(int(game().rnd() * 8) + 1);
+    static constexpr Sens kSens[] = {Droite, Gauche, Bas, Haut, BasDroite, BasGauche, HautDroite, HautGauche};
+    Direction = kSens[int(game().rnd() * 8)];
     // Keep him near the middle of the road; a later test overrides an earlier one.
     if (ImgLapin.Left() > 6700) Direction = Gauche;
     if (ImgLapin.Left() < 3290) Direction = Droite;
@@ -104,13 +105,29 @@ void Form9::MinLapin_Timer() {
     struct Pas {
         int dx, dy;
     };
-    // By Direction; 0 is never drawn.
-    static constexpr Pas kPas[9] = {
-        {0, 0}, {500, 0}, {-500, 0}, {0, 500}, {0, -500}, {250, 250}, {-250, 250}, {250, -250}, {-250, -250}};
-    static_assert(kPas[Droite].dx > 0 && kPas[Gauche].dx < 0 && kPas[Bas].dy > 0 && kPas[Haut].dy < 0);
-    static_assert(kPas[BasDroite].dx > 0 && kPas[BasDroite].dy > 0 && kPas[HautGauche].dx < 0 &&
-                  kPas[HautGauche].dy < 0);
-    const Pas p = kPas[Direction];
+    const Pas p = [](Sens sens) -> Pas {
+        switch (sens) {
+        case Immobile:
+            break;
+        case Droite:
+            return {500, 0};
+        case Gauche:
+            return {-500, 0};
+        case Bas:
+            return {0, 500};
+        case Haut:
+            return {0, -500};
+        case BasDroite:
+            return {250, 250};
+        case BasGauche:
+            return {-250, 250};
+        case HautDroite:
+            return {250, -250};
+        case HautGauche:
+            return {-250, -250};
+        }
+        return {0, 0};
+    }(Direction);
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
 }
 

@@ -43,21 +43,16 @@ public:
     Image Img6{*this, "Img6", 8355, 6555, 2145, 1740};
     Image Img1{*this, "Img1", 585, -30, 2145, 1740};
 
-    // Scene variables.
-    Var<std::uint8_t> Temps{game()};        // seconds left, shown in EtiDécompte
-    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
-    Var<std::uint8_t> Direction{game()};    // the hare's move this tick, below
-    Var<std::uint8_t> Attrape{game()};      // 1 once the hare's energy is drained
-    Var<std::uint8_t> Poursuite{game()};    // the end of the race, below
-
     // The countdown's states, in EtatDecompte.
-    enum : std::uint8_t {
+    enum class Minuterie : std::uint8_t {
         Compte = 0, // counting down, one second a tick
         Ecoule = 2, // time is up: the hare escapes from the next tick on
     };
+    using enum Minuterie;
     // The hare's move this tick, in Direction: 500 twips straight or 250 each
     // way on a diagonal.
-    enum : std::uint8_t {
+    enum class Sens : std::uint8_t {
+        Immobile = 0, // before his first move
         Droite = 1,
         Gauche = 2,
         Bas = 3,
@@ -67,12 +62,21 @@ public:
         HautDroite = 7,
         HautGauche = 8,
     };
+    using enum Sens;
     // The end of the race, in Poursuite, played by MinLoup_Timer.
-    enum : std::uint8_t {
+    enum class FinDeCourse : std::uint8_t {
         VersLeLievre = 0, // the wolf runs up to the caught hare and eats him
         VersLaPaille = 1, // he runs on, off the top, to the straw house
         LievreSauve = 2,  // the hare escapes up the road; off the top, the race is lost
     };
+    using enum FinDeCourse;
+
+    // Scene variables.
+    Var<std::uint8_t> Temps{game()};     // seconds left, shown in EtiDécompte
+    Var<Minuterie> EtatDecompte{game()}; // the countdown, above
+    Var<Sens> Direction{game()};         // the hare's move this tick, above
+    Var<std::uint8_t> Attrape{game()};   // 1 once the hare's energy is drained
+    Var<FinDeCourse> Poursuite{game()};  // the end of the race, above
 
     void Form_Load() override;
     void EtiIci_Click();

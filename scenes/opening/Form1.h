@@ -51,14 +51,9 @@ public:
 
     SpeechBubble Bulle{FmeBulle, FmeBulle2, FmeBulle3, FmeBulle4, EtiTexte};
 
-    // Scene variables.
-    Var<std::uint8_t> CompteBulles{game()}; // bubble timer count, 0 to 4
-    Var<std::uint8_t> TortueParle{game()};  // 1: the bubble opened without the hat may be closed by a click
-    Var<std::uint8_t> EtapeTortue{game()};  // the tortoise's talk, below
-
     // The tortoise's talk, in EtapeTortue: what MinAni's next tick does. While
     // she talks (anything but Muette) the arrow keys are ignored.
-    enum : std::uint8_t {
+    enum class ParoleDeTortue : std::uint8_t {
         Muette = 0,      // she says nothing
         VuLeLievre = 1,  // "Est-ce que vous avez vu le lièvre?"
         DoitCourser = 2, // "Parce que je dois courser avec lui..."
@@ -69,6 +64,12 @@ public:
         FinBulle = 7,    // the bubble closes
         ALaCourse = 8,   // off to the race
     };
+    using enum ParoleDeTortue;
+
+    // Scene variables.
+    Var<std::uint8_t> CompteBulles{game()};  // bubble timer count, 0 to 4
+    Var<std::uint8_t> TortueParle{game()};   // 1: the bubble opened without the hat may be closed by a click
+    Var<ParoleDeTortue> EtapeTortue{game()}; // the tortoise's talk, above
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

@@ -7,7 +7,7 @@ namespace vx {
 
 Form14::Form14(Game& game) : GameWindow(game, "Form14", tr("Porte d'entrée"), 3825, 6465) {
     setBorderStyle(BorderStyle::FixedDialog);
-    setBackColor(0x00004080u);
+    setBackColor(0x00004080_bgr);
     setCursor(Cursor::custom(game.assets().load(assets::kHandOpen)));
     const Picture pointing = game.assets().load(assets::kHandPoint);
     for (VScrollBar* wheel : {&Dfv3, &Dfv2, &Dfv1}) {
@@ -17,13 +17,13 @@ Form14::Form14(Game& game) : GameWindow(game, "Form14", tr("Porte d'entrée"), 3
     EtiPoignée.setTransparent(true);
     for (Label* number : {&Eti3, &Eti2, &Eti1}) {
         number->setCaption(QStringLiteral("0"));
-        number->setBackColor(0x00FFFFFFu);
+        number->setBackColor(0x00FFFFFF_bgr);
         number->setBorder(true);
         number->setAlignment(Align::Center);
         number->setFont({QStringLiteral("Arial"), 20.25, false});
         number->setSkin(Skin::Plate); // enamel number plates in brass rims, on the door's wood
     }
-    Shape1.setFill(0x00000000u);
+    Shape1.setFill(0x00000000_bgr);
     Shape1.setShaded(true); // a black iron handle, lit as everything in the game
 }
 

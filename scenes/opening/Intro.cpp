@@ -20,7 +20,7 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiNom.setTransparent(true);
     EtiNom.setAlignment(Align::Left);
     EtiNom.setCaption(tr("Un jeu des Studios Krogmar"));
-    EtiNom.setForeColor(0x000080FFu);
+    EtiNom.setForeColor(0x000080FF_bgr);
     EtiNom.setFont({QStringLiteral("Arial"), 14.25, false});
     // The wolf walks on black: his pictures stand him on a pool of warm light.
     ImgLoupb.load(QStringLiteral(":/assets/common/wolf_intro_down.svg"));
@@ -51,32 +51,31 @@ void Intro::nouvelleLigne(const QString& texte) {
 void Intro::MinTexte_Timer() {
     MinTexte.setInterval(4000);
     game().doEvents();
-    ++EtapeTexte;
-    switch (EtapeTexte) {
-    case EcrireLigne1:
+    switch (EtapeTexte) { // each tick writes the next line
+    case Debut:
         nouvelleLigne(tr("Vous êtes un loup..."));
         EtapeTexte = Ligne1;
         MinGrosseur.start();
         break;
-    case EcrireLigne2:
+    case Ligne1:
         nouvelleLigne(tr("Vous avez faim..."));
         EtapeTexte = Ligne2;
         MinGrosseur.start();
         break;
-    case EcrireLigne3:
+    case Ligne2:
         nouvelleLigne(tr("Vous êtes prêt à n'importe quoi..."));
         EtapeTexte = Ligne3;
         break;
-    case EcrireLigne4:
+    case Ligne3:
         nouvelleLigne(tr("Alors, préparez vous à jouer à..."));
         EtapeTexte = Ligne4;
         break;
-    case EcrireTitre:
+    case Ligne4:
         nouvelleLigne(QStringLiteral("VORAXIADE"));
         MinTexte.stop();
         EtapeTexte = Titre;
         break;
-    default:
+    case Titre: // all written: the timer is stopped
         break;
     }
 }

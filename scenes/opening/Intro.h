@@ -30,32 +30,30 @@ public:
     Label EtiTexte{*this, "EtiTexte", -19065, 615, 49995, 5625};
     Image ImgLoup{*this, "ImgLoup", -2000, 2600, 1635, 2190};
 
-    Var<std::uint8_t> EtapeTexte{game()};   // the text sequence, below
-    Var<std::uint8_t> TaillePolice{game()}; // EtiTexte's size in points
-    Var<std::uint8_t> EtapeLoup{game()};    // the wolf's walk, below
-
-    // The text sequence, in EtapeTexte. MinTexte's tick moves it on by one, and
-    // an odd step writes its line and moves on to the even one after it.
-    enum : std::uint8_t {
-        Debut = 0,        // nothing written yet
-        EcrireLigne1 = 1, // "Vous êtes un loup..." is written
-        Ligne1 = 2,       // and grows
-        EcrireLigne2 = 3, // "Vous avez faim..."
-        Ligne2 = 4,       // and grows
-        EcrireLigne3 = 5, // "Vous êtes prêt à n'importe quoi..."
-        Ligne3 = 6,       // and grows while the size timer runs
-        EcrireLigne4 = 7, // "Alors, préparez vous à jouer à..."
-        Ligne4 = 8,       // and grows while the size timer runs
-        EcrireTitre = 9,  // "VORAXIADE"
-        Titre = 10,       // it grows, holds, and the wolf's house comes
+    // The text sequence, in EtapeTexte: each of MinTexte's ticks writes the next
+    // line and moves on to it (the odd numbers between go unused: a line is
+    // written within the tick that moves on to it).
+    enum class Texte : std::uint8_t {
+        Debut = 0,  // nothing written yet
+        Ligne1 = 2, // "Vous êtes un loup..." is written and grows
+        Ligne2 = 4, // "Vous avez faim...", and grows
+        Ligne3 = 6, // "Vous êtes prêt à n'importe quoi...", and grows while the size timer runs
+        Ligne4 = 8, // "Alors, préparez vous à jouer à...", and grows while the size timer runs
+        Titre = 10, // "VORAXIADE" grows, holds, and the wolf's house comes
     };
+    using enum Texte;
     // The wolf's walk across the window, in EtapeLoup.
-    enum : std::uint8_t {
+    enum class Promenade : std::uint8_t {
         VaADroite = 0, // walking right
         VaAGauche = 1, // walking back left
         Descend = 2,   // the small wolf drops through the band
         Remonte = 3,   // and climbs back out
     };
+    using enum Promenade;
+
+    Var<Texte> EtapeTexte{game()};          // the text sequence, above
+    Var<std::uint8_t> TaillePolice{game()}; // EtiTexte's size in points
+    Var<Promenade> EtapeLoup{game()};       // the wolf's walk, above
 
     void MinTexte_Timer();
     void MinGrosseur_Timer();

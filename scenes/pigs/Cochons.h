@@ -12,9 +12,10 @@
 
 namespace vx::cochons {
 
-// The door walk's phases, the same numbers in the straw and the wood house;
-// each house names them again among its own phases.
-enum : std::uint8_t {
+// The door walk's steps, the same numbers in the straw and the wood house:
+// each house takes them among its own phases (its Sequence), and the helpers
+// below write the house's own names.
+enum class Porte : std::uint8_t {
     Moquerie = 5,      // the taunt over the house
     PorteOuverte = 6,  // the door may be knocked at
     AttentePorte = 7,  // waiting for a click on the door
@@ -26,7 +27,7 @@ enum : std::uint8_t {
 // The wolf at the door: he faces it, the door takes no more clicks, and the
 // rules come half a second later (ALaPorte, played by the house itself).
 template <class Maison> void arriverALaPorte(Maison& m) {
-    m.Phase = ALaPorte;
+    m.Phase = Maison::ALaPorte;
     m.ImgLoup.setPicture(m.ImgLoupgauche.picture());
     m.EtiPorte.setEnabled(false);
     m.MinAni.setInterval(500);
@@ -34,8 +35,8 @@ template <class Maison> void arriverALaPorte(Maison& m) {
 
 // A click on the door: the wolf walks to it from wherever he stands.
 template <class Maison> void frapperALaPorte(Maison& m) {
-    if (m.ImgLoup.Left() > 6660) m.Phase = MarcheAGauche;
-    if (m.ImgLoup.Left() < 6661) m.Phase = MarcheADroite;
+    if (m.ImgLoup.Left() > 6660) m.Phase = Maison::MarcheAGauche;
+    if (m.ImgLoup.Left() < 6661) m.Phase = Maison::MarcheADroite;
 }
 
 // At the door, the house's rules, with the object slot and the map put away.
@@ -54,26 +55,26 @@ template <class Maison> void montrerLesRegles(Maison& m) {
 // the houses.
 template <class Maison> bool versLaPorte(Maison& m) {
     switch (m.Phase) {
-    case Moquerie: // the taunt over the house
+    case Maison::Moquerie: // the taunt over the house
         m.EtiTexte.show();
         m.Lgn6.show();
         m.MinAni.setInterval(2000);
-        m.Phase = PorteOuverte;
+        m.Phase = Maison::PorteOuverte;
         return true;
-    case PorteOuverte: // the door may be knocked at
+    case Maison::PorteOuverte: // the door may be knocked at
         m.EtiTexte.hide();
         m.Lgn6.hide();
         m.EtiPorte.setEnabled(true);
         m.MinAni.setInterval(50);
-        m.Phase = AttentePorte;
+        m.Phase = Maison::AttentePorte;
         return true;
-    case AttentePorte: // waiting for a click on the door
+    case Maison::AttentePorte: // waiting for a click on the door
         return true;
-    case MarcheADroite: // walking right to the door
+    case Maison::MarcheADroite: // walking right to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupdroit, 100);
         if (m.ImgLoup.Left() > 6650) arriverALaPorte(m);
         return true;
-    case MarcheAGauche: // walking left to the door
+    case Maison::MarcheAGauche: // walking left to the door
         Scene::stepWolf(m.ImgLoup, m.ImgLoupgauche, -100);
         if (m.ImgLoup.Left() < 6660) arriverALaPorte(m);
         return true;
@@ -85,8 +86,8 @@ template <class Maison> bool versLaPorte(Maison& m) {
 // Whether the wolf may walk: before the house's own game, and again once the
 // house is down (its own MaisonTombee, or any phase after it).
 template <class Maison> bool loupLibre(const Maison& m) {
-    return m.Phase == Moquerie || m.Phase == PorteOuverte || m.Phase == AttentePorte ||
-           m.Phase >= Maison::MaisonTombee;
+    return m.Phase == Maison::Moquerie || m.Phase == Maison::PorteOuverte ||
+           m.Phase == Maison::AttentePorte || m.Phase >= Maison::MaisonTombee;
 }
 
 // The wolf at the right edge: he may go on once the house is down (the house's

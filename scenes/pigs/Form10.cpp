@@ -13,9 +13,9 @@
 namespace vx {
 
 namespace {
-constexpr BgrColor kNoir = 0x00000000u;
-constexpr BgrColor kRougeFonce = 0x000000C0u;
-constexpr BgrColor kJaune = 0x0000FFFFu;
+constexpr BgrColor kNoir = 0x00000000_bgr;
+constexpr BgrColor kRougeFonce = 0x000000C0_bgr;
+constexpr BgrColor kJaune = 0x0000FFFF_bgr;
 constexpr int kForceMaison = 4500; // the strength bar when the house stands whole
 constexpr int kBarreAuRepos = 15;  // the breath bar between two sweeps
 } // namespace
@@ -25,7 +25,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     const Picture pointing = game.assets().load(assets::kHandPoint);
 
     CmdSouffler.setCaption(tr("SOUFFLER"));
-    CmdSouffler.setBackColor(0x000040C0u);
+    CmdSouffler.setBackColor(0x000040C0_bgr);
     CmdSouffler.setSkin(Skin::Plaque); // a painted button beside the gauges
     CmdSouffler.setFont({QStringLiteral("Abadi MT Condensed"), 12, true});
     CmdSouffler.setCursor(pointing);
@@ -69,10 +69,10 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setForeColor(kJaune);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the leaves, as the lives count
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the leaves, as the lives count
 
-    for (auto [barre, couleur] : {std::pair<Label*, BgrColor>{&EtiBleu, 0x00FF0000u}, {&EtiMauve, 0x00C000C0u},
-             {&EtiRouge, kRougeFonce}, {&EtiVert, 0x0000C000u}}) {
+    for (auto [barre, couleur] : {std::pair<Label*, BgrColor>{&EtiBleu, 0x00FF0000_bgr}, {&EtiMauve, 0x00C000C0_bgr},
+             {&EtiRouge, kRougeFonce}, {&EtiVert, 0x0000C000_bgr}}) {
         barre->setBackColor(couleur);
         barre->setBorder(true);
         barre->setSkin(Skin::Groove); // the gauges cut in the ground
@@ -85,7 +85,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
         titre->setTransparent(true);
         titre->setForeColor(SysColor::HighlightText);
         titre->setFont({QStringLiteral("Arial"), 14.25, false});
-        titre->setOutline(0x0020242Bu);
+        titre->setOutline(0x0020242B_bgr);
         titre->hide();
     }
 

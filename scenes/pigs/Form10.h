@@ -72,35 +72,37 @@ public:
     Image ImgMaison{*this, "ImgMaison", 2970, 345, 4740, 4635};
     Image ImgDynamite{*this, "ImgDynamite", 4590, 3870, 480, 480};
 
-    // Scene variables.
-    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence, below
-    Var<bool> SoufflePret{game()};          // a breath is armed: the bar finished a sweep
-    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
-    Var<std::uint8_t> Secondes{game()};     // seconds left, shown in EtiDécompte
-    Var<std::uint8_t> Choix{game()};        // answer of the scene's last Yes/No box
-
     // The steps of the scene's sequence, played by MinAni_Timer.
-    enum : std::uint8_t {
-        Arrivee = 0,                          // the wolf comes in from the left edge
-        Marche = 1,                           // he walks in, then the tree at the edge slides down
-        Retournement = 2,                     // the pigs turn to the wolf
-        Cri = 3,                              // "AHH !!"
-        Fuite = 4,                            // the pigs run off, the first into his house
-        Moquerie = cochons::Moquerie,         // the taunt over the house
-        PorteOuverte = cochons::PorteOuverte, // the door may be knocked at
-        AttentePorte = cochons::AttentePorte, // waiting for a click on the door
-        MarcheADroite = cochons::MarcheADroite,
-        MarcheAGauche = cochons::MarcheAGauche,
-        ALaPorte = cochons::ALaPorte, // at the door: the rules, until the game is started
-        Souffle = 11,                 // the breath game
-        Chute = 12,                   // the house falls at the next tick
-        MaisonTombee = 13,            // the house is down: nothing left to play
+    enum class Sequence : std::uint8_t {
+        Arrivee = 0,      // the wolf comes in from the left edge
+        Marche = 1,       // he walks in, then the tree at the edge slides down
+        Retournement = 2, // the pigs turn to the wolf
+        Cri = 3,          // "AHH !!"
+        Fuite = 4,        // the pigs run off, the first into his house
+        Moquerie = stateNumber(cochons::Porte::Moquerie),         // the taunt over the house
+        PorteOuverte = stateNumber(cochons::Porte::PorteOuverte), // the door may be knocked at
+        AttentePorte = stateNumber(cochons::Porte::AttentePorte), // waiting for a click on the door
+        MarcheADroite = stateNumber(cochons::Porte::MarcheADroite),
+        MarcheAGauche = stateNumber(cochons::Porte::MarcheAGauche),
+        ALaPorte = stateNumber(cochons::Porte::ALaPorte), // at the door: the rules, until the game is started
+        Souffle = 11,                                     // the breath game
+        Chute = 12,                                       // the house falls at the next tick
+        MaisonTombee = 13,                                // the house is down: nothing left to play
     };
+    using enum Sequence;
     // The countdown's states, in EtatDecompte.
-    enum : std::uint8_t {
+    enum class Minuterie : std::uint8_t {
         Compte = 0, // counting down, one second a tick
         Ecoule = 2, // run out: the next tick is the arrest
     };
+    using enum Minuterie;
+
+    // Scene variables.
+    Var<Sequence> Phase{game()};         // step of the scene's sequence, above
+    Var<bool> SoufflePret{game()};       // a breath is armed: the bar finished a sweep
+    Var<Minuterie> EtatDecompte{game()}; // the countdown, above
+    Var<std::uint8_t> Secondes{game()};  // seconds left, shown in EtiDécompte
+    Var<std::uint8_t> Choix{game()};     // answer of the scene's last Yes/No box
 
     void Form_KeyDown(int keyCode) override;
     void MinAni_Timer();

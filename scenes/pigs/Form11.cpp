@@ -13,11 +13,11 @@
 namespace vx {
 
 namespace {
-constexpr BgrColor kNoir = 0x00000000u;
-constexpr BgrColor kRougeFonce = 0x000000C0u; // a direction box not asked
-constexpr BgrColor kVert = 0x0000C000u;       // the direction asked
-constexpr BgrColor kJaune = 0x0000FFFFu;
-constexpr BgrColor kOrange = 0x000080FFu;
+constexpr BgrColor kNoir = 0x00000000_bgr;
+constexpr BgrColor kRougeFonce = 0x000000C0_bgr; // a direction box not asked
+constexpr BgrColor kVert = 0x0000C000_bgr;       // the direction asked
+constexpr BgrColor kJaune = 0x0000FFFF_bgr;
+constexpr BgrColor kOrange = 0x000080FF_bgr;
 } // namespace
 
 Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
@@ -37,11 +37,11 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiCoup.setAlignment(Align::Center);
     EtiCoup.setForeColor(kJaune);
     EtiCoup.setFont({QStringLiteral("Arial"), 36, false});
-    EtiCoup.setOutline(0x0020242Bu);
+    EtiCoup.setOutline(0x0020242B_bgr);
     for (Label* faute : {&EtiF1, &EtiF2, &EtiF5, &EtiF3, &EtiF4}) {
         faute->setContainer(&Cdr1);
         faute->setCaption(QStringLiteral("X"));
-        faute->setBackColor(0x000000FFu);
+        faute->setBackColor(0x000000FF_bgr);
         faute->setBorder(true);
         faute->setAlignment(Align::Center);
         faute->setFont({QStringLiteral("Arial"), 18, false});
@@ -92,7 +92,7 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiDécompte.setAlignment(Align::Center);
     EtiDécompte.setForeColor(kJaune);
     EtiDécompte.setFont({QStringLiteral("Abadi MT Condensed"), 36, false});
-    EtiDécompte.setOutline(0x0020242Bu); // readable over the leaves, as the lives count
+    EtiDécompte.setOutline(0x0020242B_bgr); // readable over the leaves, as the lives count
     EtiDécompte.hide();
 
     ImgLoup.load(assets::kWolfRight); // its own picture, facing right
@@ -217,7 +217,8 @@ void Form11::MinAni_Timer() {
 // --- the arrow game ----------------------------------------------------------
 
 void Form11::demanderUneDirection() {
-    Cible = std::uint8_t(std::floor(game().rnd() * 3) + 1); // Gauche, Bas or Droite
+    static constexpr Sens kDemandables[] = {Gauche, Bas, Droite};
+    Cible = kDemandables[int(std::floor(game().rnd() * 3))];
     (Cible == Gauche ? EtiGauche : Cible == Bas ? EtiBas : EtiDroite).setBackColor(kVert);
 }
 

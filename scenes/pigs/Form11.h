@@ -72,41 +72,46 @@ public:
     Image ImgAllumeur{*this, "ImgAllumeur", 4500, 4000, 480, 480};
     Image ImgLoupgauche{*this, "ImgLoupgauche", 9090, 1770, 1635, 2190};
 
-    // Scene variables.
-    Var<std::uint8_t> Phase{game()};        // step of the scene's sequence, below
-    Var<std::uint8_t> Cible{game()};        // the direction asked, below
-    Var<std::uint8_t> Restant{game()};      // right keys still needed
-    Var<std::uint8_t> EtatDecompte{game()}; // the countdown, below
-    Var<std::uint8_t> Secondes{game()};     // seconds left, shown in EtiDécompte
-    Var<std::uint8_t> Choix{game()};        // answer of the scene's last Yes/No box
-
     // The steps of the scene's sequence, played by MinAni_Timer and the keys.
-    enum : std::uint8_t {
-        Arrivee = 0,                          // the wolf comes in from the left edge
-        Marche = 1,                           // he walks in
-        Retournement = 2,                     // the two pigs turn to the wolf
-        Cri = 3,                              // "AHH !!"
-        Fuite = 4,                            // the pigs run off, the second into his house
-        Moquerie = cochons::Moquerie,         // the taunt over the house
-        PorteOuverte = cochons::PorteOuverte, // the door may be knocked at
-        AttentePorte = cochons::AttentePorte, // waiting for a click on the door
-        MarcheADroite = cochons::MarcheADroite,
-        MarcheAGauche = cochons::MarcheAGauche,
-        ALaPorte = cochons::ALaPorte, // at the door: the rules and the boards, until the game is started
-        Fleches = 11,                 // the arrow game: the keys play it
-        MaisonTombee = 12,            // the house is down: nothing left to play
+    enum class Sequence : std::uint8_t {
+        Arrivee = 0,                                      // the wolf comes in from the left edge
+        Marche = 1,                                       // he walks in
+        Retournement = 2,                                 // the two pigs turn to the wolf
+        Cri = 3,                                          // "AHH !!"
+        Fuite = 4,                                        // the pigs run off, the second into his house
+        Moquerie = stateNumber(cochons::Porte::Moquerie), // the taunt over the house
+        PorteOuverte = stateNumber(cochons::Porte::PorteOuverte), // the door may be knocked at
+        AttentePorte = stateNumber(cochons::Porte::AttentePorte), // waiting for a click on the door
+        MarcheADroite = stateNumber(cochons::Porte::MarcheADroite),
+        MarcheAGauche = stateNumber(cochons::Porte::MarcheAGauche),
+        ALaPorte = stateNumber(
+            cochons::Porte::ALaPorte), // at the door: the rules and the boards, until the game is started
+        Fleches = 11,                  // the arrow game: the keys play it
+        MaisonTombee = 12,             // the house is down: nothing left to play
     };
+    using enum Sequence;
     // The direction asked, in Cible.
-    enum : std::uint8_t {
+    enum class Sens : std::uint8_t {
+        Aucun = 0, // none asked yet
         Gauche = 1,
         Bas = 2,
         Droite = 3,
     };
+    using enum Sens;
     // The countdown's states, in EtatDecompte.
-    enum : std::uint8_t {
+    enum class Minuterie : std::uint8_t {
         Compte = 0, // counting down, one second a tick
         Ecoule = 2, // run out: the next tick is the arrest
     };
+    using enum Minuterie;
+
+    // Scene variables.
+    Var<Sequence> Phase{game()};         // step of the scene's sequence, above
+    Var<Sens> Cible{game()};             // the direction asked, above
+    Var<std::uint8_t> Restant{game()};   // right keys still needed
+    Var<Minuterie> EtatDecompte{game()}; // the countdown, above
+    Var<std::uint8_t> Secondes{game()};  // seconds left, shown in EtiDécompte
+    Var<std::uint8_t> Choix{game()};     // answer of the scene's last Yes/No box
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;

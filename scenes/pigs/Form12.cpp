@@ -29,7 +29,7 @@ Form12::Form12(Game& game) : Scene(game, 12, tr("Maison en briques"), 10995) {
     EtiTexte.setAlignment(Align::Center);
     for (Label* cri : {&EtiAH, &EtiTexte}) {
         cri->setTransparent(true);
-        cri->setForeColor(0x00000000u);
+        cri->setForeColor(0x00000000_bgr);
         cri->setFont({QStringLiteral("BernhardFashion BT"), 23.25, true});
         cri->setHalo(assets::kCreme); // thin letters over the bricks' mortar
         cri->hide();

@@ -44,18 +44,8 @@ public:
     Image ImgCochon3{*this, "ImgCochon3", 5070, 4455, 930, 1560, {.Click = [this] { ImgCochon3_Click(); }}};
     Image ImgMaison{*this, "ImgMaison", 3075, 150, 4755, 5070};
 
-    // Scene variables.
-    Var<std::uint8_t> Phase{game()}; // step of the scene's sequence, below
-    Var<std::uint8_t> Choix{game()}; // answer of the scene's last Yes/No box
-    Var<std::int16_t> PosX{game()};  // where Boom draws its dot, in twips
-    Var<std::int16_t> PosY{game()};
-    Var<std::int32_t> Couleur{game()}; // the dot's classic colour: 4, 12 or 14
-
-    // The explosion's dots: how many, their sizes and where they may fall.
-    static constexpr int kEclats = 400;
-
     // The steps of the scene's sequence, played by MinAni_Timer and the clicks.
-    enum : std::uint8_t {
+    enum class Sequence : std::uint8_t {
         Arrivee = 0,         // the wolf comes in from the left edge
         Marche = 1,          // he walks in
         Retournement = 2,    // the third pig turns to the wolf
@@ -69,6 +59,17 @@ public:
         MaisonTombee = 10,   // the house is down, the third pig where it stood
         CochonMange = 11,    // the third pig eaten: the way home is open
     };
+    using enum Sequence;
+
+    // Scene variables.
+    Var<Sequence> Phase{game()};     // step of the scene's sequence, above
+    Var<std::uint8_t> Choix{game()}; // answer of the scene's last Yes/No box
+    Var<std::int16_t> PosX{game()};  // where Boom draws its dot, in twips
+    Var<std::int16_t> PosY{game()};
+    Var<std::int32_t> Couleur{game()}; // the dot's classic colour: 4, 12 or 14
+
+    // The explosion's dots: how many, their sizes and where they may fall.
+    static constexpr int kEclats = 400;
 
     void Form_KeyDown(int keyCode) override;
     void MinAni_Timer();

@@ -17,5 +17,5 @@ inline const QString kCochon3Left = QStringLiteral(":/assets/form10/cochon3_left
 
 // The pigs' taunts and their pointers are ringed in the pictures' cream
 // (#f1ece0), so that they read over the dark roofs and the bricks.
-constexpr BgrColor kCreme = 0x00E0ECF1u;
+constexpr BgrColor kCreme = 0x00E0ECF1_bgr;
 } // namespace vx::assets

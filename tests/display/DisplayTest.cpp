@@ -21,7 +21,7 @@ struct Probe : Form {
     Probe(Runtime& r, int widthTwips, int heightTwips, BorderStyle border = BorderStyle::Scene)
         : Form(r, "Probe", QStringLiteral("Probe"), widthTwips, heightTwips) {
         setBorderStyle(border);
-        setBackColor(0x000000FFu); // red, to tell the scene from its bars
+        setBackColor(0x000000FF_bgr); // red, to tell the scene from its bars
     }
     void Form_KeyDown(int keyCode) override { keys.push_back(keyCode); }
     std::vector<int> keys;

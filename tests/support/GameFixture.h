@@ -9,9 +9,25 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <type_traits>
 #include <vector>
 
 namespace vx {
+
+// A state, or a variable, in a failed check: the number the game stores.
+template <class E>
+requires std::is_enum_v<E>
+void PrintTo(const E& state, std::ostream* os) {
+    *os << +stateNumber(state);
+}
+template <class T> void PrintTo(const Var<T>& v, std::ostream* os) {
+    ::testing::internal::UniversalPrint(v.value(), os);
+}
+// A colour as written, 0x00BBGGRR.
+inline void PrintTo(BgrColor c, std::ostream* os) {
+    *os << "0x" << QString::number(c.value(), 16).rightJustified(8, QLatin1Char('0')).toUpper().toStdString();
+}
 
 // The scenes that carry the object slot and the map badge, as the list of
 // windows says.

@@ -47,9 +47,9 @@ inline void passInterrogation(Driver& d) {
         d.click(*o);
         d.advance(10);
     }
-    for (int i = 0; i < 200 && d.game().Module1.Etape != 8; ++i)
+    for (int i = 0; i < 200 && d.game().Module1.Etape != histoire::Chasse; ++i)
         d.advance(100);
-    ASSERT_EQ(d.game().Module1.Etape, 8);
+    ASSERT_EQ(d.game().Module1.Etape, histoire::Chasse);
 }
 
 // During the hunt in bedroom one: the bonnet, then through the back door for the
@@ -82,18 +82,18 @@ inline void huntClothes(Driver& d) {
 // the rhyme; the four right replies; returns when the story is over.
 inline void answerRhyme(Driver& d) {
     Form6& f = d.game().window<Form6>();
-    for (int i = 0; i < 200 && d.game().Module1.Etape != 14; ++i)
+    for (int i = 0; i < 200 && d.game().Module1.Etape != histoire::Comptine; ++i)
         d.advance(100);
-    ASSERT_EQ(d.game().Module1.Etape, 14);
+    ASSERT_EQ(d.game().Module1.Etape, histoire::Comptine);
     d.advance(10);
     ASSERT_EQ(f.EtiTexte.Caption(), QStringLiteral("Comme vous avez un grand nez, mère-grand!"));
     for (OptionButton* o : {&f.Opt3, &f.Opt1, &f.Opt1, &f.Opt1}) {
         d.click(*o);
         d.advance(10);
     }
-    for (int i = 0; i < 400 && d.game().Module1.Etape != 19; ++i)
+    for (int i = 0; i < 400 && d.game().Module1.Etape != histoire::HistoireFinie; ++i)
         d.advance(100);
-    ASSERT_EQ(d.game().Module1.Etape, 19);
+    ASSERT_EQ(d.game().Module1.Etape, histoire::HistoireFinie);
 }
 
 } // namespace vx::grandmother

@@ -55,7 +55,7 @@ protected:
     void blowStrawHouseDown() {
         strawRules();
         d.click(paille().EtiIci);
-        while (paille().Phase == 11) {
+        while (paille().Phase == Form10::Souffle) {
             ASSERT_TRUE(advanceUntil(
                 [&] { return paille().EtiBleu.Width() == 4415 && paille().CmdSouffler.Enabled(); }, 6000));
             d.click(paille().CmdSouffler);
@@ -63,7 +63,7 @@ protected:
         }
         d.host().answer(MsgResult::Ok);
         d.advance(20);
-        ASSERT_EQ(paille().Phase, 13);
+        ASSERT_EQ(paille().Phase, Form10::MaisonTombee);
     }
 
     // Arriving at the wood house as the straw house's right edge sends the wolf there.
@@ -75,7 +75,7 @@ protected:
     }
     void woodRules() {
         d.advance(100 + 1800 + 100 + 1000 + 2000 + 27 * 100 + 1000 + 2000 - 100);
-        ASSERT_EQ(bois().Phase, 7);
+        ASSERT_EQ(bois().Phase, Form11::AttentePorte);
         d.click(bois().EtiPorte);
         ASSERT_TRUE(advanceUntil([&] { return bois().EtiReglements.Visible(); }, 5000));
     }

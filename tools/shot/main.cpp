@@ -474,13 +474,20 @@ void Bench::setFlag(const QString& assignment) {
     static const std::pair<const char*, Byte> bytes[] = {{"ObjChain", &Module1State::ObjChain},
         {"ObjChapeau", &Module1State::ObjChapeau}, {"ObjDynamite", &Module1State::ObjDynamite},
         {"ObjAllumeur", &Module1State::ObjAllumeur}, {"ChapeauMis", &Module1State::ChapeauMis},
-        {"Etape", &Module1State::Etape}, {"VetBonnet", &Module1State::VetBonnet},
-        {"VetChandail", &Module1State::VetChandail}, {"VetPentalon", &Module1State::VetPentalon},
-        {"DejaVisite", &Module1State::DejaVisite}, {"Decompte", &Module1State::Decompte}};
+        {"VetBonnet", &Module1State::VetBonnet}, {"VetChandail", &Module1State::VetChandail},
+        {"VetPentalon", &Module1State::VetPentalon}, {"DejaVisite", &Module1State::DejaVisite},
+        {"Decompte", &Module1State::Decompte}};
     for (const auto& [flag, member] : bytes) {
         if (name != QLatin1String(flag)) continue;
         if (v < 0 || v > 255) throw Usage{QStringLiteral("bad value"), assignment}; // a byte
         g.dispatch([&, member = member] { g.Module1.*member = std::uint8_t(v); });
+        return;
+    }
+    // The story's step, by the number the game stores (19: the story is over).
+    if (name == QLatin1String("Etape")) {
+        if (v < 0 || v > stateNumber(histoire::HistoireFinie))
+            throw Usage{QStringLiteral("bad value"), assignment};
+        g.dispatch([&] { g.Module1.Etape = stateFromNumber<histoire::Etape>(std::uint8_t(v)); });
         return;
     }
     throw Usage{QStringLiteral("no such flag"), name};
