@@ -70,11 +70,9 @@ constexpr int kWindowCount = int(std::size(windowlist::kNumbers));
 
 // The windows by number, named after their class: WindowNo::Form8, WindowNo::Boite.
 namespace WindowNo {
-enum : int {
-#define VORAXIADE_WINDOW_NO(number, Class, kind, slot) Class = number,
-    VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NO)
+#define VORAXIADE_WINDOW_NO(number, Class, kind, slot) inline constexpr int Class = number;
+VORAXIADE_WINDOWS(VORAXIADE_WINDOW_NO)
 #undef VORAXIADE_WINDOW_NO
-};
 } // namespace WindowNo
 
 // The game's own windows, in the list's order (made in scenes/Windows.cpp).
