@@ -21,7 +21,6 @@
 #include <cmath>
 #include <malloc.h>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace vx {
@@ -84,15 +83,22 @@ int keyCode(const QKeyEvent* e) {
 }
 
 // While a box is open, the keys the player was pressing in the scene do not
-// answer it: a key held down when it opened (until it is let go), a repeating
-// key, and any press in its first moments do nothing, and every press it
-// ignores keeps it waiting a moment longer (a player hammering on). The box is
-// read first; Return, Escape and a click answer it after that.
+// answer it: a key held down (its repeats), and any press in its first moments
+// do nothing, and every press it ignores keeps it waiting a moment longer (a
+// player hammering on). The box is read first; Return, Escape and a click
+// answer it after that.
+//
+// A held key is known by what it sends, never by a release still awaited: the
+// window system says a repeat is one (Wayland), or sends it as a release and a
+// press at the same instant, which Qt does not always flag (X11). The release
+// of a key may never reach the game at all: the Return that answers a box is
+// let go while the keyboard passes from the closed box to the next window,
+// and goes to the window manager's own. Waiting for it, a box took Return as
+// held from before it opened and let the player's next press go unanswered.
 class BoxKeyGuard : public QObject {
 public:
     BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
-        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()),
-          quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        : fe_(fe), box_(box), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -105,17 +111,16 @@ protected:
         const auto* k = static_cast<QKeyEvent*>(event);
         const std::int64_t now = fe_.nowUs();
         if (event->type() == QEvent::KeyRelease) {
-            // Let go; a press that follows at once is the window system
-            // repeating it, or the player hammering it.
-            if (!k->isAutoRepeat() && heldAtOpen_.erase(k->key()) > 0) releasedUs_[k->key()] = now;
+            // Let go, wherever the keyboard is; a press that follows at once
+            // is the window system repeating it, or the player hammering it.
+            releasedUs_[k->key()] = now;
             return false;
         }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         const auto released = releasedUs_.find(k->key());
-        const bool held =
-            k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
-            (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        const bool held = k->isAutoRepeat() ||
+                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -124,8 +129,7 @@ protected:
 private:
     QtFrontEnd& fe_;
     QWidget& box_;
-    std::set<int> heldAtOpen_;
-    std::map<int, std::int64_t> releasedUs_; // when each key held at the opening was let go
+    std::map<int, std::int64_t> releasedUs_; // when each key was last let go while the box was open
     std::int64_t quietFromUs_;
 };
 
@@ -807,15 +811,8 @@ void QtFrontEnd::toggleFullScreen() {
 }
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        // The keys held down, for a box that opens meanwhile.
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat()) keysDown_.erase(k->key());
-        return QObject::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* k = static_cast<QKeyEvent*>(event);
-    if (!k->isAutoRepeat()) keysDown_.insert(k->key());
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     const bool fullScreenKey =

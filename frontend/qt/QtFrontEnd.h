@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <set>
 #include <unordered_map>
 
 namespace vx {
@@ -105,8 +104,6 @@ public:
     // Dialogs. For this long after a box opens (and after each key the player
     // goes on pressing meanwhile), no key answers it.
     static constexpr std::int64_t kBoxSettleUs = 400'000;
-    // The keys held down now, as the application last saw them.
-    const std::set<int>& keysDown() const { return keysDown_; }
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override;
@@ -179,7 +176,6 @@ private:
     QIcon icon_;
     bool fullScreen_ = false;
     bool muted_ = false;
-    std::set<int> keysDown_;
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Speech> speech_;
     std::unique_ptr<Runtime> runtime_;
