@@ -2,7 +2,9 @@
 // the real-desktop scripts that play one scene: past the introduction, the
 // house hides and that window shows; everything after is the player's, through
 // the window system. A test aid only: the game itself starts at the beginning.
-//   voraxiade_at_window FORM      (Form8, Form10, …)
+//   voraxiade_at_window FORM [TIMER]   (Form8; Form10 MinAni)
+// TIMER, a timer of that window, is started as it shows, as the window before
+// starts it when it hands over (the pig houses' arrivals).
 #include "core/Game.h"
 #include "core/Language.h"
 #include "frontend/qt/QtFrontEnd.h"
@@ -13,8 +15,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: voraxiade_at_window FORM\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: voraxiade_at_window FORM [TIMER]\n");
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Voraxiade"));
@@ -29,8 +31,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "voraxiade_at_window: no window %s\n", argv[1]);
         return 2;
     }
+    vx::Timer* timer = nullptr;
+    if (argc == 3) {
+        vx::Control* c = to->find(QString::fromLocal8Bit(argv[2]));
+        timer = c && c->kind() == vx::ControlKind::Timer ? static_cast<vx::Timer*>(c) : nullptr;
+        if (!timer) {
+            std::fprintf(stderr, "voraxiade_at_window: no timer %s in %s\n", argv[2], argv[1]);
+            return 2;
+        }
+    }
     game.dispatch([&] {
         game.intro().EtiPasser_Click();
+        if (timer) timer->start();
         if (vx::Form* active = game.activeForm(); active && active != to) active->hide();
         to->show();
     });
