@@ -148,7 +148,11 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
         flags |= Qt::WindowMinimizeButtonHint;
         break;
     case BorderStyle::FixedDialog:
-        flags |= Qt::MSWindowsFixedSizeDialogHint;
+        // A box over the scene (the object box, the door): the window manager
+        // is asked for a dialog with a close button alone, kept above the scene
+        // it stands over and minimised with it, never lost behind it.
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                Qt::MSWindowsFixedSizeDialogHint;
         break;
     }
     setWindowFlags(flags);
@@ -560,16 +564,20 @@ void QtFrontEnd::windowShown(Form& f) {
         }
         w->windowedSize = w->size();
         w->windowedPlace = w->geometry().topLeft();
-        // The object box and the door stay above the scene they were opened
-        // from, a full-screen one included.
-        if (!fillsScreen(f)) {
-            for (auto& [other, ow] : widgets_)
-                if (ow.get() != w && ow->isVisible() && fillsScreen(*other)) {
-                    w->winId();
-                    ow->winId();
-                    w->windowHandle()->setTransientParent(ow->windowHandle());
-                    break;
-                }
+    }
+    // The object box and the door stand over the scene they are opened from
+    // (a full-screen one included), each time they come: the window manager
+    // learns it as they show.
+    if (!fillsScreen(f) && !w->isVisible()) {
+        FormWidget* scene = nullptr;
+        if (Form* active = runtime_->activeForm(); active && active != &f && fillsScreen(*active))
+            scene = widgetFor(*active);
+        for (auto& [other, ow] : widgets_)
+            if (!scene && ow.get() != w && ow->isVisible() && fillsScreen(*other)) scene = ow.get();
+        if (scene && scene->isVisible()) {
+            w->winId();
+            scene->winId();
+            w->windowHandle()->setTransientParent(scene->windowHandle());
         }
     }
     showInMode(*w);
