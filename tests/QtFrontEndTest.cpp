@@ -628,6 +628,57 @@ TEST_F(QtFront, TheNextBoxAnswersOneReturnWhenTheLastOnesReleaseWasLost) {
     EXPECT_EQ(openAfter, (std::vector<bool>{false, false, false})) << "a box took Return as still held";
 }
 
+// Full screen, a box is drawn at the scene's scale, its text and buttons as
+// much larger (the message box centred on the scene, the hare's question low
+// in it); F11 with the box open brings both back to their own size.
+TEST_F(QtFront, ABoxFollowsTheScaleOfItsScene) {
+    startAtHouse();
+    FormWidget& house = widget(game.form1());
+    const QSizeF screen = house.screen()->geometry().size();
+    const QSizeF client = game.form1().clientSizePx();
+    const qreal scale = std::min(screen.width() / client.width(), screen.height() / client.height());
+    ASSERT_GT(scale, 1.05) << "the test screen is too small to scale the scene";
+    const qreal base = QApplication::font().pointSizeF();
+    fe.toggleFullScreen();
+    settle();
+    fe.hold();
+    for (const bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        std::vector<qreal> sizes;
+        QPoint centre;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            sizes.push_back(box->font().pointSizeF());
+            centre = box->geometry().center();
+            fe.toggleFullScreen(); // F11 with the box open
+            sizes.push_back(box->font().pointSizeF());
+            fe.toggleFullScreen();
+            sizes.push_back(box->font().pointSizeF());
+            fe.heldUs += QtFrontEnd::kBoxSettleUs;
+            keyOnBox(box, Qt::Key_Escape);
+        });
+        game.dispatch([&] {
+            if (input)
+                game.inputBox(QStringLiteral("Écrivez seulement le nombre d'heure."), QStringLiteral("QUESTION"));
+            else
+                game.msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"), MsgStyle::YesNo,
+                    QStringLiteral("AVERTISSEMENT"));
+        });
+        ASSERT_EQ(sizes.size(), 3u);
+        EXPECT_NEAR(sizes[0], base * scale, 0.05) << "full screen";
+        EXPECT_NEAR(sizes[1], base, 0.05) << "back in a window";
+        EXPECT_NEAR(sizes[2], base * scale, 0.05) << "full screen again";
+        const QPointF middle = house.screen()->geometry().center();
+        EXPECT_NEAR(centre.x(), middle.x(), 2);
+        if (input)
+            EXPECT_GT(centre.y(), middle.y()) << "the question stands low in the scene";
+        else
+            EXPECT_NEAR(centre.y(), middle.y(), 2);
+    }
+    fe.toggleFullScreen();
+}
+
 // The hare's question: its box is wide enough for its title, drawn in a bold
 // face beside the title bar's buttons, and stands low over the meadow, clear of
 // the hare's bubble and its trail, which stay in sight while the player answers.
