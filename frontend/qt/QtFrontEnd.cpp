@@ -19,7 +19,6 @@
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <malloc.h>
