@@ -561,9 +561,9 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
             EXPECT_EQ(typed, QStringLiteral("5"));
         }
     }
-    // Return pressed in the scene and still held when the box opens: long after,
-    // a press of it (the window system does not always say it repeats) does
-    // nothing until it has been let go.
+    // Return held down in the scene as the box opens: the X server repeats it as
+    // a release and a press at the same instant, which Qt does not always flag
+    // as a repeat; none of them answers the box, long after it opened too.
     FormWidget& house = widget(game.window<Form1>());
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&house, &down);
@@ -573,9 +573,14 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
         ASSERT_NE(box, nullptr);
         QWidget* to = box->focusWidget() ? box->focusWidget() : box;
         fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
-        QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(to, &again);
-        openAfter.push_back(box->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(to, &up);
+            QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(to, &again);
+            openAfter.push_back(box->isVisible());
+            fe.heldUs += 40'000;
+        }
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(to, &up);
         fe.heldUs += 2 * QtFrontEnd::kBoxSettleUs;
@@ -585,7 +590,94 @@ TEST_F(QtFront, ABoxIsNotAnsweredByTheKeysHammeredAsItOpens) {
     game.dispatch([&] {
         game.msgBox(QStringLiteral("Perdu."), MsgStyle::OkOnly, QStringLiteral("Vous êtes mort..."));
     });
-    EXPECT_EQ(openAfter, (std::vector<bool>{true, false}));
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, true, true, false}));
+}
+
+// The Return that answers a box is let go while the keyboard passes from the
+// closed box to the next window: its release may reach no window of the game
+// (the window manager's own takes it). The next box, at once (the hare's second
+// question) or later, still answers the first Return pressed once it is read.
+TEST_F(QtFront, TheNextBoxAnswersOneReturnWhenTheLastOnesReleaseWasLost) {
+    startAtHouse();
+    fe.hold();
+    std::vector<bool> openAfter;
+    int boxes = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box->property("seen").toBool()) return;
+        box->setProperty("seen", true);
+        ++boxes;
+        QWidget* to = box->focusWidget() ? box->focusWidget() : box;
+        fe.heldUs += QtFrontEnd::kBoxSettleUs;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(to, &press); // its release goes elsewhere
+        openAfter.push_back(box->isVisible());
+        if (box->isVisible()) static_cast<QDialog*>(box)->reject(); // the test goes on
+    });
+    watch.start(1);
+    game.dispatch([&] {
+        game.inputBox(QStringLiteral("Écrivez seulement le nombre d'heure."), QStringLiteral("QUESTION"));
+        game.inputBox(QStringLiteral("Écrivez seulement le nombre de minutes."), QStringLiteral("QUESTION"));
+    });
+    fe.heldUs += 5'000'000;
+    game.dispatch([&] {
+        game.msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"), MsgStyle::YesNo,
+            QStringLiteral("AVERTISSEMENT"));
+    });
+    EXPECT_EQ(boxes, 3);
+    EXPECT_EQ(openAfter, (std::vector<bool>{false, false, false})) << "a box took Return as still held";
+}
+
+// Full screen, a box is drawn at the scene's scale, its text and buttons as
+// much larger (the message box centred on the scene, the hare's question low
+// in it); F11 with the box open brings both back to their own size.
+TEST_F(QtFront, ABoxFollowsTheScaleOfItsScene) {
+    startAtHouse();
+    FormWidget& house = widget(game.window<Form1>());
+    const QSizeF screen = house.screen()->geometry().size();
+    const QSizeF client = game.window<Form1>().clientSizePx();
+    const qreal scale = std::min(screen.width() / client.width(), screen.height() / client.height());
+    ASSERT_GT(scale, 1.05) << "the test screen is too small to scale the scene";
+    const qreal base = QApplication::font().pointSizeF();
+    fe.toggleFullScreen();
+    settle();
+    fe.hold();
+    for (const bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        std::vector<qreal> sizes;
+        QPoint centre;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            sizes.push_back(box->font().pointSizeF());
+            centre = box->geometry().center();
+            fe.toggleFullScreen(); // F11 with the box open
+            sizes.push_back(box->font().pointSizeF());
+            fe.toggleFullScreen();
+            sizes.push_back(box->font().pointSizeF());
+            fe.heldUs += QtFrontEnd::kBoxSettleUs;
+            keyOnBox(box, Qt::Key_Escape);
+        });
+        game.dispatch([&] {
+            if (input)
+                game.inputBox(QStringLiteral("Écrivez seulement le nombre d'heure."), QStringLiteral("QUESTION"));
+            else
+                game.msgBox(QStringLiteral("Voulez-vous vraiment aller dans la forêt?"), MsgStyle::YesNo,
+                    QStringLiteral("AVERTISSEMENT"));
+        });
+        ASSERT_EQ(sizes.size(), 3u);
+        EXPECT_NEAR(sizes[0], base * scale, 0.05) << "full screen";
+        EXPECT_NEAR(sizes[1], base, 0.05) << "back in a window";
+        EXPECT_NEAR(sizes[2], base * scale, 0.05) << "full screen again";
+        const QPointF middle = house.screen()->geometry().center();
+        EXPECT_NEAR(centre.x(), middle.x(), 2);
+        if (input)
+            EXPECT_GT(centre.y(), middle.y()) << "the question stands low in the scene";
+        else
+            EXPECT_NEAR(centre.y(), middle.y(), 2);
+    }
+    fe.toggleFullScreen();
 }
 
 // The hare's question: its box is wide enough for its title, drawn in a bold

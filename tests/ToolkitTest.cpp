@@ -655,22 +655,26 @@ TEST_F(Toolkit, DragAndDropDeliversTheSourceToTheTarget) {
     EXPECT_TRUE(s.clicks.empty());
 }
 
-// A picture with no mouse handler of its own (the wolf standing before a door)
-// takes the mouse only where it shows: through its transparent pixels the
-// click and the cursor are those of the control beneath. A picture with a
-// handler, or one that is dragged, keeps its whole rectangle, as does every
-// other kind of control; an empty picture shows nothing and takes nothing.
-TEST_F(Toolkit, APictureWithoutHandlerLetsTheMouseThroughItsTransparentPixels) {
+// A picture that does nothing with a click (the wolf standing before a door)
+// lets it through to the control beneath, where he is drawn as well as through
+// his transparent pixels, and the cursor there is that control's. One that
+// hears only the pointer's moves hears them where it shows, and still lets
+// clicks through. A picture with a click, a press or a drop of its own, or one
+// that is dragged, keeps its whole rectangle, as does every other kind of
+// control.
+TEST_F(Toolkit, APictureThatDoesNothingWithAClickLetsItThrough) {
     struct Scene : Form {
         explicit Scene(Game& g) : Form(g, "Pict", QStringLiteral("Pict"), 6000, 6000) {
             loup.load(assets::kWolfRight);
             porte.setTransparent(true);
             porte.Click = [this] { ++clicsPorte; };
+            porte.MouseMove = [this](int, int) { ++mouvementsPorte; };
             porte.setCursor(Cursor::crosshair());
         }
         Image loup{*this, "loup", 0, 0, 0, 0};
         Label porte{*this, "porte", 0, 0, 6000, 6000};
         int clicsPorte = 0;
+        int mouvementsPorte = 0;
     } s(game());
     s.show();
     const Asset* a = s.loup.picture().asset();
@@ -684,28 +688,51 @@ TEST_F(Toolkit, APictureWithoutHandlerLetsTheMouseThroughItsTransparentPixels) {
     ASSERT_GE(solid.x(), 0);
     const auto tw = [](QPoint px) { return QPoint(toTwips(px.x()) + 7, toTwips(px.y()) + 7); };
     const QPoint beside = tw(clear), on = tw(solid);
-    EXPECT_EQ(s.hitTest(beside.x(), beside.y()), &s.porte);
-    EXPECT_EQ(s.hitTest(on.x(), on.y()), &s.loup);
-    EXPECT_EQ(s.cursorAt(beside.x(), beside.y()).kind, Cursor::Kind::Crosshair);
-    EXPECT_EQ(s.cursorAt(on.x(), on.y()).kind, Cursor::Kind::Default);
-    d.clickAt(s, beside.x(), beside.y());
-    d.clickAt(s, on.x(), on.y());
-    EXPECT_EQ(s.clicsPorte, 1);
-    // Stretched to twice its size, the same pixels are twice as far.
+    for (const QPoint& p : {beside, on}) {
+        EXPECT_EQ(s.hitTest(p.x(), p.y()), &s.porte);
+        EXPECT_EQ(s.cursorAt(p.x(), p.y()).kind, Cursor::Kind::Crosshair);
+        const int moves = s.mouvementsPorte;
+        d.moveAt(s, p.x(), p.y());
+        EXPECT_EQ(s.mouvementsPorte, moves + 1);
+        d.clickAt(s, p.x(), p.y());
+    }
+    EXPECT_EQ(s.clicsPorte, 2);
+    // Hearing the pointer's moves only: they reach him where he shows, and
+    // clicks still go through; stretched, the same pixels are twice as far.
+    int mouvementsLoup = 0;
+    s.loup.MouseMove = [&](int, int) { ++mouvementsLoup; };
     s.loup.setStretch(true);
     s.loup.setGeometry(0, 0, s.loup.Width() * 2, s.loup.Height() * 2);
-    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.porte);
-    EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.loup);
-    // With a handler of its own, or dragged, it takes its whole rectangle.
-    s.loup.MouseMove = [](int, int) {};
-    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.loup);
+    const int moves = s.mouvementsPorte;
+    d.moveAt(s, on.x() * 2, on.y() * 2);
+    d.moveAt(s, beside.x() * 2, beside.y() * 2);
+    EXPECT_EQ(mouvementsLoup, 1);
+    EXPECT_EQ(s.mouvementsPorte, moves + 1);
+    d.clickAt(s, on.x() * 2, on.y() * 2);
+    EXPECT_EQ(s.clicsPorte, 3);
+    EXPECT_EQ(s.cursorAt(on.x() * 2, on.y() * 2).kind, Cursor::Kind::Crosshair);
     s.loup.MouseMove = nullptr;
-    s.loup.setDragMode(Image::DragMode::Automatic);
-    EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.loup);
-    s.loup.setDragMode(Image::DragMode::Manual);
-    // Empty, it lets everything through.
-    s.loup.setPicture(Picture());
-    EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.porte);
+    // Acting on a click, a press or a drop, or dragged: his whole rectangle.
+    struct Handler {
+        const char* what;
+        std::function<void(Image&)> give;
+    } handlers[] = {
+        {"click", [](Image& i) { i.Click = [] {}; }},
+        {"press", [](Image& i) { i.MouseDown = [](MouseButton, int, int) {}; }},
+        {"drop", [](Image& i) { i.DragDrop = [](Control&) {}; }},
+        {"dragged", [](Image& i) { i.setDragMode(Image::DragMode::Automatic); }},
+    };
+    for (const Handler& h : handlers) {
+        SCOPED_TRACE(h.what);
+        h.give(s.loup);
+        EXPECT_EQ(s.hitTest(beside.x() * 2, beside.y() * 2), &s.loup);
+        EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.loup);
+        s.loup.Click = nullptr;
+        s.loup.MouseDown = nullptr;
+        s.loup.DragDrop = nullptr;
+        s.loup.setDragMode(Image::DragMode::Manual);
+        EXPECT_EQ(s.hitTest(on.x() * 2, on.y() * 2), &s.porte);
+    }
 }
 
 // Where a picture shows is kept for as long as the picture, for the pointer's

@@ -141,15 +141,18 @@ void Image::setPicture(const Picture& p) {
 
 bool Image::hitTest(int x, int y) const {
     if (!Control::hitTest(x, y)) return false;
-    const bool handled = Click || MouseMove || MouseDown || DragDrop || dragMode_ == DragMode::Automatic;
+    if (!passesClicks()) return true;
     const Asset* a = picture_.asset();
-    if (handled) return true;
-    if (!a || Width() <= 0 || Height() <= 0) return false; // nothing shows
+    if (!MouseMove || !a || Width() <= 0 || Height() <= 0) return false; // nothing hears it here
     // The picture fills the rectangle (its own size, or stretched to it).
     const QSize px = a->size();
     const int u = int((std::int64_t(x - absLeft()) * px.width()) / Width());
     const int v = int((std::int64_t(y - absTop()) * px.height()) / Height());
     return a->showsAt(u, v);
+}
+
+bool Image::passesClicks() const {
+    return !Click && !MouseDown && !DragDrop && dragMode_ != DragMode::Automatic;
 }
 
 void Image::load(const QString& assetPath) {

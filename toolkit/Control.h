@@ -129,6 +129,9 @@ public:
     int mouseRank() const { return mouseRank_; }
     void setMouseRank(int rank) { mouseRank_ = rank; }
     virtual bool hitTest(int x, int y) const; // window coordinates in twips
+    // A control that does nothing with a click lets it through to what lies
+    // beneath (the pointer's moves may still reach it).
+    virtual bool passesClicks() const { return false; }
 
     // Events, bound at the declaration (or later, for a window's own tests).
     std::function<void()> Click;
@@ -172,11 +175,13 @@ public:
     void setStretch(bool s);
     DragMode dragMode() const { return dragMode_; }
     void setDragMode(DragMode m);
-    // A picture with no mouse handler of its own (no click, move, press or drop,
-    // and not dragged) takes the mouse only where it shows: through its
-    // transparent pixels (all of an empty one) the player reaches what lies
-    // beneath. One with a handler takes its whole rectangle.
+    // A picture that acts on a click (a click, a press or a drop of its own, or
+    // dragged) takes its whole rectangle. One that does nothing with a click
+    // (the wolf standing before a door) lets every click through to what lies
+    // beneath, and the cursor there is that control's; if it hears the
+    // pointer's moves, it hears them where it shows.
     bool hitTest(int x, int y) const override;
+    bool passesClicks() const override;
 
 private:
     Picture picture_;

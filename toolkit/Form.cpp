@@ -130,9 +130,10 @@ void Form::markDirty() {
     if (visible_) runtime_.formDirty(*this);
 }
 
-Control* Form::hitTest(int x, int y) const {
-    const auto catches = [x, y](const Control* c) {
-        return c->shownInWindow() && c->enabledInWindow() && c->takesMouse() && c->hitTest(x, y);
+Control* Form::hitTest(int x, int y, bool moving) const {
+    const auto catches = [x, y, moving](const Control* c) {
+        return c->shownInWindow() && c->enabledInWindow() && c->takesMouse() && (moving || !c->passesClicks()) &&
+               c->hitTest(x, y);
     };
     Control* ranked = nullptr;
     for (Control* c : controls_)
@@ -224,7 +225,7 @@ void Form::mouseMove(int x, int y) {
         static_cast<VScrollBar*>(pressed_)->drag(y);
         return;
     }
-    Control* c = hitTest(x, y);
+    Control* c = hitTest(x, y, true);
     if (c && c->MouseMove) c->MouseMove(x - c->absLeft(), y - c->absTop());
 }
 

@@ -72,8 +72,9 @@ public:
 
     // Model input, in window twips. Hit-testing takes the first control in creation
     // order that is shown, enabled and catches the mouse (those ranked for the
-    // mouse before all others, the highest rank first).
-    Control* hitTest(int x, int y) const;
+    // mouse before all others, the highest rank first): the control a click
+    // there reaches, or, for the pointer's moves, the one that hears them.
+    Control* hitTest(int x, int y, bool moving = false) const;
     // A press of any button raises MouseDown; only the left one clicks, drags,
     // steps a scroll bar or presses a button.
     void mousePress(int x, int y, MouseButton button = MouseButton::Left);

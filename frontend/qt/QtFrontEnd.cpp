@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QGridLayout>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +23,6 @@
 #include <cmath>
 #include <malloc.h>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace vx {
@@ -83,16 +84,35 @@ int keyCode(const QKeyEvent* e) {
     return 0;
 }
 
+// F11 and Alt+Enter (full screen), Ctrl+M (mute): the front end's own keys,
+// which act wherever the keyboard is, a box included, and never reach the game.
+enum class OwnKey { None, FullScreen, Mute };
+OwnKey ownKey(const QKeyEvent& k) {
+    const Qt::KeyboardModifiers mods = k.modifiers() & ~Qt::KeypadModifier;
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    if ((k.key() == Qt::Key_F11 && mods == Qt::NoModifier) || (enter && mods == Qt::AltModifier))
+        return OwnKey::FullScreen;
+    if (k.key() == Qt::Key_M && mods == Qt::ControlModifier) return OwnKey::Mute;
+    return OwnKey::None;
+}
+
 // While a box is open, the keys the player was pressing in the scene do not
-// answer it: a key held down when it opened (until it is let go), a repeating
-// key, and any press in its first moments do nothing, and every press it
-// ignores keeps it waiting a moment longer (a player hammering on). The box is
-// read first; Return, Escape and a click answer it after that.
+// answer it: a key held down (its repeats), and any press in its first moments
+// do nothing, and every press it ignores keeps it waiting a moment longer (a
+// player hammering on). The box is read first; Return, Escape and a click
+// answer it after that.
+//
+// A held key is known by what it sends, never by a release still awaited: the
+// window system says a repeat is one (Wayland), or sends it as a release and a
+// press at the same instant, which Qt does not always flag (X11). The release
+// of a key may never reach the game at all: the Return that answers a box is
+// let go while the keyboard passes from the closed box to the next window,
+// and goes to the window manager's own. Waiting for it, a box took Return as
+// held from before it opened and let the player's next press go unanswered.
 class BoxKeyGuard : public QObject {
 public:
     BoxKeyGuard(QtFrontEnd& fe, QWidget& box)
-        : fe_(fe), box_(box), heldAtOpen_(fe.keysDown()),
-          quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
+        : fe_(fe), box_(box), quietFromUs_(fe.nowUs() + QtFrontEnd::kBoxSettleUs) {
         qApp->installEventFilter(this);
     }
     ~BoxKeyGuard() override { qApp->removeEventFilter(this); }
@@ -105,17 +125,17 @@ protected:
         const auto* k = static_cast<QKeyEvent*>(event);
         const std::int64_t now = fe_.nowUs();
         if (event->type() == QEvent::KeyRelease) {
-            // Let go; a press that follows at once is the window system
-            // repeating it, or the player hammering it.
-            if (!k->isAutoRepeat() && heldAtOpen_.erase(k->key()) > 0) releasedUs_[k->key()] = now;
+            // Let go, wherever the keyboard is; a press that follows at once
+            // is the window system repeating it, or the player hammering it.
+            releasedUs_[k->key()] = now;
             return false;
         }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
+        if (ownKey(*k) != OwnKey::None) return false; // full screen at once, a box open or not
         const auto released = releasedUs_.find(k->key());
-        const bool held =
-            k->isAutoRepeat() || heldAtOpen_.count(k->key()) > 0 ||
-            (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+        const bool held = k->isAutoRepeat() ||
+                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -124,8 +144,7 @@ protected:
 private:
     QtFrontEnd& fe_;
     QWidget& box_;
-    std::set<int> heldAtOpen_;
-    std::map<int, std::int64_t> releasedUs_; // when each key held at the opening was let go
+    std::map<int, std::int64_t> releasedUs_; // when each key was last let go while the box was open
     std::int64_t quietFromUs_;
 };
 
@@ -144,7 +163,11 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
         flags |= Qt::WindowMinimizeButtonHint;
         break;
     case BorderStyle::FixedDialog:
-        flags |= Qt::MSWindowsFixedSizeDialogHint;
+        // A box over the scene (the object box, the door): the window manager
+        // is asked for a dialog with a close button alone, kept above the scene
+        // it stands over and minimised with it, never lost behind it.
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                Qt::MSWindowsFixedSizeDialogHint;
         break;
     }
     setWindowFlags(flags);
@@ -556,16 +579,20 @@ void QtFrontEnd::windowShown(Form& f) {
         }
         w->windowedSize = w->size();
         w->windowedPlace = w->geometry().topLeft();
-        // The object box and the door stay above the scene they were opened
-        // from, a full-screen one included.
-        if (!fillsScreen(f)) {
-            for (auto& [other, ow] : widgets_)
-                if (ow.get() != w && ow->isVisible() && fillsScreen(*other)) {
-                    w->winId();
-                    ow->winId();
-                    w->windowHandle()->setTransientParent(ow->windowHandle());
-                    break;
-                }
+    }
+    // The object box and the door stand over the scene they are opened from
+    // (a full-screen one included), each time they come: the window manager
+    // learns it as they show.
+    if (!fillsScreen(f) && !w->isVisible()) {
+        FormWidget* scene = nullptr;
+        if (Form* active = runtime_->activeForm(); active && active != &f && fillsScreen(*active))
+            scene = widgetFor(*active);
+        for (auto& [other, ow] : widgets_)
+            if (!scene && ow.get() != w && ow->isVisible() && fillsScreen(*other)) scene = ow.get();
+        if (scene && scene->isVisible()) {
+            w->winId();
+            scene->winId();
+            w->windowHandle()->setTransientParent(scene->windowHandle());
         }
     }
     showInMode(*w);
@@ -707,24 +734,28 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     box.setWindowIcon(this->icon());
     box.setWindowModality(Qt::ApplicationModal);
     const BoxKeyGuard guard(*this, box);
+    QPushButton* oui = nullptr;
+    QPushButton* ok = nullptr;
     if ((style & 7) == MsgStyle::YesNo) {
-        QPushButton* oui =
-            box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
+        oui = box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
         QPushButton* non =
             box.addButton(QCoreApplication::translate("QtFrontEnd", "Non"), QMessageBox::NoRole);
         box.setDefaultButton(oui);
         box.setEscapeButton(non);
-        box.exec();
-        return box.clickedButton() == oui ? MsgResult::Yes : MsgResult::No;
+    } else {
+        ok = box.addButton(QCoreApplication::translate("QtFrontEnd", "OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
     }
-    QPushButton* ok = box.addButton(QCoreApplication::translate("QtFrontEnd", "OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    openBox_ = {&box, static_cast<FormWidget*>(parent), box.font(), box.iconPixmap(), title, false, 1, {}};
+    fitOpenBox(false);
     box.exec();
+    openBox_ = {};
+    if (oui) return box.clickedButton() == oui ? MsgResult::Yes : MsgResult::No;
     return MsgResult::Ok;
 }
 
-void QtFrontEnd::placeInputBox(QWidget& box, const FormWidget* scene, const QString& title) {
+void QtFrontEnd::placeInputBox(QWidget& box, const QRect& scene, const QString& title) {
     // Wide enough for its title, which the window manager draws beside its
     // buttons in a bolder face than the box's own: the question is read whole.
     QFont bold = box.font();
@@ -732,18 +763,18 @@ void QtFrontEnd::placeInputBox(QWidget& box, const FormWidget* scene, const QStr
     const int titleWidth = QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + 160;
     box.adjustSize();
     box.resize(std::max(box.width(), titleWidth), box.height());
-    if (!scene) return;
+    if (scene.isEmpty()) return;
     // Low in the scene, under the characters: what they say, at the top of
     // the scene, stays in sight while the player answers.
-    const QRectF s = scene->sceneRect();
-    const QPoint bottom = scene->mapToGlobal(QPointF(s.center().x(), s.bottom()).toPoint());
+    const QRect s = scene;
+    const QPoint bottom(s.center().x(), s.bottom());
     const int margin = int(s.height() / 60);
     // Its title bar is not there yet: about this high under common window managers.
     const int titleBar = 30;
     QRect r(QPoint(0, 0), box.size() + QSize(0, titleBar));
     r.moveCenter(QPoint(bottom.x(), 0));
     r.moveBottom(bottom.y() - margin);
-    if (QScreen* screen = scene->screen()) {
+    if (QScreen* screen = QGuiApplication::screenAt(s.center())) {
         const QRect room = screen->availableGeometry();
         r.moveLeft(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())));
         r.moveTop(std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
@@ -761,10 +792,83 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     dlg.setCancelButtonText(QCoreApplication::translate("QtFrontEnd", "Annuler"));
     dlg.setWindowIcon(icon());
     dlg.setWindowModality(Qt::ApplicationModal);
-    placeInputBox(dlg, parent ? static_cast<FormWidget*>(parent) : nullptr, title);
+    openBox_ = {&dlg, static_cast<FormWidget*>(parent), dlg.font(), {}, title, true, 1, {}};
+    fitOpenBox(true);
     const BoxKeyGuard guard(*this, dlg);
-    if (dlg.exec() != QDialog::Accepted) return {};
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    openBox_ = {};
+    if (!accepted) return {};
     return dlg.textValue();
+}
+
+QRect QtFrontEnd::sceneOnScreen(const FormWidget& scene) const {
+    if (fullScreen_ && fillsScreen(scene.form()) && scene.screen()) {
+        const QRect screen = scene.screen()->geometry();
+        QRect r(QPoint(0, 0), scene.form().clientSizePx().scaled(screen.size(), Qt::KeepAspectRatio));
+        r.moveCenter(screen.center());
+        return r;
+    }
+    const QRectF s = scene.sceneRect();
+    return QRect(scene.mapToGlobal(s.topLeft().toPoint()), s.size().toSize());
+}
+
+qreal QtFrontEnd::scaleOf(const FormWidget& scene) const {
+    const qreal client = scene.form().clientSizePx().width();
+    if (fullScreen_ && fillsScreen(scene.form())) return sceneScale();
+    return client > 0 ? scene.windowedSize.width() / client : 1.0;
+}
+
+void QtFrontEnd::fitOpenBox(bool place) {
+    OpenBox& o = openBox_;
+    if (!o.box || !o.scene) return;
+    // Its text, buttons and icon as large as the scene is drawn: a box over a
+    // full-screen scene is read at the scene's size, not at the desktop's.
+    const qreal scale = scaleOf(*o.scene);
+    if (std::abs(scale - o.scale) > 1e-3) {
+        QFont f = o.font;
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * scale);
+        else
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * scale))));
+        o.box->setFont(f);
+        if (o.rooms.empty())
+            for (QLayout* l : o.box->findChildren<QLayout*>()) {
+                auto* grid = qobject_cast<QGridLayout*>(l);
+                o.rooms.push_back({l, l->contentsMargins(), grid ? grid->horizontalSpacing() : l->spacing(),
+                    grid ? grid->verticalSpacing() : l->spacing()});
+            }
+        const auto scaled = [scale](int v) { return v < 0 ? v : int(std::lround(v * scale)); };
+        for (const OpenBox::Room& r : o.rooms) {
+            if (!r.layout) continue;
+            const QMargins m = r.margins;
+            r.layout->setContentsMargins(
+                scaled(m.left()), scaled(m.top()), scaled(m.right()), scaled(m.bottom()));
+            if (auto* grid = qobject_cast<QGridLayout*>(r.layout.data())) {
+                grid->setHorizontalSpacing(scaled(r.horizontal));
+                grid->setVerticalSpacing(scaled(r.vertical));
+            } else {
+                r.layout->setSpacing(scaled(r.horizontal));
+            }
+        }
+        if (auto* mb = qobject_cast<QMessageBox*>(o.box.data()); mb && !o.icon.isNull()) {
+            const QIcon icon(o.icon);
+            mb->setIconPixmap(icon.pixmap(QSizeF(QSizeF(o.icon.deviceIndependentSize()) * scale).toSize()));
+        }
+        o.scale = scale;
+        if (QLayout* l = o.box->layout()) l->activate();
+        o.box->adjustSize();
+        place = true;
+    }
+    if (!place) return;
+    const QRect scene = sceneOnScreen(*o.scene);
+    if (o.input) {
+        placeInputBox(*o.box, scene, o.title);
+        return;
+    }
+    // Centred on the scene it is asked from.
+    QRect r(QPoint(0, 0), o.box->size());
+    r.moveCenter(scene.center());
+    o.box->move(r.topLeft());
 }
 
 void QtFrontEnd::beep() {
@@ -804,27 +908,23 @@ void QtFrontEnd::toggleFullScreen() {
         keys->activateWindow();
         keys->setFocus();
     }
+    // A box open meanwhile follows its scene: the player pressed F11 to see
+    // the game full screen, and reads the box at the scene's new size.
+    if (openBox_.box) {
+        fitOpenBox(true);
+        openBox_.box->raise();
+        openBox_.box->activateWindow();
+    }
 }
 
 bool QtFrontEnd::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        // The keys held down, for a box that opens meanwhile.
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat()) keysDown_.erase(k->key());
-        return QObject::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* k = static_cast<QKeyEvent*>(event);
-    if (!k->isAutoRepeat()) keysDown_.insert(k->key());
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    const bool fullScreenKey =
-        (k->key() == Qt::Key_F11 && mods == Qt::NoModifier) || (enter && mods == Qt::AltModifier);
-    const bool muteKey = k->key() == Qt::Key_M && mods == Qt::ControlModifier;
-    if (!fullScreenKey && !muteKey) return QObject::eventFilter(watched, event);
+    const OwnKey own = ownKey(*k);
+    if (own == OwnKey::None) return QObject::eventFilter(watched, event);
     // A held key toggles once.
     if (!k->isAutoRepeat()) {
-        if (fullScreenKey)
+        if (own == OwnKey::FullScreen)
             toggleFullScreen();
         else
             toggleMute();

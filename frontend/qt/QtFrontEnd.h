@@ -10,13 +10,19 @@
 #include "toolkit/Services.h"
 
 #include <QIcon>
+#include <QDialog>
+#include <QFont>
+#include <QLayout>
+#include <QMargins>
 #include <QObject>
+#include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 namespace vx {
 
@@ -105,8 +111,6 @@ public:
     // Dialogs. For this long after a box opens (and after each key the player
     // goes on pressing meanwhile), no key answers it.
     static constexpr std::int64_t kBoxSettleUs = 400'000;
-    // The keys held down now, as the application last saw them.
-    const std::set<int>& keysDown() const { return keysDown_; }
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override;
@@ -165,8 +169,35 @@ private:
     // The scale of a scene as drawn now: 1 in its window, its screen's in full screen.
     qreal sceneScale() const;
     void scaleWithTheScene(FormWidget& w);
-    // The input box: its size, and its place over the scene it is asked from.
-    static void placeInputBox(QWidget& box, const FormWidget* scene, const QString& title);
+    // Where the picture of a scene stands on the screen: over the whole
+    // screen's fit when full screen (even while the window system is still
+    // resizing it), else where its window shows it.
+    QRect sceneOnScreen(const FormWidget& scene) const;
+    // The scale a scene is drawn at: full screen, or fitted to a small screen.
+    qreal scaleOf(const FormWidget& scene) const;
+    // The input box: its size, and its place low over the scene it is asked from.
+    static void placeInputBox(QWidget& box, const QRect& scene, const QString& title);
+    // The box open now (a message or an input box), drawn at the scale of the
+    // scene it is asked from and centred on it (the input box low in it); again
+    // whenever that scale changes (F11 with the box open).
+    struct OpenBox {
+        QPointer<QDialog> box;
+        QPointer<FormWidget> scene;
+        QFont font;   // its own at 1x
+        QPixmap icon; // a message box's icon at 1x, if any
+        QString title;
+        bool input = false;
+        qreal scale = 1;
+        // Its layouts' margins and spacings at 1x.
+        struct Room {
+            QPointer<QLayout> layout;
+            QMargins margins;
+            int horizontal = -1, vertical = -1;
+        };
+        std::vector<Room> rooms;
+    };
+    OpenBox openBox_;
+    void fitOpenBox(bool place);
     // Arms the wake-up for the game's timers at that due time.
     void armTick(std::int64_t dueUs);
     std::int64_t startUs_ = WakeTimer::monotonicUs();
@@ -179,7 +210,6 @@ private:
     QIcon icon_;
     bool fullScreen_ = false;
     bool muted_ = false;
-    std::set<int> keysDown_;
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Speech> speech_;
     std::unique_ptr<Runtime> runtime_;

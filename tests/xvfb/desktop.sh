@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Until a command succeeds, for at most 15 s.
 until_ok() { until_ok_for 15 "$@"; }
-# The same, for at most the seconds given.
+# The same for at most that many seconds.
 until_ok_for() {
   local tries=$(($1 * 10))
   shift
@@ -33,7 +33,28 @@ export DISPLAY=":$(cat "$tmp/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Openbox names itself early in its start-up, and a window mapped before it is
+# done is never managed (a game's first window would never show): a probe
+# window, mapped again until openbox manages it, says it is done. A loaded
+# machine may take long.
+wm_manages() {
+  local probe tries=20
+  xmessage -geometry +0+0 "window manager probe" >/dev/null 2>&1 &
+  probe=$!
+  until xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id # 0x'; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || break
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null
+  wait "$probe" 2>/dev/null
+  [ "$tries" -gt 0 ]
+}
 until_ok_for 60 wm_ready || fail "no window manager"
+command -v xmessage >/dev/null || fail "no xmessage (x11-utils) to see the window manager ready"
+until_ok_for 60 wm_manages || fail "the window manager manages no window"
+no_client() { ! xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id # 0x'; }
+until_ok no_client || fail "the window manager's probe window did not go"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # A French desktop: the scripts find the game's windows by their French titles.
 export LANGUAGE=fr
