@@ -58,8 +58,8 @@ TEST_F(PigDoorsTest, TheStrawHousesDoorTakesEveryClickOverTheWolf) {
     arriveAtStrawHouse();
     ASSERT_TRUE(advanceUntil([&] { return paille().EtiPorte.Enabled(); }, 30000));
     everyPlaceBeforeTheDoor(paille(), [] {}, [&] {
-        const bool walks = paille().Phase == cochons::MarcheADroite || paille().Phase == cochons::MarcheAGauche;
-        paille().Phase = cochons::AttentePorte; // he has not set off yet: no time has passed
+        const bool walks = paille().Phase == Form10::MarcheADroite || paille().Phase == Form10::MarcheAGauche;
+        paille().Phase = Form10::AttentePorte; // he has not set off yet: no time has passed
         return walks;
     });
 }
@@ -68,8 +68,8 @@ TEST_F(PigDoorsTest, TheWoodHousesDoorTakesEveryClickOverTheWolf) {
     arriveAtWoodHouse();
     ASSERT_TRUE(advanceUntil([&] { return bois().EtiPorte.Enabled(); }, 30000));
     everyPlaceBeforeTheDoor(bois(), [] {}, [&] {
-        const bool walks = bois().Phase == cochons::MarcheADroite || bois().Phase == cochons::MarcheAGauche;
-        bois().Phase = cochons::AttentePorte;
+        const bool walks = bois().Phase == Form11::MarcheADroite || bois().Phase == Form11::MarcheAGauche;
+        bois().Phase = Form11::AttentePorte;
         return walks;
     });
 }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         }
     }
     game.dispatch([&] {
-        game.window<Intro>().EtiPasser_Click();
+        game.window<vx::Intro>().EtiPasser_Click();
         if (timer) timer->start();
         if (vx::Form* active = game.activeForm(); active && active != to) active->hide();
         to->show();

@@ -62,17 +62,19 @@ click_in() { # window id, x, y (its own pixels)
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
 # Presses a key on a box until it closes, for at most a minute: a box takes no
-# key in its first moments, so a press may come too early and a player presses
-# again.
+# key in its first moments, so a press may come too early, and a player who
+# sees the box stay presses again a moment later (a box takes a key pressed
+# again at once for one hammered, and waits on).
+not_shown() { ! shown "$1"; }
 answer_box() { # title, key
-  local tries=300 id
+  local tries=60 id
   while shown "$1"; do
     tries=$((tries - 1))
     [ "$tries" -gt 0 ] || return 1
     id=$(xdotool search --onlyvisible --name "^$1\$" | head -1) || continue
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     xdotool key "$2"
-    sleep 0.2
+    until_ok_for 1 not_shown "$1" || true
   done
 }
 to_the_house() { # past the introduction ("Passer l'intro...", 22,299 194 × 21 px)
