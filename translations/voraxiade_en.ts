@@ -33,6 +33,10 @@
         <source>Vous n&apos;avez pas manger le cochon, mais vous avez détruit la maison.  Voulez-vous passer quand même?</source>
         <translation>You haven&apos;t eaten the pig, but you did knock the house down. Do you want to go on anyway?</translation>
     </message>
+    <message>
+        <source>RÈGLEMENTS</source>
+        <translation>RULES</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -100,10 +104,6 @@
         <translation>To wear the house down, click BLOW while the blue bar is growing. The better your breath, the more the house&apos;s strength drops. Hurry, before you run out of puff...</translation>
     </message>
     <message>
-        <source>RÈGLEMENTS</source>
-        <translation>RULES</translation>
-    </message>
-    <message>
         <source>Votre souffle</source>
         <translation>Your breath</translation>
     </message>
@@ -157,10 +157,6 @@
     <message>
         <source>Pour débuter, cliquer ICI !</source>
         <translation>To start, click HERE!</translation>
-    </message>
-    <message>
-        <source>RÈGLEMENTS</source>
-        <translation>RULES</translation>
     </message>
     <message>
         <source>AHH !!</source>

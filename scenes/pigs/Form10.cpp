@@ -53,17 +53,7 @@ Form10::Form10(Game& game) : Scene(game, 10, tr("Maison en paille"), 10995) {
     EtiTexte2.setFont({QStringLiteral("Arial"), 15.75, false});
     EtiTexte2.hide();
 
-    EtiReglements.setCaption(tr("RÈGLEMENTS"));
-    // The rules are read aloud as they come up: their title, the rules, how to begin.
-    for (Label* regle : {&EtiReglements, &EtiTexte2, &EtiIci})
-        regle->setReadAloud(true);
-    EtiReglements.setAlignment(Align::Center);
-    EtiReglements.setBackColor(SysColor::TitleText);
-    EtiReglements.setForeColor(kRougeFonce);
-    EtiReglements.setBorder(true);
-    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
-    EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
-    EtiReglements.hide();
+    cochons::preparerLesRegles(*this, kRougeFonce);
 
     EtiDécompte.setTransparent(true);
     EtiDécompte.setAlignment(Align::Center);
@@ -333,19 +323,12 @@ void Form10::partirVersLaMaisonEnBois() {
 
 // --- the dynamite and the first pig ------------------------------------------
 
-bool Form10::presDeLaDynamite() const {
-    return ImgLoup.Left() > 3000 && ImgLoup.Left() < 5000;
-}
-
 void Form10::EtiDynamite_Click() {
-    if (!presDeLaDynamite()) return;
-    game().Module1.ObjDynamite = 1;
-    ImgDynamite.hide();
-    EtiDynamite.setEnabled(false);
+    cochons::prendreLObjet(ImgLoup, game().Module1.ObjDynamite, ImgDynamite, EtiDynamite);
 }
 
 void Form10::EtiDynamite_MouseMove() {
-    setHand(EtiDynamite, presDeLaDynamite());
+    setHand(EtiDynamite, cochons::presDeLObjet(ImgLoup));
 }
 
 void Form10::ImgCochon1_Click() {

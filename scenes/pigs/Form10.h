@@ -120,7 +120,6 @@ public:
 private:
     void laMaisonTombe();
     void partirVersLaMaisonEnBois();
-    bool presDeLaDynamite() const;
 };
 
 } // namespace vx

@@ -70,17 +70,7 @@ Form11::Form11(Game& game) : Scene(game, 11, tr("Maison en bois"), 10995) {
     EtiIci.setCursor(pointing);
     EtiIci.hide();
 
-    EtiReglements.setCaption(tr("RÈGLEMENTS"));
-    // The rules are read aloud as they come up: their title, the rules, how to begin.
-    for (Label* regle : {&EtiReglements, &EtiTexte2, &EtiIci})
-        regle->setReadAloud(true);
-    EtiReglements.setAlignment(Align::Center);
-    EtiReglements.setBackColor(SysColor::TitleText);
-    EtiReglements.setForeColor(kRougeFonce);
-    EtiReglements.setBorder(true);
-    EtiReglements.setSkin(Skin::Card); // the rules on a card over the scene
-    EtiReglements.setFont({QStringLiteral("Abadi MT Condensed"), 24, false});
-    EtiReglements.hide();
+    cochons::preparerLesRegles(*this, kRougeFonce);
 
     ImgDroite.load(QStringLiteral(":/assets/form11/arrow_right.svg"));
     ImgBas.load(QStringLiteral(":/assets/form11/arrow_down.svg"));
@@ -155,31 +145,8 @@ void Form11::Form_Load() {
 
 void Form11::MinAni_Timer() {
     if (cochons::versLaPorte(*this)) return;
+    if (cochons::arriver(*this, {{ImgCochon2, ImgCochon2g}, {ImgCochon3, ImgCochon3g}}, {&Lgn3, &Lgn4})) return;
     switch (Phase) {
-    case Arrivee: // the wolf comes in from the left edge
-        ImgLoup.setLeft(-3000);
-        ImgLoup.show();
-        Phase = Marche;
-        break;
-    case Marche: // he walks to 2100
-        if (ImgLoup.Left() >= 1900)
-            Phase = Retournement;
-        else
-            ImgLoup.setLeft(ImgLoup.Left() + 300);
-        break;
-    case Retournement: // the two pigs turn to the wolf
-        ImgCochon2.setPicture(ImgCochon2g.picture());
-        ImgCochon3.setPicture(ImgCochon3g.picture());
-        MinAni.setInterval(1000);
-        Phase = Cri;
-        break;
-    case Cri: // "AHH !!"
-        Lgn3.show();
-        Lgn4.show();
-        EtiAH.show();
-        MinAni.setInterval(2000);
-        Phase = Fuite;
-        break;
     case Fuite: // the second pig runs up into his house, the third off to the right
         ImgCochon2.setPicture(ImgCochon2d.picture());
         ImgCochon3.setPicture(ImgCochon3d.picture());
@@ -356,19 +323,12 @@ void Form11::marcher(int keyCode) {
 
 // --- the lighter and the second pig ------------------------------------------
 
-bool Form11::presDuBriquet() const {
-    return ImgLoup.Left() > 3000 && ImgLoup.Left() < 5000;
-}
-
 void Form11::EtiAllumeur_Click() {
-    if (!presDuBriquet()) return;
-    game().Module1.ObjAllumeur = 1;
-    ImgAllumeur.hide();
-    EtiAllumeur.setEnabled(false);
+    cochons::prendreLObjet(ImgLoup, game().Module1.ObjAllumeur, ImgAllumeur, EtiAllumeur);
 }
 
 void Form11::EtiAllumeur_MouseMove() {
-    setHand(EtiAllumeur, presDuBriquet());
+    setHand(EtiAllumeur, cochons::presDeLObjet(ImgLoup));
 }
 
 void Form11::ImgCochon2_Click() {

@@ -128,7 +128,6 @@ private:
     void demanderUneDirection();
     void recommencerLeJeu();
     void marcher(int keyCode);
-    bool presDuBriquet() const;
 };
 
 } // namespace vx

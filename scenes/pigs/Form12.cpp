@@ -1,5 +1,6 @@
 #include "Form12.h"
 
+#include "Cochons.h"
 #include "Form11.h"
 #include "PigsAssets.h"
 #include "core/Assets.h"
@@ -64,29 +65,8 @@ Form12::Form12(Game& game) : Scene(game, 12, tr("Maison en briques"), 10995) {
 // --- the scene's sequence ----------------------------------------------------
 
 void Form12::MinAni_Timer() {
+    if (cochons::arriver(*this, {{ImgCochon3, ImgCochon3g}}, {&Lgn3})) return;
     switch (Phase) {
-    case Arrivee: // the wolf comes in from the left edge
-        ImgLoup.setLeft(-3000);
-        ImgLoup.show();
-        Phase = Marche;
-        break;
-    case Marche: // he walks to 2100
-        if (ImgLoup.Left() >= 1900)
-            Phase = Retournement;
-        else
-            ImgLoup.setLeft(ImgLoup.Left() + 300);
-        break;
-    case Retournement: // the third pig turns to the wolf
-        ImgCochon3.setPicture(ImgCochon3g.picture());
-        MinAni.setInterval(1000);
-        Phase = Cri;
-        break;
-    case Cri: // "AHH !!"
-        Lgn3.show();
-        EtiAH.show();
-        MinAni.setInterval(2000);
-        Phase = Fuite;
-        break;
     case Fuite: // he runs up into his brick house
         ImgCochon3.setPicture(ImgCochon3d.picture());
         Lgn3.hide();
