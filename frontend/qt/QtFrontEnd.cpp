@@ -198,6 +198,7 @@ void FormWidget::askRepaint() {
 }
 
 void FormWidget::flush() {
+    if (ScreenReport* report = fe_.screenReport()) report->look(fe_);
     if (!isVisible()) return;
     const qreal dpr = devicePixelRatioF();
     const QRegion changed = canvas_.look(form_, dpr, sceneRect().width() / form_.clientSizePx().width());
@@ -323,7 +324,10 @@ void FormWidget::press(const QMouseEvent* e) {
     int x = 0, y = 0;
     if (!mouseAt(e, x, y)) return;
     const MouseButton button = buttonOf(e->button());
-    input([this, x, y, button] { fe_.runtime().mousePress(form_, x, y, button); });
+    input([this, x, y, button] {
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken();
+        fe_.runtime().mousePress(form_, x, y, button);
+    });
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -350,7 +354,10 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Key repeat included: a held arrow keeps walking.
-    input([this, code] { fe_.runtime().keyDown(code); });
+    input([this, code] {
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken();
+        fe_.runtime().keyDown(code);
+    });
 }
 
 void FormWidget::input(std::function<void()> handle) {
@@ -379,6 +386,8 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 
 void FormWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange)
+        if (ScreenReport* report = fe_.screenReport()) report->look(fe_);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible()) return;
     // The window system brought this window forward (a title-bar click, Alt+Tab):
     // it takes the keys and runs Activate, unless it already has them, as after a
@@ -707,6 +716,7 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     box.setWindowIcon(this->icon());
     box.setWindowModality(Qt::ApplicationModal);
     const BoxKeyGuard guard(*this, box);
+    const ReportedBox reported(*this, report_.get(), title, text);
     if ((style & 7) == MsgStyle::YesNo) {
         QPushButton* oui =
             box.addButton(QCoreApplication::translate("QtFrontEnd", "Oui"), QMessageBox::YesRole);
@@ -763,6 +773,7 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     dlg.setWindowModality(Qt::ApplicationModal);
     placeInputBox(dlg, parent ? static_cast<FormWidget*>(parent) : nullptr, title);
     const BoxKeyGuard guard(*this, dlg);
+    const ReportedBox reported(*this, report_.get(), title, prompt);
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue();
 }
