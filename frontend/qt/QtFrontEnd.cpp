@@ -325,7 +325,7 @@ void FormWidget::press(const QMouseEvent* e) {
     if (!mouseAt(e, x, y)) return;
     const MouseButton button = buttonOf(e->button());
     input([this, x, y, button] {
-        if (ScreenReport* report = fe_.screenReport()) report->inputTaken();
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);
         fe_.runtime().mousePress(form_, x, y, button);
     });
 }
@@ -355,7 +355,7 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
     }
     // Key repeat included: a held arrow keeps walking.
     input([this, code] {
-        if (ScreenReport* report = fe_.screenReport()) report->inputTaken();
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);
         fe_.runtime().keyDown(code);
     });
 }
@@ -386,8 +386,6 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 
 void FormWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange)
-        if (ScreenReport* report = fe_.screenReport()) report->look(fe_);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible()) return;
     // The window system brought this window forward (a title-bar click, Alt+Tab):
     // it takes the keys and runs Activate, unless it already has them, as after a

@@ -186,7 +186,7 @@ private:
     std::set<int> keysDown_;
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Speech> speech_;
-    std::unique_ptr<ScreenReport> report_ = ScreenReport::fromEnvironment();
+    std::unique_ptr<ScreenReport> report_ = ScreenReport::fromEnvironment(*this);
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -28,9 +28,12 @@ QString controlName(const Control& c) {
 
 // A control's text and colour as the player sees them: its caption (a label, a
 // button, a frame, an option button and whether it is chosen), a scroll bar's
-// value; a label's colour as 0xBBGGRR.
+// value; a label's colour as 0xBBGGRR, whether a picture holds one.
 QString shownText(const Control& c, QString& colour) {
     switch (c.kind()) {
+    case ControlKind::Image:
+        colour = static_cast<const Image&>(c).picture().isNull() ? QStringLiteral("empty") : QStringLiteral("picture");
+        return {};
     case ControlKind::Label: {
         const auto& l = static_cast<const Label&>(c);
         colour = QString::number(l.BackColor(), 16);
@@ -53,10 +56,44 @@ QString shownText(const Control& c, QString& colour) {
 
 } // namespace
 
-std::unique_ptr<ScreenReport> ScreenReport::fromEnvironment() {
+std::unique_ptr<ScreenReport> ScreenReport::fromEnvironment(QtFrontEnd& fe) {
     const QString path = qEnvironmentVariable("VORAXIADE_SCREEN_REPORT");
     if (path.isEmpty()) return nullptr;
-    return std::make_unique<ScreenReport>(path);
+    return std::make_unique<ScreenReport>(fe, path);
+}
+
+ScreenReport::ScreenReport(QtFrontEnd& fe, QString path) : fe_(fe), path_(std::move(path)) {
+    if (qApp) qApp->installEventFilter(this);
+}
+
+ScreenReport::~ScreenReport() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+bool ScreenReport::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // Once the window system is done with it, in one look.
+        if (watched->isWidgetType() && !lookQueued_) {
+            lookQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    lookQueued_ = false;
+                    look(fe_);
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // The file, one fact a line, tab-separated:
@@ -69,6 +106,7 @@ std::unique_ptr<ScreenReport> ScreenReport::fromEnvironment() {
 //   window FORM TITLE X Y SCALE   a shown window: its scene's top left on the screen
 //                              and its screen pixels per scene pixel
 //   control NAME ENABLED X Y W H LEFT TOP WIDTH HEIGHT COLOUR TEXT
+//                              (COLOUR: a label's, or a picture's empty or picture)
 //                              each shown control of that window: its rectangle on
 //                              the screen (pixels), then in the scene (twips)
 void ScreenReport::look(QtFrontEnd& fe) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -16,21 +17,33 @@ namespace vx {
 
 class QtFrontEnd;
 
-class ScreenReport {
+class ScreenReport : public QObject {
 public:
     // The report asked for by the environment, or none.
-    static std::unique_ptr<ScreenReport> fromEnvironment();
-    explicit ScreenReport(QString path) : path_(std::move(path)) {}
+    static std::unique_ptr<ScreenReport> fromEnvironment(QtFrontEnd& fe);
+    // Looks again whenever a window of the game moves, changes size, shows,
+    // hides or takes or loses the keyboard.
+    ScreenReport(QtFrontEnd& fe, QString path);
+    ~ScreenReport() override;
 
     // Looks at the shown windows and writes the file again if what they show changed.
     void look(QtFrontEnd& fe);
-    // A key or a mouse press the game takes (before it handles it).
-    void inputTaken() { ++inputs_; }
+    // A key or a mouse press the game takes (before it handles it, which may
+    // change nothing that shows).
+    void inputTaken(QtFrontEnd& fe) {
+        ++inputs_;
+        look(fe);
+    }
     // A box opens with that title and text, or closes.
     void boxOpened(QtFrontEnd& fe, const QString& title, const QString& text);
     void boxClosed(QtFrontEnd& fe);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QtFrontEnd& fe_;
+    bool lookQueued_ = false;
     QString path_;
     QByteArray written_; // what the file holds, but for its clock line
     std::uint64_t inputs_ = 0;
