@@ -103,8 +103,9 @@ bool ScreenReport::eventFilter(QObject* watched, QEvent* event) {
 //   focus FORM                 the game window that has the keyboard: a FORM, box, or -
 //   box N OPEN SINCE_US        boxes opened so far; whether one is open now, since when
 //   opened I TITLE TEXT        each box opened so far, in order
-//   window FORM TITLE X Y SCALE   a shown window: its scene's top left on the screen
-//                              and its screen pixels per scene pixel
+//   window FORM TITLE X Y SCALE WX WY WW WH   a shown window: its scene's top left
+//                              on the screen, its screen pixels per scene pixel, and
+//                              the window's own rectangle on the screen
 //   control NAME ENABLED X Y W H LEFT TOP WIDTH HEIGHT COLOUR TEXT
 //                              (COLOUR: a label's, or a picture's empty or picture)
 //                              each shown control of that window: its rectangle on
@@ -129,11 +130,16 @@ void ScreenReport::look(QtFrontEnd& fe) {
         const QRectF scene = w->sceneRect();
         const qreal scale = scene.width() / form->clientSizePx().width();
         const QPointF at = w->mapToGlobal(scene.topLeft());
-        out += QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\n")
+        const QPoint corner = w->mapToGlobal(QPoint(0, 0));
+        out += QStringLiteral("window\t%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\n")
                    .arg(form->name(), oneLine(w->windowTitle()))
                    .arg(at.x())
                    .arg(at.y())
-                   .arg(scale);
+                   .arg(scale)
+                   .arg(corner.x())
+                   .arg(corner.y())
+                   .arg(w->width())
+                   .arg(w->height());
         for (const Control* c : form->controls()) {
             if (c->kind() == ControlKind::Timer || !c->shownInWindow()) continue;
             const qreal px = scale / kTwipsPerPixel;

@@ -139,6 +139,7 @@ class Report:
         self.box_since = 0
         self.opened = []
         self.windows = {}  # form → (title, x, y, scale)
+        self.rects = {}  # form → the window's (x, y, width, height) on the screen
         self.controls = {}  # form → {name: Ctl}
         form = None
         for line in text.split("\n"):
@@ -159,6 +160,7 @@ class Report:
             elif tag == "window":
                 form = f[1]
                 self.windows[form] = (f[2], float(f[3]), float(f[4]), float(f[5]))
+                self.rects[form] = tuple(int(v) for v in f[6:10])
                 self.controls[form] = {}
             elif tag == "control" and form:
                 self.controls[form][f[1]] = Ctl(f[2:])
@@ -325,6 +327,7 @@ class Player:
         else:
             how, keys = "Return", ["Return"]
         count = r.boxes
+        age = (time.monotonic() * 1e6 - r.box_since) / 1e6
         xdotool("key", keys[0])
         log(f'box "{title}": {text[:60]}… answered by {how}')
         closed = lambda r: not (r.boxes == count and r.box_open)
@@ -333,7 +336,7 @@ class Player:
         except Fail:
             fault("lost-return" if keys[0] == "Return" else "lost-key",
                   f'the box "{title}" ignored the first {keys[0]} pressed after it had shown '
-                  f'{(time.monotonic() * 1e6 - r.box_since) / 1e6:.1f} s; pressing it again')
+                  f'{age:.1f} s (the box stayed open 8 s more); pressing it again')
             xdotool("key", keys[0])
             g.until(f'the box "{title}" closing at the second {keys[0]}', closed, limit=LIMIT)
         self.answered += 1
@@ -400,6 +403,8 @@ def main():
         log(f"the game ended with status 0 after {len(met)} boxes, the last \"{met[-1][0]}\"")
     except Fail as e:
         log(f"FAIL: {e}")
+        if os.environ.get("REALPLAY_KEEP_REPORT"):
+            subprocess.run(["cp", report_path, os.environ["REALPLAY_KEEP_REPORT"]])
         for f in faults:
             print(f)
         if not game.ended():
@@ -527,6 +532,27 @@ def point_of(game, spec):
     return c.centre()
 
 
+def uncover(game, form, x, y, n):
+    """The object box stays over the scenes once opened (using an object does not
+    close it): where it covers what the player is to click, he closes it by its
+    close box (Alt+F4 under the window manager)."""
+    r = game.read()
+    if form == "Boite" or "Boite" not in r.rects:
+        return
+    bx, by, bw, bh = r.rects["Boite"]
+    if not (bx - 8 <= x < bx + bw + 8 and by - 30 <= y < by + bh + 8):
+        return
+    log(f"note: before line {n} the object box covers {x},{y} in {form}: closed by its close box")
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(r.windows["Boite"][0]) + "$"],
+                         capture_output=True, text=True)
+    ids = out.stdout.split()
+    if not ids:
+        raise Fail("the object box shows in the report but not on the screen")
+    xdotool("windowactivate", "--sync", ids[0])
+    xdotool("key", "alt+F4")
+    game.until("the object box closing", lambda r: "Boite" not in r.windows)
+
+
 def act(game, player, cmd, rest, n):
     """One action of the script, through xdotool; returns what a click aimed at."""
     r = game.read()
@@ -545,6 +571,8 @@ def act(game, player, cmd, rest, n):
         return None
     if cmd == "--click":
         x, y = point_of(game, rest)
+        uncover(game, rest.split(".")[0], x, y, n)
+        r = game.read()
         before = r.inputs
         xdotool("mousemove", x, y, "click", 1)
         player.until(f"the game taking the click on {rest} (line {n})", lambda r: r.inputs > before or r.box_open)
@@ -555,6 +583,8 @@ def act(game, player, cmd, rest, n):
         form, tx, ty = rest.split()
         _title, wx, wy, scale = r.windows[form]
         x, y = wx + int(tx) / 15 * scale, wy + int(ty) / 15 * scale
+        uncover(game, form, x, y, n)
+        r = game.read()
         before = r.inputs
         xdotool("mousemove", int(x), int(y), "click", 1)
         player.until(f"the game taking the click at {rest} (line {n})", lambda r: r.inputs > before or r.box_open)
@@ -563,6 +593,8 @@ def act(game, player, cmd, rest, n):
         src, dst = rest.split()
         x0, y0 = point_of(game, src)
         x1, y1 = point_of(game, dst)
+        uncover(game, src.split(".")[0], x0, y0, n)
+        r = game.read()
         before = r.inputs
         xdotool("mousemove", x0, y0, "mousedown", 1)
         player.until(f"the game taking the press on {src} (line {n})", lambda r: r.inputs > before)
@@ -636,15 +668,16 @@ def walk_to(game, player, form, wolf, n):
     # Only a wolf standing still is walked: one still coming in walks by himself.
     at = (c.left, c.top)
     still_since = time.monotonic()
+    deadline = still_since + LIMIT
     while time.monotonic() - still_since < 0.4:
+        if time.monotonic() > deadline:
+            raise Fail(f"before line {n} the wolf never stood still in {form}")
         time.sleep(0.02)
         k = game.read().control(form, "ImgLoup")
         if k is None:
             return
         if (k.left, k.top) != at:
             at, still_since = (k.left, k.top), time.monotonic()
-        if time.monotonic() - still_since > 10:
-            break
     r = game.read()
     c = r.control(form, "ImgLoup")
     if c is None or (c.left, c.top) == wolf:
@@ -653,22 +686,29 @@ def walk_to(game, player, form, wolf, n):
     if abs(dx) > 2000 or abs(dy) > 2000:
         raise Fail(f"before line {n} the wolf stands at {c.left},{c.top} in {form}, the play has him at {wolf}")
     log(f"note: before line {n} the wolf stands at {c.left},{c.top}, the play at {wolf[0]},{wolf[1]}: walking there")
-    for _ in range(60):
+    # As a player: an arrow, and again while he does not move yet.
+    deadline = time.monotonic() + LIMIT
+    last_key = None
+    while time.monotonic() < deadline:
         r = game.read()
         c = r.control(form, "ImgLoup")
-        if c is None or r.active != form:
+        if c is None or r.active != form or r.box_open:
             return
         dx, dy = wolf[0] - c.left, wolf[1] - c.top
         if dx == 0 and dy == 0:
             return
         key = ("Right" if dx > 0 else "Left") if dx else ("Down" if dy > 0 else "Up")
+        if key == {"Right": "Left", "Left": "Right", "Down": "Up", "Up": "Down"}.get(last_key):
+            return  # one step past it: as close as his steps go
+        last_key = key
         before = (c.left, c.top)
         xdotool("key", key)
         try:
-            player.until("the wolf stepping", lambda r: (k := r.control(form, "ImgLoup")) is None or
-                         (k.left, k.top) != before, limit=3)
+            game.until("the wolf stepping", lambda r: (k := r.control(form, "ImgLoup")) is None or
+                       (k.left, k.top) != before or r.box_open, limit=1)
         except Fail:
-            return  # he cannot go on: the next step says whether that matters
+            pass
+    raise Fail(f"before line {n} the wolf would not walk from {c.left},{c.top} to {wolf} in {form}")
 
 
 # --- the trials ---------------------------------------------------------------
@@ -677,20 +717,22 @@ def walk_to(game, player, form, wolf, n):
 def hare_race(game, player, xt):
     """The hare clicked where he shows, until the wolf's energy is drained."""
     log("the hare race: clicking the hare where he is")
+    rx, ry, rw, rh = game.read().rects["Form9"]
+    uncover(game, "Form9", rx + rw // 2, ry + rh // 2, "the hare race")
     clicks = 0
     deadline = time.monotonic() + LIMIT
     while time.monotonic() < deadline:
         r = game.read()
         if r.box_open:
             raise Fail(f'a box opened during the hare race: {r.opened[-1]}')
-        if r.active != "Form9":
+        if "Form9" not in r.windows:
             break
         mauve = r.control("Form9", "EtiMauve")
         hare = r.control("Form9", "ImgLapin")
         if mauve is None or mauve.width < 50 or hare is None:
             break
         before = r.inputs
-        if clicks % 50 == 0:
+        if clicks % 200 == 0:
             t = r.control("Form9", "EtiDécompte")
             log(f"  hare at {hare.x},{hare.y} {hare.w}x{hare.h}, energy {mauve.width}, "
                 f"countdown {t.text if t else '-'}, start {'shown' if r.control('Form9', 'EtiIci') else 'gone'}")
@@ -705,6 +747,7 @@ def straw_house(game, player, xt):
     log("the straw house: a breath whenever the bar is high")
     r = game.read()
     button = r.control("Form10", "CmdSouffler")
+    uncover(game, "Form10", *button.centre(), "the straw house")
     xt.move(*button.centre())
     breaths = 0
     swept = False
