@@ -494,6 +494,8 @@ def play(game, player, xt, steps, expected, full_screen):
                 if last_click:
                     diagnose_click(game, last_click)
                 raise
+        if cmd != "--key":
+            settled(game, tform, n)
         walk_to(game, player, form, wolf, n)
 
         # The trials played on the real clock or on chance.
@@ -530,6 +532,26 @@ def point_of(game, spec):
     if c is None:
         raise Fail(f"{spec} is not shown")
     return c.centre()
+
+
+def x_corner(title):
+    """The top left of the shown window of that title on the screen, as the X server has it."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$"],
+                         capture_output=True, text=True)
+    ids = out.stdout.split()
+    if not ids:
+        return None
+    info = subprocess.run(["xwininfo", "-id", ids[0]], capture_output=True, text=True).stdout
+    x = re.search(r"Absolute upper-left X:\s+(-?\d+)", info)
+    y = re.search(r"Absolute upper-left Y:\s+(-?\d+)", info)
+    return (int(x.group(1)), int(y.group(1))) if x and y else None
+
+
+def settled(game, form, n):
+    """The window stands where the game believes it does: the window manager has
+    placed it (a click read from the report before would land beside its target)."""
+    game.until(f"the window {form} placed on the screen where the game has it (line {n})",
+               lambda r: form in r.rects and x_corner(r.windows[form][0]) == r.rects[form][:2], poll=0.05)
 
 
 def uncover(game, form, x, y, n):
