@@ -291,6 +291,7 @@ class Player:
         self.ok_boxes = 0
         self.hour_question = 0  # the hare's question: how many of its two boxes are left
         self.extra_boxes = []
+        self.expected = []  # the boxes of the test bench's play, in order
 
     # The boxes.
     def box_pending(self, r):
@@ -384,6 +385,7 @@ def main():
     xt = XTest()
     game = Game([game_path], report_path, env)
     player = Player(game, xt)
+    player.expected = boxes_expected
     try:
         play(game, player, xt, steps, expected, full_screen)
         # The closing message answered: the game ends by itself, with status 0.
@@ -736,17 +738,46 @@ def walk_to(game, player, form, wolf, n):
 # --- the trials ---------------------------------------------------------------
 
 
+def trial_box(game, player, form, n_restarts):
+    """A box opened during a trial: the play's own (the trial is over), or one the
+    play never met, a life lost on the way (the police, the hare gone, the
+    tortoise first): the player answers it and starts the trial again by its
+    "click HERE", as often as the game lets him. True when the trial goes on."""
+    r = game.read()
+    box = r.opened[player.answered]
+    if box in player.expected:
+        return False
+    if n_restarts >= 3:
+        raise Fail(f"{form}'s trial lost {n_restarts} times: {box}")
+    log(f'note: the trial of {form} lost: "{box[0]}": {box[1][:60]}…; once more')
+    player.extra_boxes.append(box)
+    player.answers.insert(0, ("number", 1))
+    player.answer_box()
+    game.until(f"{form}'s start shown again", lambda r: (c := r.control(form, "EtiIci")) is not None and c.enabled)
+    c = game.read().control(form, "EtiIci")
+    x, y = c.centre()
+    before = game.read().inputs
+    xdotool("mousemove", x, y, "click", 1)
+    game.until(f"{form}'s start clicked", lambda r: r.control(form, "EtiIci") is None)
+    return True
+
+
+
 def hare_race(game, player, xt):
     """The hare clicked where he shows, until the wolf's energy is drained."""
     log("the hare race: clicking the hare where he is")
+    restarts = 0
     rx, ry, rw, rh = game.read().rects["Form9"]
     uncover(game, "Form9", rx + rw // 2, ry + rh // 2, "the hare race")
     clicks = 0
     deadline = time.monotonic() + LIMIT
     while time.monotonic() < deadline:
         r = game.read()
-        if r.box_open:
-            raise Fail(f'a box opened during the hare race: {r.opened[-1]}')
+        if r.boxes > player.answered:
+            if trial_box(game, player, "Form9", restarts):
+                restarts += 1
+                continue
+            break
         if "Form9" not in r.windows:
             break
         mauve = r.control("Form9", "EtiMauve")
@@ -772,12 +803,16 @@ def straw_house(game, player, xt):
     uncover(game, "Form10", *button.centre(), "the straw house")
     xt.move(*button.centre())
     breaths = 0
+    restarts = 0
     swept = False
     deadline = time.monotonic() + 90
     while time.monotonic() < deadline:
         r = game.read()
         if r.boxes > player.answered:
-            break  # the house fell (or the police came): the play's box
+            if trial_box(game, player, "Form10", restarts):
+                restarts += 1
+                continue
+            break  # the house fell: the play's box
         bar = r.control("Form10", "EtiBleu")
         button = r.control("Form10", "CmdSouffler")
         if button is None or bar is None:
@@ -801,10 +836,14 @@ def wood_house(game, player, xt):
     """The arrow whose box is green, until the house is down."""
     log("the wood house: the arrows the green box asks")
     presses = 0
+    restarts = 0
     deadline = time.monotonic() + 120
     while time.monotonic() < deadline:
         r = game.read()
         if r.boxes > player.answered:
+            if trial_box(game, player, "Form11", restarts):
+                restarts += 1
+                continue
             break
         boxes = {k: r.control("Form11", n) for k, n in (("Left", "EtiGauche"), ("Down", "EtiBas"), ("Right", "EtiDroite"))}
         if any(b is None for b in boxes.values()):
@@ -824,35 +863,48 @@ def tortoise_race(game, player, xt):
     """The space bar: a run-up into the yellow, a stride out of the yellow."""
     log("the tortoise race: the space bar as the gauge passes the yellow")
     strides = 0
-    deadline = time.monotonic() + 120
-    phase = "rest"
-    last_width = 0
+    restarts = 0
+    deadline = time.monotonic() + 180
+    phase, pressed_at, top = "rest", 0.0, 0
+    last_log = 0.0
     while time.monotonic() < deadline:
         r = game.read()
         if r.boxes > player.answered:
+            if trial_box(game, player, "Form13", restarts):
+                restarts += 1
+                phase = "rest"
+                continue
             break
         bande = r.control("Form13", "EtiBande")
         if bande is None:
             break
         w = bande.width
-        if phase == "rest" and w == 0:
-            xt.key("space")
-            phase = "up"
-            last_width = 0
-        elif phase == "up" and w >= 3100:
-            xt.key("space")
-            phase = "down"
-            last_width = w
-        elif phase == "up" and w < last_width:
-            phase = "rest"  # off the scale: the gauge started over
-        elif phase == "down" and 15 < w < 800:
-            xt.key("space")
-            strides += 1
-            phase = "rest"
-        elif phase == "down" and w == 0:
-            phase = "rest"
-        if phase == "up":
-            last_width = max(last_width, w)
+        now = time.monotonic()
+        if now - last_log > 2:
+            wolf = r.control("Form13", "ImgLoup")
+            log(f"  gauge {w} ({phase}), wolf at {wolf.left if wolf else '-'}, inputs {r.inputs}")
+            last_log = now
+        if phase == "rest":
+            if w == 0:
+                xt.key("space")  # the run-up starts
+                phase, pressed_at, top = "up", now, 0
+        elif phase == "up":
+            top = max(top, w)
+            if w >= 3100:
+                xt.key("space")  # in the yellow: the stride is taken
+                phase, pressed_at = "down", now
+            elif w < top or (w == 0 and now - pressed_at > 1.0):
+                phase = "rest"  # off the scale, or the press not seen: again
+        elif phase == "down":
+            if 15 < w < 800:
+                xt.key("space")  # back in the yellow: the stride
+                strides += 1
+                phase, pressed_at = "wait", now
+            elif w == 0 and now - pressed_at > 0.1:
+                phase = "rest"
+        elif phase == "wait":
+            if w == 0 or now - pressed_at > 1.0:
+                phase = "rest"
         time.sleep(0.002)
     log(f"the tortoise race: {strides} strides")
 
