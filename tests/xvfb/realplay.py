@@ -515,11 +515,56 @@ def play(game, player, xt, steps, expected, full_screen):
             tortoise_race(game, player, xt)
         else:
             last_click = act(game, player, cmd, rest, n)
+            if cmd == "--key":
+                leave(game, player, expected, i, form, rest, n)
             i += 1
         last_action_end = time.monotonic()
-    # The last box (the closing message) once it opens.
-    player.until("the closing message", lambda r: r.boxes > player.answered and r.box_open, limit=LIMIT)
-    player.settle_boxes()
+    # The boxes the play still answers (the closing message) as they open.
+    deadline = time.monotonic() + LIMIT
+    while player.answers:
+        r = game.read()
+        if player.box_pending(r):
+            player.answer_box()
+            continue
+        if game.ended():
+            raise Fail(f"the game ended before its last box; {len(player.answers)} answer(s) of the play left")
+        if time.monotonic() > deadline:
+            raise Fail("the play's last boxes never opened")
+        time.sleep(0.02)
+
+
+def leave(game, player, expected, i, form, rest, n):
+    """Keys that take the wolf out of his window in the play: if he is still in
+    it (some steps came before the scene let him walk), the player goes on
+    walking the same way until the next window comes."""
+    later = [j for j in expected if j > i]
+    if not later or expected[min(later)][0] in (form, None, "Boite"):
+        return
+    nxt = expected[min(later)][0]
+    key = KEYS[int(rest.partition("x")[0])]
+    extra = 0
+    try:  # the last step's window coming, first
+        game.until("the next window", lambda r: r.active != form or r.box_open, limit=3)
+        return
+    except Fail:
+        pass
+    deadline = time.monotonic() + LIMIT
+    while time.monotonic() < deadline:
+        r = game.read()
+        if r.active != form or r.box_open or r.boxes > player.answered:
+            if extra:
+                log(f"note: line {n}: {extra} more {key} to leave {form} for {nxt}")
+            return
+        if r.focus != form:
+            time.sleep(0.02)
+            continue
+        before = r.inputs
+        xdotool("key", key)
+        extra += 1
+        game.until(f"the game taking the key {key} (line {n})", lambda r: r.inputs > before or r.active != form)
+        if extra > 300:
+            break
+    raise Fail(f"line {n}: the wolf never left {form} for {nxt} ({extra} more {key})")
 
 
 def skip(steps, i, same):
@@ -885,7 +930,7 @@ def tortoise_race(game, player, xt):
             log(f"  gauge {w} ({phase}), wolf at {wolf.left if wolf else '-'}, inputs {r.inputs}")
             last_log = now
         if phase == "rest":
-            if w == 0:
+            if w < 16:  # the gauge at rest
                 xt.key("space")  # the run-up starts
                 phase, pressed_at, top = "up", now, 0
         elif phase == "up":
@@ -893,17 +938,17 @@ def tortoise_race(game, player, xt):
             if w >= 3100:
                 xt.key("space")  # in the yellow: the stride is taken
                 phase, pressed_at = "down", now
-            elif w < top or (w == 0 and now - pressed_at > 1.0):
+            elif w < top or (w < 16 and now - pressed_at > 1.0):
                 phase = "rest"  # off the scale, or the press not seen: again
         elif phase == "down":
             if 15 < w < 800:
                 xt.key("space")  # back in the yellow: the stride
                 strides += 1
                 phase, pressed_at = "wait", now
-            elif w == 0 and now - pressed_at > 0.1:
+            elif w < 16 and now - pressed_at > 0.1:
                 phase = "rest"
         elif phase == "wait":
-            if w == 0 or now - pressed_at > 1.0:
+            if w < 16 or now - pressed_at > 1.0:
                 phase = "rest"
         time.sleep(0.002)
     log(f"the tortoise race: {strides} strides")

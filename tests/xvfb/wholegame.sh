@@ -6,7 +6,7 @@
 #   tests/xvfb/wholegame.sh path/to/voraxiade path/to/voraxiade-shot path/to/playthrough.script [--full-screen]
 # Plays in the desktop's language (LANGUAGE); --full-screen plays it full screen
 # (F11 at the introduction). Exits 77 (skipped) when Xvfb, openbox, xdotool,
-# xprop, xwininfo or python3 is missing.
+# xprop, xwininfo, python3 or the X test extension's library (libXtst) is missing.
 set -euo pipefail
 game=$(realpath "$1")
 bench=$(realpath "$2")
@@ -15,6 +15,7 @@ shift 3
 for tool in Xvfb openbox xdotool xprop xwininfo python3; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
+ldconfig -p 2>/dev/null | grep -q 'libXtst\.so\.6 ' || { echo "skipped: no libXtst.so.6"; exit 77; }
 language=${LANGUAGE:-fr}
 source "$(dirname "$0")/desktop.sh"
 export LANGUAGE=$language TMPDIR=$tmp
