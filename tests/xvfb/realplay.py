@@ -31,8 +31,9 @@ ready for, a race won a stride further), it walks him there as a player would.
 Every wait is for a condition with a generous limit. Faults met are printed as
 "FAULT <kind>: ..." and fail the play at its end (the play goes on past those
 it can, to find the next): a box that a single Return does not answer
-(lost-return), a click on a control that does nothing (click-lost), the boxes
-met not those of the play (boxes). Anything else stops the play at once with
+(lost-return; lost-return-after-typing for an input box, the Return pressed
+just after the answer typed), a door click that does nothing (click-lost), the
+boxes met not those of the play (boxes). Anything else stops the play at once with
 "FAIL: ...".
 """
 import ctypes
@@ -335,7 +336,7 @@ class Player:
         try:
             g.until("the box closing", closed, limit=8)
         except Fail:
-            fault("lost-return" if keys[0] == "Return" else "lost-key",
+            fault(("lost-return-after-typing" if kind == "text" else "lost-return") if keys[0] == "Return" else "lost-key",
                   f'the box "{title}" ignored the first {keys[0]} pressed after it had shown '
                   f'{age:.1f} s (the box stayed open 8 s more); pressing it again')
             xdotool("key", keys[0])
