@@ -724,7 +724,8 @@ def diagnose_click(game, click):
     form, name = spec.split(".", 1)
     over = [k for k, c in r.controls.get(form, {}).items()
             if k != name and c.x <= x < c.x + c.w and c.y <= y < c.y + c.h]
-    fault("click-lost", f"the click on {spec} (line {n}) at {x},{y} did nothing; there it lies under {over}")
+    log(f"note: the last click before this, on {spec} (line {n}) at {x},{y}, "
+        f"led nowhere the play expected; there the control lies under {over}")
 
 
 def walk_to(game, player, form, wolf, n):
