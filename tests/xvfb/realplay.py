@@ -337,7 +337,7 @@ class Player:
             g.until("the box closing", closed, limit=8)
         except Fail:
             fault(("lost-return-after-typing" if kind == "text" else "lost-return") if keys[0] == "Return" else "lost-key",
-                  f'the box "{title}" ignored the first {keys[0]} pressed after it had shown '
+                  f'the box "{title}" ("{text[:50]}") ignored the first {keys[0]} pressed after it had shown '
                   f'{age:.1f} s (the box stayed open 8 s more); pressing it again')
             xdotool("key", keys[0])
             g.until(f'the box "{title}" closing at the second {keys[0]}', closed, limit=LIMIT)
