@@ -221,6 +221,7 @@ void FormWidget::askRepaint() {
 }
 
 void FormWidget::flush() {
+    if (ScreenReport* report = fe_.screenReport()) report->look(fe_);
     if (!isVisible()) return;
     const qreal dpr = devicePixelRatioF();
     const QRegion changed = canvas_.look(form_, dpr, sceneRect().width() / form_.clientSizePx().width());
@@ -346,7 +347,10 @@ void FormWidget::press(const QMouseEvent* e) {
     int x = 0, y = 0;
     if (!mouseAt(e, x, y)) return;
     const MouseButton button = buttonOf(e->button());
-    input([this, x, y, button] { fe_.runtime().mousePress(form_, x, y, button); });
+    input([this, x, y, button] {
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);
+        fe_.runtime().mousePress(form_, x, y, button);
+    });
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -373,7 +377,10 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // Key repeat included: a held arrow keeps walking.
-    input([this, code] { fe_.runtime().keyDown(code); });
+    input([this, code] {
+        if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);
+        fe_.runtime().keyDown(code);
+    });
 }
 
 void FormWidget::input(std::function<void()> handle) {
@@ -734,6 +741,7 @@ int QtFrontEnd::messageBox(const QString& text, int style, const QString& title)
     box.setWindowIcon(this->icon());
     box.setWindowModality(Qt::ApplicationModal);
     const BoxKeyGuard guard(*this, box);
+    const ReportedBox reported(*this, report_.get(), title, text);
     QPushButton* oui = nullptr;
     QPushButton* ok = nullptr;
     if ((style & 7) == MsgStyle::YesNo) {
@@ -795,6 +803,7 @@ QString QtFrontEnd::inputBox(const QString& prompt, const QString& title, const 
     openBox_ = {&dlg, static_cast<FormWidget*>(parent), dlg.font(), {}, title, true, 1, {}};
     fitOpenBox(true);
     const BoxKeyGuard guard(*this, dlg);
+    const ReportedBox reported(*this, report_.get(), title, prompt);
     const bool accepted = dlg.exec() == QDialog::Accepted;
     openBox_ = {};
     if (!accepted) return {};

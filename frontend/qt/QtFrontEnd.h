@@ -3,6 +3,7 @@
 // the toolkit only: the program hands it the runtime to run.
 #pragma once
 
+#include "ScreenReport.h"
 #include "Sound.h"
 #include "WakeTimer.h"
 #include "frontend/painter/Painter.h"
@@ -154,6 +155,9 @@ public:
     void afterWait(std::function<void()> fn);
     // A wake-up is armed for the game's timers (none while the game is paused).
     bool timersArmed() const { return tick_.isActive(); }
+    // What the game shows, written down for a program that plays it (see
+    // ScreenReport.h); none unless the environment asks for it.
+    ScreenReport* screenReport() const { return report_.get(); }
 
 protected:
     // The front end's own keys, wherever the keyboard is (a box included), never
@@ -212,6 +216,7 @@ private:
     bool muted_ = false;
     std::unique_ptr<Beeper> beeper_;
     std::unique_ptr<Speech> speech_;
+    std::unique_ptr<ScreenReport> report_ = ScreenReport::fromEnvironment(*this);
     std::unique_ptr<Runtime> runtime_;
 };
 
