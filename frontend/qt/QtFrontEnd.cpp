@@ -125,17 +125,23 @@ protected:
         const auto* k = static_cast<QKeyEvent*>(event);
         const std::int64_t now = fe_.nowUs();
         if (event->type() == QEvent::KeyRelease) {
-            // Let go, wherever the keyboard is; a press that follows at once
-            // is the window system repeating it, or the player hammering it.
-            releasedUs_[k->key()] = now;
+            // Let go, wherever the keyboard is: a press of the same instant
+            // (the window system's) is the key held down, repeating.
+            released_[k->key()] = {now, k->timestamp()};
             return false;
         }
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         if (ownKey(*k) != OwnKey::None) return false; // full screen at once, a box open or not
-        const auto released = releasedUs_.find(k->key());
+        // A key held down repeats as a release and a press of the same instant,
+        // which Qt does not always flag as a repeat. A key pressed again (the
+        // second 2 of "22" typed in the hare's box) comes at an instant of its
+        // own, and is the player's: only hammering in the first moments, below,
+        // keeps the box waiting.
+        const auto released = released_.find(k->key());
         const bool held = k->isAutoRepeat() ||
-                          (released != releasedUs_.end() && now - released->second < QtFrontEnd::kBoxSettleUs);
+                          (released != released_.end() && released->second.timestamp == k->timestamp() &&
+                              now - released->second.us < QtFrontEnd::kBoxSettleUs);
         if (!held && now >= quietFromUs_) return false;
         quietFromUs_ = std::max(quietFromUs_, now + QtFrontEnd::kBoxSettleUs);
         return true;
@@ -144,7 +150,11 @@ protected:
 private:
     QtFrontEnd& fe_;
     QWidget& box_;
-    std::map<int, std::int64_t> releasedUs_; // when each key was last let go while the box was open
+    struct Release {
+        std::int64_t us;        // on the front end's clock
+        unsigned long timestamp; // the window system's instant
+    };
+    std::map<int, Release> released_; // each key's last let-go while the box was open
     std::int64_t quietFromUs_;
 };
 

@@ -82,6 +82,10 @@ for round in $(seq "$rounds"); do
   until_ok ask || fail "round $round: the hare never asked the time"
   first=$(window "$question")
   read_box
+  # The hours typed as a player types them, a figure twice ("22": the second
+  # press of a key let go a moment before is the player's, not a repeat), then
+  # one Return.
+  xdotool type --delay 40 22
   xdotool key Return # the hours
   second_asked() {
     local id
@@ -94,4 +98,4 @@ for round in $(seq "$rounds"); do
   until_ok gone "$question" ||
     fail "round $round: one Return did not answer the hare's second question (it took Return as held)"
 done
-echo "ok: $rounds times in a row, Return answers the hare's first question and one Return the second"
+echo "ok: $rounds times in a row, \"22\" and one Return answer the hare's first question and one Return the second"
