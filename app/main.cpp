@@ -149,9 +149,12 @@ int refuseScale(const QString& sentence) {
 // whether the server died. It says which way it broke: only a broken socket
 // (error 1) is a lost server; the others are the server refusing the game.
 void runningMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    static const QRegularExpression broke(QStringLiteral("^The X11 connection broke \\(error (\\d+)\\)"));
+    // Qt words it two ways as it finds the connection broken: "(error N)"
+    // while it reads the server's events, ": REASON (code N)" as it sends.
+    static const QRegularExpression broke(
+        QStringLiteral("^The X11 connection broke(?: \\(error (\\d+)\\)|: .* \\(code (\\d+)\\))"));
     if (const QRegularExpressionMatch m = broke.match(message); m.hasMatch()) {
-        const int error = m.captured(1).toInt();
+        const int error = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toInt();
         if (error == 1)
             std::fprintf(stderr, "voraxiade: the connection to the X server (DISPLAY is %s) was lost.\n",
                 shown("DISPLAY").constData());

@@ -15,7 +15,9 @@ shift 3
 for tool in Xvfb openbox xdotool xprop xwininfo python3; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool"; exit 77; }
 done
-ldconfig -p 2>/dev/null | grep -q 'libXtst\.so\.6 ' || { echo "skipped: no libXtst.so.6"; exit 77; }
+# The whole list read before it is searched: grep -q would leave at the first
+# match, and under pipefail the list cut short would read as no library.
+grep -q 'libXtst\.so\.6 ' <<<"$(ldconfig -p 2>/dev/null)" || { echo "skipped: no libXtst.so.6"; exit 77; }
 language=${LANGUAGE:-fr}
 source "$(dirname "$0")/desktop.sh"
 export LANGUAGE=$language TMPDIR=$tmp
