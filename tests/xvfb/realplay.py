@@ -311,8 +311,16 @@ class Player:
         kind, value = answer
         if kind == "text":
             if self.hour_question:
+                if self.hour_question == 2:
+                    # The hare checks both answers against the clock after the
+                    # second box: a player who sees the hour about to turn waits
+                    # for the new one rather than answer across it.
+                    while time.localtime().tm_min == 59 and time.localtime().tm_sec >= 30:
+                        time.sleep(0.5)
                 now = time.localtime()
-                value = str(now.tm_hour if self.hour_question == 2 else now.tm_min)
+                # The hour as the clock shows it, two digits (00 at midnight):
+                # the French hare takes nothing else.
+                value = f"{now.tm_hour:02d}" if self.hour_question == 2 else str(now.tm_min)
                 self.hour_question -= 1
             xdotool("key", "ctrl+a")
             xdotool("type", "--delay", "40", value)
