@@ -32,8 +32,7 @@ pids+=($!)
 intro=$(window Introduction) || fail "the introduction never showed"
 expect_active Introduction "at start"
 # "Passer l'intro..." (22,299 194 × 21 px in the introduction).
-read -r x y < <(origin "$intro")
-xdotool mousemove $((x + 119)) $((y + 309)) click 1
+click_in "$intro" 119 309
 house=$(window "Maison du Krogmar") || fail "the house never showed"
 expect_active "Maison du Krogmar" "the introduction skipped"
 

@@ -39,15 +39,8 @@ centre_of() { # id → "x y", the centre of its picture
 
 "$game" >/dev/null 2>&1 &
 pids+=($!)
-# "Passer l'intro..." (22,299 194 × 21 px in the introduction).
-intro=$(window Introduction) || fail "the introduction never showed"
-read -r x y < <(origin "$intro")
-xdotool mousemove $((x + 119)) $((y + 309)) click 1
-house=$(window "Maison du Krogmar") || fail "the house never showed"
-xdotool windowactivate --sync "$house" 2>/dev/null || true
-xdotool key --delay 15 $(printf 'Right %.0s' $(seq 53))
-entree=$(window "L'entrée de la forêt") || fail "the right edge of the house did not lead to the forest entrance"
-xdotool key --delay 15 $(printf 'Right %.0s' $(seq 90)) $(printf 'Left %.0s' $(seq 30))
+to_the_house >/dev/null
+entree=$(to_the_path)
 
 # In its window: the box's own size. The arrow is at 307,160 in the scene.
 read -r x y < <(origin "$entree")

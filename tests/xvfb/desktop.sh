@@ -70,3 +70,32 @@ window() { # name → id of the shown window with that title
 origin() { # id → "x y", the top left of its picture on the screen
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
+click_in() { # window id, x, y (its own pixels)
+  local x y
+  read -r x y < <(origin "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+
+# The game just started, past its introduction by a click on "Passer
+# l'intro..." (22,299 194 × 21 px), to the house, made active: → the house's
+# id. A script that keeps the game's output in $game_log has its start shown
+# when the introduction never comes.
+to_the_house() {
+  local intro house
+  intro=$(window Introduction) ||
+    fail "the introduction never showed${game_log:+: $(head -c 600 "$game_log" 2>/dev/null)}"
+  click_in "$intro" 119 309
+  house=$(window "Maison du Krogmar") || fail "the house never showed"
+  xdotool windowactivate --sync "$house" 2>/dev/null || true
+  echo "$house"
+}
+
+# From the house, along the road to the forest entrance, up against its tree
+# and back in front of the path, where the arrow shows: → the entrance's id.
+to_the_path() {
+  local entree
+  xdotool key --delay 15 $(printf 'Right %.0s' $(seq 53))
+  entree=$(window "L'entrée de la forêt") || fail "the right edge of the house did not lead to the forest entrance"
+  xdotool key --delay 15 $(printf 'Right %.0s' $(seq 90)) $(printf 'Left %.0s' $(seq 30))
+  echo "$entree"
+}

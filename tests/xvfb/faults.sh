@@ -34,13 +34,14 @@ export HOME=$home XDG_RUNTIME_DIR=$tmp/run
 # No sound server unless a case gives one.
 export PULSE_SERVER=unix:$tmp/no-sound.sock
 unset SPEECHD_ADDRESS
+game_log=$tmp/game.out
 
 # Starts the game in the background with these extra environment settings;
 # its id in $game_pid, what it says in $tmp/game.out.
 run_game() {
   # As from a terminal or a launcher: SIGINT not ignored, as a background job of
   # a script would have it.
-  env --default-signal=INT "$@" "$game" >"$tmp/game.out" 2>&1 &
+  env --default-signal=INT "$@" "$game" >"$game_log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
 }
@@ -63,19 +64,6 @@ expect_end() { # what, limit in s, status expected
   echo "ok: $1: exit status $status after $((took / 10)).$((took % 10)) s"
 }
 still_running() { kill -0 "$game_pid" 2>/dev/null || fail "$1: the game ended: $(head -c 600 "$tmp/game.out")"; }
-click_in() { # window id, x, y (its own pixels)
-  local x y
-  read -r x y < <(origin "$1")
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
-to_the_house() { # past the introduction ("Passer l'intro...", 22,299 194 × 21 px)
-  local intro house
-  intro=$(window Introduction) || fail "the introduction never showed: $(head -c 600 "$tmp/game.out")"
-  click_in "$intro" 119 309
-  house=$(window "Maison du Krogmar") || fail "the house never showed"
-  xdotool windowactivate --sync "$house" 2>/dev/null || true
-  echo "$house"
-}
 # The house's close box, as the window manager sends it.
 close_house() { xdotool windowactivate --sync "$1" 2>/dev/null || true; xdotool key alt+F4; }
 

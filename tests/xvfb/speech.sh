@@ -56,11 +56,6 @@ expect_said() { # text, what it is
   echo "ok: $2 was said"
 }
 
-click_in() { # window id, x, y (its own pixels)
-  local x y
-  read -r x y < <(origin "$1")
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
 # Presses a key on a box until it closes, for at most a minute: a box takes no
 # key in its first moments, so a press may come too early, and a player who
 # sees the box stay presses again a moment later (a box takes a key pressed
@@ -77,15 +72,6 @@ answer_box() { # title, key
     until_ok_for 1 not_shown "$1" || true
   done
 }
-to_the_house() { # past the introduction ("Passer l'intro...", 22,299 194 × 21 px)
-  local intro house
-  intro=$(window Introduction) || fail "the introduction never showed"
-  click_in "$intro" 119 309
-  house=$(window "Maison du Krogmar") || fail "the house never showed"
-  xdotool windowactivate --sync "$house" 2>/dev/null || true
-  echo "$house"
-}
-
 # --- reading on, a box, the object box, reading off --------------------------
 SPEECHD_ADDRESS=unix_socket:$tmp/speechd.sock "$game" >/dev/null 2>&1 &
 game_pid=$!
