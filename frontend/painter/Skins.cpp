@@ -160,7 +160,7 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
             float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t));
     };
     const QColor wood(0x8a, 0x51, 0x28);
-    const QColor paint = mix(base, wood, 0.42);
+    const QColor paint = mix(base, wood, 0.38);
     const qreal radius = 2.5;
     const int planks = std::max(1, int(std::lround(o.height() / 20)));
     const qreal h = o.height() / planks;
@@ -176,7 +176,7 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         // lit from above, level across: the same colour all along a row of
         // pixels wherever the drawing of it starts
         QLinearGradient g(plank.topLeft(), plank.bottomLeft());
-        g.setColorAt(0, paint.lighter(114));
+        g.setColorAt(0, paint.lighter(120));
         g.setColorAt(0.4, paint);
         g.setColorAt(1, paint.darker(138));
         QPainterPath cut;
