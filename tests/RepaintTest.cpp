@@ -61,8 +61,9 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
                 [&] {
                     f.EtiTransparente.setAlignment(Align::Center);
                     f.EtiTransparente.setCaption(
-                        QStringLiteral("Transparente\u00a0et\u00a0bien\u00a0plus\u00a0large"));
-                    EXPECT_GT(labelCaptionRoom(f.EtiTransparente).width(), toPx(f.EtiTransparente.Width()) + 20);
+                        QStringLiteral("Transparente\u00a0et\u00a0bien\u00a0plus\u00a0large\u00a0que\u00a0son\u00a0"
+                                       "\u00e9tiquette"));
+                    EXPECT_GT(labelCaptionRoom(f.EtiTransparente).width(), toPx(f.EtiTransparente.Width()) + 150);
                 },
                 {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
             {"it hides", [&] { f.EtiTransparente.hide(); }, {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
