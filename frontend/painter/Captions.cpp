@@ -303,6 +303,8 @@ QRectF labelCaptionRoom(const Label& l) {
     if (!l.transparent() || l.border() || l.alignment() != Align::Center || l.Caption().isEmpty() ||
         room.isEmpty())
         return room;
+    const qreal windowWidth = l.form().clientSizePx().width();
+    if (room.left() <= 0 && room.right() >= windowWidth) return room; // as wide as it may be (the introduction's lines)
     const QFont font = gameFont(l.font());
     const int flags = textFlags(l.alignment());
     // How wide its lines are laid out in the label, and how wide and tall they
@@ -327,7 +329,6 @@ QRectF labelCaptionRoom(const Label& l) {
     // the window's edges, and the same on both sides, so the line stays centred
     // where the label stands. What the window cannot hold is fitted as before.
     const qreal centre = room.center().x();
-    const qreal windowWidth = l.form().clientSizePx().width();
     const qreal need = it->unbroken.width() / 2 + 3;
     const qreal half = std::max(room.width() / 2, std::min({need, centre, windowWidth - centre}));
     // Its lines, fewer than the label was made for, stand about its middle too
