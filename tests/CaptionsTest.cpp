@@ -12,7 +12,9 @@
 #include "scenes/WindowList.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <set>
+#include <vector>
 
 using namespace vx;
 using namespace vx::grandmother;
@@ -117,4 +119,79 @@ TEST_F(Captions, GrandmothersRepliesShowWholeInsideHerBubble) {
     };
     EXPECT_TRUE(cut.empty()) << lines(cut);
     EXPECT_TRUE(outside.empty()) << lines(outside);
+}
+
+namespace {
+
+// A window holding one label, for the caption that cannot break.
+class OneLabelForm : public Form {
+public:
+    explicit OneLabelForm(Game& game) : Form(game, "OneLabel", QStringLiteral("Une étiquette"), 7500, 3000) {
+        setBackColor(0x00FFFFFF_bgr);
+        Eti.setForeColor(0x00000000_bgr);
+        Eti.setFont({QStringLiteral("BernhardFashion BT"), 23.25, true});
+    }
+    Label Eti{*this, "Eti", 1380, 855, 3240, 1290}; // 216 × 86 px, its centre at 200, 71
+};
+
+// Where the dark letters fall in the window as drawn at 1×.
+QRect darkInk(const QImage& img) {
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+// A cry kept on one line by unbreakable spaces, wider than its bare centred
+// label, is drawn whole at its own size about the label's centre, within the
+// window; a caption that may break, a label with a face of its own or aligned
+// to a side keeps to its label as ever.
+TEST_F(Captions, AnUnbreakableLineSpreadsAboutItsBareLabelsCentre) {
+    const QString unbreakable = QStringLiteral("Tu\u00a0ne\u00a0m'auras\u00a0jamais!!");
+    const QString breakable = QStringLiteral("Tu ne m'auras jamais!!");
+    struct Case {
+        const char* what;
+        QString caption;
+        bool transparent;
+        Align align;
+        int left;     // twips
+        bool spreads; // past the label, on one line, at its size
+    };
+    const std::vector<Case> cases = {
+        {"unbreakable, bare, centred", unbreakable, true, Align::Center, 1380, true},
+        {"breakable", breakable, true, Align::Center, 1380, false},
+        {"unbreakable, with a face", unbreakable, false, Align::Center, 1380, false},
+        {"unbreakable, left-aligned", unbreakable, true, Align::Left, 1380, false},
+        {"unbreakable, near the window's edge", unbreakable, true, Align::Center, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OneLabelForm f(game());
+        Label& l = f.Eti;
+        l.setCaption(c.caption);
+        l.setTransparent(c.transparent);
+        l.setBackColor(0x00FFFFFF_bgr);
+        l.setAlignment(c.align);
+        l.setLeft(c.left);
+        f.show();
+        const QRect label(toPx(l.Left()), toPx(l.Top()), toPx(l.Width()), toPx(l.Height()));
+        const QRect ink = darkInk(renderForm(f));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(cutCaptions(f, true).isEmpty()) << cutCaptions(f, true).join(u'\n').toStdString();
+        const QFontMetricsF fm(gameFont(l.font()));
+        if (c.spreads) {
+            EXPECT_GT(ink.width(), label.width() + 40);
+            EXPECT_GE(ink.width(), fm.horizontalAdvance(c.caption) - 4) << "drawn smaller than its size";
+            EXPECT_LT(ink.height(), fm.lineSpacing()) << "on more than one line";
+            EXPECT_NEAR(ink.center().x(), label.center().x(), 3);
+            EXPECT_NEAR(ink.center().y(), label.center().y(), 6);
+            EXPECT_TRUE(paintedBounds(l).contains(ink));
+        } else {
+            EXPECT_TRUE(label.adjusted(-1, -1, 1, 1).contains(ink))
+                << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        }
+    }
 }

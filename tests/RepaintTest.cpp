@@ -57,6 +57,16 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
             {"a dot is drawn", [&] { f.pset(900, 900, 7, 0x0000FF00_bgr); }, {}, newDot},
             {"a label moves over a shape's edge", [&] { f.EtiTransparente.move(2200, 1400); },
                 {&f.EtiTransparente, &f.Rect, &f.Eti}},
+            {"a bare label's unbreakable caption spreads past its sides",
+                [&] {
+                    f.EtiTransparente.setAlignment(Align::Center);
+                    f.EtiTransparente.setCaption(
+                        QStringLiteral("Transparente\u00a0et\u00a0bien\u00a0plus\u00a0large\u00a0que\u00a0son\u00a0"
+                                       "\u00e9tiquette"));
+                    EXPECT_GT(labelCaptionRoom(f.EtiTransparente).width(), toPx(f.EtiTransparente.Width()) + 150);
+                },
+                {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
+            {"it hides", [&] { f.EtiTransparente.hide(); }, {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
             {"the window's colour changes", [&] { f.setBackColor(0x00808080_bgr); }, {}},
         };
         {

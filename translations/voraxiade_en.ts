@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Tu ne m&apos;auras jamais!!</source>
-        <translation>You&apos;ll never get&#xa0;me!!</translation>
+        <translation>You&apos;ll&#xa0;never&#xa0;get&#xa0;me!!</translation>
     </message>
     <message>
         <source>Vous n&apos;avez pas assez de souffle pour détruire cette maison.</source>

@@ -687,10 +687,15 @@ def main():
     for heading in ("up", "down", "left", "right"):
         top_file("wolf_top_%s.svg" % heading, heading)
     # the introduction's wolf walks on black: the same pictures, a pool of warm light
-    # on the floor under him, so that he stands somewhere as in the scenes
-    side_pool = ('<ellipse cx="%s" cy="139.5" rx="46" ry="6.4" fill="url(#pool)"/>\n')
-    lit_floor("wolf_right.svg", "wolf_intro_right.svg", side_pool % _num(SIDE_FEET[0]))
-    lit_floor("wolf_left.svg", "wolf_intro_left.svg", side_pool % _num(SIDE_W - SIDE_FEET[0]))
+    # on the floor under him, so that he stands somewhere as in the scenes, and the
+    # soft glow of the scenes' one light about him, brightest to his upper left, for
+    # his warm outline to stand against as it does against a scene
+    side_pool = ('<ellipse cx="%s" cy="71" rx="53" ry="71" fill="url(#lamp)"/>\n'
+                 '<ellipse cx="%s" cy="139.5" rx="46" ry="6.4" fill="url(#pool)"/>\n')
+    lit_floor("wolf_right.svg", "wolf_intro_right.svg",
+              side_pool % (_num(SIDE_W / 2), _num(SIDE_FEET[0])), POOL + LAMP)
+    lit_floor("wolf_left.svg", "wolf_intro_left.svg",
+              side_pool % (_num(SIDE_W / 2), _num(SIDE_W - SIDE_FEET[0])), POOL + LAMP)
     for heading in ("up", "down"):
         w, h, _ = HEADINGS[heading]
         lit_floor("wolf_top_%s.svg" % heading, "wolf_intro_%s.svg" % heading,
@@ -702,14 +707,18 @@ POOL = ('<defs><radialGradient id="pool" cx="0.5" cy="0.5" r="0.5">'
         '<stop offset="0" stop-color="#fff1c8" stop-opacity="0.55"/>'
         '<stop offset="0.6" stop-color="#f7e2b0" stop-opacity="0.22"/>'
         '<stop offset="1" stop-color="#f7e2b0" stop-opacity="0"/></radialGradient></defs>\n')
+LAMP = ('<defs><radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5" fx="0.4" fy="0.36">'
+        '<stop offset="0" stop-color="#f7e2b0" stop-opacity="0.24"/>'
+        '<stop offset="0.5" stop-color="#e9c98f" stop-opacity="0.1"/>'
+        '<stop offset="1" stop-color="#e9c98f" stop-opacity="0"/></radialGradient></defs>\n')
 
 
-def lit_floor(src, name, pool):
+def lit_floor(src, name, pool, defs=POOL):
     """A copy of a wolf picture with a pool of light drawn first, under him."""
     with open(os.path.join(OUT, src)) as fh:
         text = fh.read()
     at = text.index("</defs>\n") + len("</defs>\n")
-    text = text[:at] + POOL + pool + text[at:]
+    text = text[:at] + defs + pool + text[at:]
     text = text.replace("(made by gen_wolf.py)", "on a pool of light, for the introduction (made by gen_wolf.py)", 1)
     write(name, text)
 

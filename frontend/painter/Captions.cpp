@@ -298,6 +298,46 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     return fit;
 }
 
+QRectF labelCaptionRoom(const Label& l) {
+    const QRectF room = labelTextRoom(rectOf(l), l.border());
+    if (!l.transparent() || l.border() || l.alignment() != Align::Center || l.Caption().isEmpty() ||
+        room.isEmpty())
+        return room;
+    const qreal windowWidth = l.form().clientSizePx().width();
+    if (room.left() <= 0 && room.right() >= windowWidth) return room; // as wide as it may be (the introduction's lines)
+    const QFont font = gameFont(l.font());
+    const int flags = textFlags(l.alignment());
+    // How wide its lines are laid out in the label, and how wide and tall they
+    // are where nothing breaks them: asked at every look at the window, worked
+    // out once for each caption.
+    struct Lines {
+        qreal inLabel = 0;
+        QSizeF unbroken;
+    };
+    static QHash<CaptionKey, Lines> measured;
+    const CaptionKey key{font, room, flags, l.Caption()};
+    auto it = measured.constFind(key);
+    if (it == measured.constEnd()) {
+        if (measured.size() > 1024) measured.clear();
+        const QFontMetricsF fm(font);
+        const qreal wide = 1 << 20;
+        it = measured.insert(key, {fm.boundingRect(room, flags, l.Caption()).width(),
+                                      fm.boundingRect(QRectF(0, 0, wide, wide), flags, l.Caption()).size()});
+    }
+    if (it->inLabel <= room.width()) return room;
+    // Room for the letters' overhang and a halo's ring either side; never past
+    // the window's edges, and the same on both sides, so the line stays centred
+    // where the label stands. What the window cannot hold is fitted as before.
+    const qreal centre = room.center().x();
+    const qreal need = it->unbroken.width() / 2 + 3;
+    const qreal half = std::max(room.width() / 2, std::min({need, centre, windowWidth - centre}));
+    // Its lines, fewer than the label was made for, stand about its middle too
+    // (on a whole pixel, as lines are laid out), near what the label points at.
+    const qreal drop =
+        half >= need ? std::max<qreal>(0, std::floor((room.height() - it->unbroken.height()) / 2)) : 0;
+    return QRectF(centre - half, room.top() + drop, 2 * half, room.height() - drop);
+}
+
 namespace {
 
 // An outlined caption: a soft shadow down and right (the light comes from the
@@ -412,7 +452,7 @@ QStringList cutCaptions(const Form& form, bool shownOnly) {
             const auto& l = static_cast<const Label&>(*c);
             caption = l.Caption();
             font = gameFont(l.font());
-            room = labelTextRoom(r, l.border());
+            room = labelCaptionRoom(l);
             flags = textFlags(l.alignment());
         } else if (c->kind() == ControlKind::CommandButton) {
             const auto& b = static_cast<const CommandButton&>(*c);

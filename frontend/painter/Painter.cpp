@@ -160,8 +160,9 @@ void paintLabel(QPainter& p, const Label& l) {
         textRect = r.adjusted(1, 1, -1, -1);
     }
     if (l.Caption().isEmpty()) return;
+    if (!skinned && !l.border()) textRect = labelCaptionRoom(l); // a bare label's line that cannot break
     p.save();
-    p.setClipRect(r, Qt::IntersectClip);
+    p.setClipRect(r.united(textRect), Qt::IntersectClip);
     const CaptionLayout fit = fitCaption(gameFont(l.font()), textRect, textFlags(l.alignment()), l.Caption());
     textRect = fit.rect;
     p.setFont(fit.font);

@@ -64,6 +64,14 @@ inline QRectF labelTextRoom(const QRectF& label, bool border) {
     return border ? label.adjusted(1, 1, -1, -1) : label;
 }
 
+class Label;
+// The room a label lays its caption out in: labelTextRoom, except that a bare
+// centred label (transparent, no border) whose caption holds a line that cannot
+// be broken wider than the label grows about its centre to take that line whole,
+// as far as the window allows on both sides (a cry kept on one line by its
+// unbreakable spaces stays at its size rather than shrink).
+QRectF labelCaptionRoom(const Label& l);
+
 // The captions of a window's labels, command buttons and option buttons (the
 // shown ones, or all) whose letters, as drawn, do not all show inside their
 // control: one line each, naming the control, the caption and where it goes.

@@ -32,9 +32,12 @@ QRect paintedBounds(const Control& c) {
     }
     default: {
         // Antialiased edges may touch the pixel just outside; a card's shadow
-        // falls past it to the lower right.
+        // falls past it to the lower right; a bare label's unbreakable line
+        // spreads past its sides.
         const int shadow = c.skin() == Skin::Card ? kCardShadow : 0;
-        return rectOf(c).toAlignedRect().adjusted(-1, -1, 1 + shadow, 1 + shadow);
+        QRectF r = rectOf(c);
+        if (c.kind() == ControlKind::Label) r = r.united(labelCaptionRoom(static_cast<const Label&>(c)));
+        return r.toAlignedRect().adjusted(-1, -1, 1 + shadow, 1 + shadow);
     }
     }
 }
@@ -49,7 +52,7 @@ QRect inkBounds(const Control& c, const QRect& bounds) {
     if (c.kind() != ControlKind::Label) return bounds;
     const auto& l = static_cast<const Label&>(c);
     if (!l.transparent() || l.border()) return bounds;
-    const QRectF r = rectOf(l);
+    const QRectF r = labelCaptionRoom(l);
     if (l.Caption().isEmpty() || r.isEmpty()) return {};
     const CaptionLayout fit = fitCaption(gameFont(l.font()), r, textFlags(l.alignment()), l.Caption());
     const QFontMetricsF fm(fit.font);

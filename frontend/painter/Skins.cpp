@@ -143,19 +143,29 @@ quint32 boardSeed(const QRectF& r, int i) {
 
 namespace painting {
 
-// A wooden board of its own colour (the wood house's panels and keys): planks
-// lit from the upper left, each with a line of grain, joints between them, a
-// nail head at each end, a warm dark outline.
+// A wooden board of its own colour (the wood house's panels and keys), painted
+// wood seen in the scene's light rather than a glowing sign: the colour laid on
+// brown planks, a little of the wood showing through; each plank lit from above,
+// with a shaded grain and now and then a knot, joints between them, a nail head
+// at each end; the light catching the upper and left edges, the lower and right
+// ones in shade; a darker warm outline of the paint's own darkest shade.
 void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
-    const QRectF o = r.adjusted(0.75, 0.75, -0.75, -0.75);
-    if (o.width() < 6 || o.height() < 6) {
+    const QRectF o = r.adjusted(1, 1, -1, -1); // the outline, 2 px, inside the bounds
+    if (o.width() < 8 || o.height() < 8) {
         p.fillRect(r, base);
         return;
     }
+    const auto mix = [](const QColor& a, const QColor& b, qreal t) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+            float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t));
+    };
+    const QColor wood(0x8a, 0x51, 0x28);
+    const QColor paint = mix(base, wood, 0.38);
     const qreal radius = 2.5;
     const int planks = std::max(1, int(std::lround(o.height() / 20)));
     const qreal h = o.height() / planks;
-    const QColor grain = base.darker(135), joint = base.darker(220), lit = base.lighter(150);
+    const QColor grain = mix(paint.darker(170), wood, 0.35), joint = mix(paint.darker(300), kInk, 0.4);
+    const QColor lit = mix(paint.lighter(150), QColor(0xff, 0xf3, 0xd6), 0.4);
     p.save();
     // Each plank cut to the board's rounded outline (cut as shapes, not by a
     // clip, so that a board drawn again in part gives the very same pixels).
@@ -166,60 +176,88 @@ void boardSkin(QPainter& p, const QRectF& r, const QColor& base) {
         // lit from above, level across: the same colour all along a row of
         // pixels wherever the drawing of it starts
         QLinearGradient g(plank.topLeft(), plank.bottomLeft());
-        g.setColorAt(0, base.lighter(112));
-        g.setColorAt(0.45, base.darker(108));
-        g.setColorAt(1, base.darker(145));
+        g.setColorAt(0, paint.lighter(120));
+        g.setColorAt(0.4, paint);
+        g.setColorAt(1, paint.darker(138));
         QPainterPath cut;
         cut.addRect(plank);
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(outline.intersected(cut));
-        // a line of grain along the plank, stepping a pixel down half-way: level
-        // lines on whole pixels: a slanting or curved thin stroke cut by a clip gives
+        // the grain along the plank, in level lines stepping a pixel up or down
+        // on whole pixels: a slanting or curved thin stroke cut by a clip gives
         // other pixels than drawn whole, and a board is often drawn in part
         const quint32 seed = boardSeed(r, i);
-        const qreal y = std::floor(plank.top() + h * (0.35 + (seed % 30) / 100.0)) + 0.5;
+        const qreal y = std::floor(plank.top() + h * (0.3 + (seed % 30) / 100.0)) + 0.5;
         const qreal knot =
             std::floor(plank.left() + plank.width() * (0.25 + ((seed >> 8) % 50) / 100.0)) + 0.5;
         QColor g1 = grain;
-        g1.setAlphaF(0.5);
+        g1.setAlphaF(0.7);
         p.setBrush(Qt::NoBrush);
-        strip(p, QPointF(plank.left() + 1, y), QPointF(knot + 6, y), g1, 1);
-        strip(p, QPointF(knot - 6, y + 1), QPointF(plank.right() - 1, y + 1), g1, 1);
-        if (h > 14) {
+        strip(p, QPointF(plank.left() + 2, y), QPointF(knot + 5, y), g1, 1);
+        strip(p, QPointF(knot - 5, y + 1), QPointF(plank.right() - 2, y + 1), g1, 1);
+        if (h > 12) {
             QColor g2 = grain;
-            g2.setAlphaF(0.3);
-            const qreal y2 = std::floor(y + h * 0.3) + 0.5;
-            strip(p, QPointF(plank.left() + 1, y2), QPointF(plank.right() - 1, y2), g2, 1);
+            g2.setAlphaF(0.45);
+            const qreal y2 = std::floor(y + h * 0.32) + 0.5;
+            const qreal from = std::floor(plank.left() + plank.width() * (0.1 + ((seed >> 4) % 30) / 100.0));
+            strip(p, QPointF(from, y2), QPointF(plank.right() - 2, y2), g2, 1);
+            strip(p, QPointF(plank.left() + 2, y2 - 1), QPointF(from + 3, y2 - 1), g2, 1);
+        }
+        // a knot in one plank of three, in flat colours: a dark ring round
+        // the paint, its shade below
+        if ((seed >> 16) % 3 == 0 && plank.width() >= 30 && h >= 12) {
+            const QPointF c(std::floor(plank.left() + plank.width() * (0.3 + ((seed >> 20) % 40) / 100.0)),
+                std::floor(plank.top() + h * 0.55));
+            QColor ring = grain;
+            ring.setAlphaF(0.6);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ring);
+            p.drawEllipse(c, 3.2, 1.7);
+            p.setBrush(paint.darker(112));
+            p.drawEllipse(c - QPointF(0.3, 0.3), 1.8, 0.8);
         }
         if (i > 0) { // the joint: shade above, light below
             strip(p, QPointF(plank.left(), plank.top()), QPointF(plank.right(), plank.top()), joint, 1.2);
             QColor l = lit;
-            l.setAlphaF(0.5);
+            l.setAlphaF(0.45);
             strip(
                 p, QPointF(plank.left(), plank.top() + 1.1), QPointF(plank.right(), plank.top() + 1.1), l, 1);
         }
         // a nail head at each end of the plank
         if (o.width() >= 24 && h >= 10) {
-            for (const qreal x : {plank.left() + 4.5, plank.right() - 4.5}) {
+            for (const qreal x : {plank.left() + 5, plank.right() - 5}) {
                 // in flat colours: a gradient's pixels along a row depend on
                 // where its drawing starts, and a board is often drawn in part
                 const QPointF c(x, plank.center().y());
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(0x3a, 0x32, 0x2c));
                 p.drawEllipse(c, 1.6, 1.6);
-                p.setBrush(QColor(0x9a, 0x92, 0x88));
+                p.setBrush(QColor(0xa8, 0xa0, 0x94));
                 p.drawEllipse(c - QPointF(0.45, 0.45), 0.7, 0.7);
             }
         }
     }
+    // The light on the upper and left edges, the shade on the lower and right
+    // ones, each fading inwards.
+    const QRectF in = o.adjusted(1, 1, -1, -1);
     QColor rim = lit;
-    rim.setAlphaF(0.55);
-    strip(p, QPointF(o.left() + 2, o.top() + 1), QPointF(o.right() - 2, o.top() + 1), rim, 1);
-    strip(p, QPointF(o.left() + 1, o.top() + 2), QPointF(o.left() + 1, o.bottom() - 2), rim, 1);
+    rim.setAlphaF(0.6);
+    strip(p, QPointF(in.left() + 2, in.top() + 0.5), QPointF(in.right() - 2, in.top() + 0.5), rim, 1);
+    strip(p, QPointF(in.left() + 0.5, in.top() + 2), QPointF(in.left() + 0.5, in.bottom() - 2), rim, 1);
+    rim.setAlphaF(0.25);
+    strip(p, QPointF(in.left() + 2, in.top() + 1.5), QPointF(in.right() - 3, in.top() + 1.5), rim, 1);
+    strip(p, QPointF(in.left() + 1.5, in.top() + 3), QPointF(in.left() + 1.5, in.bottom() - 3), rim, 1);
+    QColor shade = joint;
+    shade.setAlphaF(0.35);
+    strip(p, QPointF(in.right() - 0.5, in.top() + 2), QPointF(in.right() - 0.5, in.bottom() - 1), shade, 1);
+    strip(p, QPointF(in.left() + 2, in.bottom() - 0.5), QPointF(in.right() - 1, in.bottom() - 0.5), shade, 1);
+    shade.setAlphaF(0.15);
+    strip(p, QPointF(in.right() - 1.5, in.top() + 3), QPointF(in.right() - 1.5, in.bottom() - 2), shade, 1);
+    strip(p, QPointF(in.left() + 3, in.bottom() - 1.5), QPointF(in.right() - 2, in.bottom() - 1.5), shade, 1);
     p.restore();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 1.5));
+    p.setPen(QPen(mix(paint.darker(320), kInk, 0.55), 2));
     p.drawRoundedRect(o, radius, radius);
 }
 

@@ -36,6 +36,10 @@ Intro::Intro(Game& game) : GameWindow(game, "Intro", tr("Introduction"), 11910, 
     EtiTexte.setFont({QStringLiteral("Matisse ITC"), 8.25, false});
     EtiTexte.setReadAloud(true); // the story's lines, read aloud as each comes up
     ImgLoup.load(QStringLiteral(":/assets/common/wolf_intro_right.svg"));
+    // Lettered as the scenes' captions are: a warm dark rim, a shadow away
+    // from the light (clear where a line crosses the wolf and his light).
+    for (Label* ligne : {&EtiTexte, &EtiNom, &EtiPasser})
+        ligne->setOutline(0x0020242B_bgr);
 }
 
 void Intro::Pause(float secondes) {
