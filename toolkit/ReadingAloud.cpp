@@ -54,6 +54,10 @@ void Runtime::toggleReading() {
     speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
 }
 
+void Runtime::sayAloud(const QString& text) {
+    if (reading_ && !ended_ && !noSpeechTold_) toSay_ << text;
+}
+
 void Runtime::readAloudAdded(Label& l) {
     readAloud_.push_back(&l);
 }

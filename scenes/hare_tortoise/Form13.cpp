@@ -4,6 +4,8 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/WindowList.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -92,6 +94,16 @@ void Form13::ReinitialiserJauge() {
     MinBarre.setInterval(10);
 }
 
+// How far each runner has come, from the start line to the finish.
+QStringList Form13::spokenState() const {
+    if (Fini != EnCourse || !MinTortue.Enabled()) return {};
+    const auto parcouru = [](int left, int depart, int arrivee) {
+        return std::clamp(100 * (left - depart) / (arrivee - depart), 0, 100);
+    };
+    return {tr("Vous avez fait %1 % de la course").arg(parcouru(ImgLoup.Left(), 285, 8600)),
+        tr("La tortue a fait %1 % de la course").arg(parcouru(ImgTortue.Left(), 375, 8700))};
+}
+
 void Form13::EtiIci_Click() {
     MinTortue.start();
     EtiReglements.hide();
@@ -124,7 +136,17 @@ void Form13::MinTortue_Timer() {
     }
 }
 
+bool Form13::barreDansLeJaune() const {
+    const int w = EtiBande.Width();
+    if (Elan == 0) return w > 2900 && w < 4200;              // the run-up's yellow
+    if (Elan >= 1 && Elan <= 4) return w > 15 && w < 900;    // the way back's yellow
+    return false;
+}
+
 void Form13::MinBarre_Timer() {
+    // Said by ear as the bar comes into the yellow, in the very tick that
+    // shows it there: never before the eye could see it.
+    const bool jauneAvant = barreDansLeJaune();
     if (Elan == 0) {
         // The run-up: the bar grows through the right half of the scale.
         const int w = EtiBande.Width() + 200;
@@ -162,6 +184,7 @@ void Form13::MinBarre_Timer() {
     }
     // The stride was not released in time: the bar has run out.
     if (EtiBande.Width() < 16 && Elan != 0) ReinitialiserJauge();
+    if (!jauneAvant && barreDansLeJaune()) game().sayAloud(tr("Jaune"));
 }
 
 int Form13::Foulee(int elan) {

@@ -1,10 +1,12 @@
 #include "Form9.h"
 
 #include "core/Assets.h"
+#include "core/Cues.h"
 #include "scenes/grandmother/Form5.h"
 #include "scenes/pigs/Form10.h"
 #include "scenes/WindowList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vx {
@@ -73,6 +75,8 @@ void Form9::Pause(float secondes) {
 }
 
 void Form9::EtiIci_Click() {
+    toursDepuisLePlacement_ = 10; // his place said at his first move
+    placementDit_.clear();
     MinArbre.start();
     MinLapin.start();
     MinTemps.start();
@@ -129,11 +133,41 @@ void Form9::MinLapin_Timer() {
         return {0, 0};
     }(Direction);
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
+    // Ten moves a second: his place is said once a second at most, when it changed.
+    if (++toursDepuisLePlacement_ >= 10) {
+        const QString ici = ouEstLeLievre();
+        if (ici != placementDit_) {
+            game().sayAloud(ici);
+            placementDit_ = ici;
+            toursDepuisLePlacement_ = 0;
+        }
+    }
+}
+
+// The wolf runs up the middle of the road, under the window's bottom edge.
+QString Form9::ouEstLeLievre() const {
+    const int milieu = ImgLapin.Left() + ImgLapin.Width() / 2 - (ImgLoup.Left() + ImgLoup.Width() / 2);
+    if (milieu < -900) return tr("Le lièvre est à gauche");
+    if (milieu > 900) return tr("Le lièvre est à droite");
+    return tr("Le lièvre est devant vous");
+}
+
+// The clicks still needed to drain him: fifteen at the start.
+int Form9::coupsRestants() const {
+    return std::max(0, (EtiMauve.Width() - 50 + 299) / 300);
+}
+
+QStringList Form9::spokenState() const {
+    if (!MinTemps.Enabled()) return {};
+    return {tr("Votre force : %1").arg(cues::secondsLeft(Temps)),
+        tr("Énergie du lièvre : %1 coups").arg(coupsRestants()), ouEstLeLievre()};
 }
 
 void Form9::ImgLapin_Click() {
     if (Attrape == 1) return;
     EtiMauve.setWidth(EtiMauve.Width() - 300);
+    if (const int coups = coupsRestants(); coups > 0 && coups % 5 == 0)
+        game().sayAloud(tr("Énergie du lièvre : %1 coups").arg(coups));
     if (EtiMauve.Width() < 50) {
         // Drained: the wolf, still below the window, lines up under the hare.
         MinTemps.stop();
@@ -153,6 +187,7 @@ void Form9::MinTemps_Timer() {
         }
         Temps -= 1;
         EtiDécompte.setCaption(QString::number(Temps));
+        cues::sayCountdown(game(), Temps); // the wolf's strength running out
     }
     if (EtatDecompte == Ecoule) {
         Poursuite = LievreSauve;

@@ -79,6 +79,7 @@ public:
     Var<FinDeCourse> Poursuite{game()};  // the end of the race, above
 
     void Form_Load() override;
+    QStringList spokenState() const override;
     void EtiIci_Click();
     void ImgLapin_Click();
     void MinArbre_Timer();
@@ -89,6 +90,12 @@ public:
 
 private:
     void remettreEnPlace();
+    // Said by ear: where the hare runs, seen from the wolf, at most once a
+    // second and only when it changed; his energy every five hits.
+    QString ouEstLeLievre() const;
+    int coupsRestants() const;
+    int toursDepuisLePlacement_ = 0;
+    QString placementDit_;
 };
 
 } // namespace vx
