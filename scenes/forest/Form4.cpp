@@ -143,26 +143,32 @@ QStringList Form4::leCarrefour() const {
     return dit;
 }
 
+// The edge the wolf comes in by after an exit with `sortie`'s arrow, and the
+// way on from there.
+QString Form4::leBord(int sortie) const {
+    switch (sortie) {
+    case Key::Up:
+        return tr("Au bord du bas : le chemin monte");
+    case Key::Down:
+        return tr("Au bord du haut : le chemin descend");
+    case Key::Right:
+        return tr("Au bord de gauche : le chemin va à droite");
+    default:
+        return tr("Au bord de droite : le chemin va à gauche");
+    }
+}
+
+void Form4::direLEntree() {
+    game().sayAloud(leBord(ImgLoup.Top() <= -240 ? Key::Down : Key::Up));
+}
+
 void Form4::direLeChemin(bool auCarrefourAvant, int sortie) {
     const int left = ImgLoup.Left();
     const int top = ImgLoup.Top();
     if (sortie != 0) {
         // In again by the opposite edge, the road before him the only way on.
         game().sayAloud(chapeauEnVue() ? tr("Une clairière") : tr("La forêt"));
-        switch (sortie) {
-        case Key::Up:
-            game().sayAloud(tr("Au bord du bas : le chemin monte"));
-            break;
-        case Key::Down:
-            game().sayAloud(tr("Au bord du haut : le chemin descend"));
-            break;
-        case Key::Right:
-            game().sayAloud(tr("Au bord de gauche : le chemin va à droite"));
-            break;
-        default:
-            game().sayAloud(tr("Au bord de droite : le chemin va à gauche"));
-            break;
-        }
+        game().sayAloud(leBord(sortie));
         return;
     }
     if (!auCarrefourAvant && auCarrefour(left, top))

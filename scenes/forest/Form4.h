@@ -55,6 +55,9 @@ public:
 
     void Form_KeyDown(int keyCode) override;
     QStringList spokenState() const override;
+    // Said by ear once another scene has brought the wolf in, at the bottom
+    // edge (from the forest entrance) or the top one (from grandmother's house).
+    void direLEntree();
     void MinChapeau_Timer();
     void EtiChapeau_Click();
 
@@ -63,6 +66,7 @@ private:
     // the place he reaches through an edge, with the edge he stands at.
     void direLeChemin(bool auCarrefourAvant, int sortie);
     QStringList leCarrefour() const;
+    QString leBord(int sortie) const;
     bool chapeauEnVue() const;
     void sortieHaut();
     void sortieBas();

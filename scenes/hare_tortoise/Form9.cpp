@@ -160,14 +160,14 @@ int Form9::coupsRestants() const {
 QStringList Form9::spokenState() const {
     if (!MinTemps.Enabled()) return {};
     return {tr("Votre force : %1").arg(cues::secondsLeft(Temps)),
-        tr("Énergie du lièvre : %1 coups").arg(coupsRestants()), ouEstLeLievre()};
+        tr("Énergie du lièvre : %1 sur 15").arg(coupsRestants()), ouEstLeLievre()};
 }
 
 void Form9::ImgLapin_Click() {
     if (Attrape == 1) return;
     EtiMauve.setWidth(EtiMauve.Width() - 300);
     if (const int coups = coupsRestants(); coups > 0 && coups % 5 == 0)
-        game().sayAloud(tr("Énergie du lièvre : %1 coups").arg(coups));
+        game().sayAloud(tr("Énergie du lièvre : %1 sur 15").arg(coups));
     if (EtiMauve.Width() < 50) {
         // Drained: the wolf, still below the window, lines up under the hare.
         MinTemps.stop();

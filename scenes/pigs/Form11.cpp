@@ -200,8 +200,8 @@ QStringList Form11::spokenState() const {
     int fautes = 0;
     for (const Label* faute : {&EtiF1, &EtiF2, &EtiF3, &EtiF4, &EtiF5})
         fautes += faute->Visible() ? 1 : 0;
-    return {cues::secondsLeft(Secondes), tr("Encore %1 flèches").arg(Restant),
-        tr("%1 fautes sur 5").arg(fautes), laFleche()};
+    return {cues::secondsLeft(Secondes), tr("Flèches encore à faire : %1").arg(Restant),
+        tr("Fautes : %1 sur 5").arg(fautes), laFleche()};
 }
 
 void Form11::EtiIci_Click() {
