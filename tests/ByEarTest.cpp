@@ -1,0 +1,396 @@
+// The hard places by ear: the cues the forest, the races, the houses and the
+// clothes hunt say while the game reads aloud (V), heard by the headless
+// front end's speech service; and the forest and the tortoise race played
+// from what is said alone.
+#include "GrandmotherPlay.h"
+#include "PigsPlay.h"
+#include "TortoisePlay.h"
+
+#include "core/Cues.h"
+#include "core/Language.h"
+#include "scenes/forest/Form2.h"
+#include "scenes/forest/Form4.h"
+#include "scenes/grandmother/Form5.h"
+#include "scenes/grandmother/Form6.h"
+#include "scenes/hare_tortoise/Form13.h"
+#include "scenes/hare_tortoise/Form9.h"
+
+#include <functional>
+
+using namespace vx;
+
+namespace {
+
+class ByEar : public PigsTest {
+public:
+    using GameTest::d;
+    using GameTest::game;
+    using PigsTest::arriveAtWoodHouse;
+    using PigsTest::asked;
+    using PigsTest::bois;
+    using PigsTest::paille;
+    using PigsTest::strawRules;
+    using PigsTest::woodRules;
+    const std::vector<Utterance>& said() { return d.host().utterances(); }
+    // What was said since the last call.
+    QStringList heard() {
+        QStringList out;
+        for (; seen_ < said().size(); ++seen_)
+            out << said()[seen_].text;
+        return out;
+    }
+    // Whether anything said since the last call holds `what`.
+    bool heardSay(const QString& what) { return heard().join(u'|').contains(what); }
+
+    // Into the forest from its entrance, reading on.
+    void enterForest() {
+        d.startAtHouse();
+        d.key(Key::V);
+        d.key(Key::Right, 53 + 41);
+        d.advance(100);
+        d.host().answer(MsgResult::Yes);
+        d.click(game().window<Form2>().ImgFleche);
+        ASSERT_TRUE(game().window<Form4>().Visible());
+    }
+    void startHareRace() {
+        d.startAtHouse();
+        game().window<Form1>().hide();
+        game().window<Form9>().show();
+        d.key(Key::V);
+        d.click(game().window<Form9>().EtiIci);
+    }
+    void startTortoiseRace() {
+        disguisedBeforeTheTortoise(d);
+        d.click(game().window<Form1>().EtiTortue);
+        d.advance(1200 + 50 + 3 * 3000);
+        ASSERT_TRUE(game().window<Form13>().Visible());
+        d.key(Key::V);
+        d.click(game().window<Form13>().EtiIci);
+        ASSERT_TRUE(game().window<Form13>().MinTortue.Enabled());
+    }
+
+    std::size_t seen_ = 0;
+};
+
+// A second game beside the test's own, for a table of cases.
+struct Fresh : ByEar {
+    void TestBody() override {}
+};
+
+} // namespace
+
+// Each countdown is said at 30, 20, 10 and 5 seconds left, in the very tick
+// that shows the number, and at no other second.
+TEST_F(ByEar, CountdownsAreSaidAtTheirStepsOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(ByEar&)> start;
+        std::function<Label&(ByEar&)> display;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"hare race", [](ByEar& t) { t.startHareRace(); },
+            [](ByEar& t) -> Label& { return t.game().window<Form9>().EtiDécompte; }, {"20", "10", "5"}},
+        {"straw house",
+            [](ByEar& t) {
+                t.strawRules();
+                t.d.key(Key::V);
+                t.d.click(t.paille().EtiIci);
+            },
+            [](ByEar& t) -> Label& { return t.paille().EtiDécompte; }, {"30", "20", "10", "5"}},
+        {"wood house",
+            [](ByEar& t) {
+                t.arriveAtWoodHouse();
+                t.woodRules();
+                t.d.key(Key::V);
+                t.d.click(t.bois().EtiIci);
+            },
+            [](ByEar& t) -> Label& { return t.bois().EtiDécompte; }, {"10", "5"}},
+        {"clothes hunt",
+            [](ByEar& t) {
+                t.d.startAtHouse();
+                t.game().window<Form1>().hide();
+                Form5& dehors = t.game().window<Form5>();
+                dehors.ImgLoup.setLeft(-1080);
+                dehors.MinFleche.start();
+                dehors.show();
+                grandmother::enterHouse(t.d);
+                grandmother::passInterrogation(t.d);
+                t.d.key(Key::V);
+            },
+            [](ByEar& t) -> Label& { return t.game().window<Form6>().EtiDécompte; }, {"20", "10", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh t;
+        c.start(t);
+        if (HasFatalFailure()) return;
+        t.heard();
+        Label& display = c.display(t);
+        QStringList steps;
+        // A second at a time from the start: each tick lands at the end of a step.
+        for (int second = 0; display.Caption().toInt() > 5 && second < 60; ++second) {
+            t.d.advance(1000);
+            const QString shown = display.Caption();
+            const QString secondsText = cues::secondsLeft(shown.toInt());
+            const QStringList now = t.heard();
+            const bool saidSeconds = now.join(u'|').contains(QStringLiteral("secondes"));
+            if (saidSeconds) {
+                EXPECT_TRUE(now.join(u'|').contains(secondsText)) << shown.toStdString();
+                steps << shown;
+            }
+        }
+        EXPECT_EQ(steps, c.expected);
+    }
+}
+
+// The tortoise gauge says "Jaune" in the tick the bar first shows in the
+// yellow, never before: once on the run-up, once on the way back.
+TEST_F(ByEar, TheTortoiseGaugeSaysYellowAsItShowsNeverBefore) {
+    startTortoiseRace();
+    Form13& course = game().window<Form13>();
+    heard();
+    const auto dansLeJaune = [&] {
+        const int w = course.EtiBande.Width();
+        return course.Elan == 0 ? w > 2900 && w < 4200 : w > 15 && w < 900;
+    };
+    d.key(Key::Space); // the run-up starts
+    int yellows = 0;
+    bool wasYellow = dansLeJaune();
+    for (int ms = 0; ms < 1000 && course.MinBarre.Enabled(); ++ms) {
+        d.advance(1);
+        const bool said = heardSay(QStringLiteral("Jaune"));
+        if (said) {
+            ++yellows;
+            EXPECT_TRUE(dansLeJaune()) << "said at width " << course.EtiBande.Width();
+            EXPECT_FALSE(wasYellow) << "said again in the same yellow";
+        }
+        // The bar came into the yellow this millisecond: said now, not later.
+        if (dansLeJaune() && !wasYellow) EXPECT_TRUE(said) << "width " << course.EtiBande.Width();
+        wasYellow = dansLeJaune();
+        if (course.Elan == 0 && course.EtiBande.Width() >= 3500) d.key(Key::Space); // taken in the yellow
+    }
+    EXPECT_EQ(yellows, 2);
+}
+
+// The race against the tortoise won by ear: the space bar pressed only when
+// "Jaune" is heard.
+TEST_F(ByEar, TheTortoiseRaceIsWonByEar) {
+    startTortoiseRace();
+    Form13& course = game().window<Form13>();
+    heard();
+    for (int stride = 0; stride < 20 && course.Fini == Form13::EnCourse; ++stride) {
+        d.key(Key::Space); // the run-up
+        for (int press = 0; press < 2 && course.Fini == Form13::EnCourse; ++press) {
+            int ms = 0;
+            while (!heardSay(QStringLiteral("Jaune")) && ms++ < 2000)
+                d.advance(1);
+            ASSERT_LT(ms, 2000) << "no yellow heard";
+            // The box of the win, when this stride will cross the line.
+            if (press == 1 && course.ImgLoup.Left() + 600 > 8600) d.host().answer(MsgResult::Ok);
+            d.key(Key::Space);
+        }
+    }
+    EXPECT_EQ(course.Fini, Form13::Gagnee);
+}
+
+// The forest walked by ear: the test knows the route (the sign's map) and
+// hears only the edges and the crossroads.
+TEST_F(ByEar, TheForestIsWalkedByEar) {
+    enterForest();
+    const QStringList atEntry = heard();
+    ASSERT_FALSE(atEntry.isEmpty());
+    ASSERT_TRUE(atEntry.back().contains(QStringLiteral("Au bord du bas : le chemin monte")))
+        << atEntry.back().toStdString();
+    QString edge = atEntry.back();
+    const auto roadKey = [](const QString& bord) {
+        if (bord.contains(QStringLiteral("monte"))) return Key::Up;
+        if (bord.contains(QStringLiteral("descend"))) return Key::Down;
+        if (bord.contains(QStringLiteral("va à droite"))) return Key::Right;
+        return Key::Left;
+    };
+    const int route[] = {Key::Right, Key::Up, Key::Up, Key::Left, Key::Down, Key::Left, Key::Up, Key::Up};
+    for (const int way : route) {
+        // Along the road to the crossroads, as the edge said.
+        const int toCrossing = roadKey(edge);
+        bool crossing = false;
+        for (int step = 0; step < 100 && !crossing; ++step) {
+            d.key(toCrossing);
+            crossing = heardSay(QStringLiteral("Un carrefour : à gauche, à droite, en haut, en bas"));
+        }
+        ASSERT_TRUE(crossing);
+        // Then the route's way, to the next edge or out of the forest.
+        bool out = false;
+        for (int step = 0; step < 100 && !out; ++step) {
+            d.key(way);
+            const QStringList now = heard();
+            for (const QString& s : now) {
+                if (s.contains(QStringLiteral("Au bord"))) {
+                    edge = s;
+                    out = true;
+                }
+                if (s.contains(QStringLiteral("mère-grand"))) out = true;
+            }
+        }
+        ASSERT_TRUE(out);
+    }
+    EXPECT_TRUE(game().window<Form5>().Visible());
+}
+
+// The crossroads is said as the wolf comes into it, not at each step inside;
+// a left exit from the start names the clearing and the hat.
+TEST_F(ByEar, TheCrossroadsOnceAndTheClearing) {
+    enterForest();
+    heard();
+    d.key(Key::Up, 55); // up through the crossroads and beyond
+    int crossings = 0;
+    for (const QString& s : heard())
+        crossings += s.contains(QStringLiteral("Un carrefour")) ? 1 : 0;
+    EXPECT_EQ(crossings, 1);
+    d.key(Key::Down, 20); // back into it
+    ASSERT_TRUE(heardSay(QStringLiteral("Un carrefour")));
+    d.key(Key::Left, 60); // out by the left edge: the clearing
+    const QString clearing = heard().join(u'|');
+    EXPECT_TRUE(clearing.contains(QStringLiteral("Une clairière. Au bord de droite : le chemin va à gauche")))
+        << clearing.toStdString();
+    d.key(Key::Left, 50);
+    EXPECT_TRUE(heardSay(QStringLiteral("Le chapeau de lapin est au milieu du carrefour")));
+}
+
+// The wood house's lit arrow is said as it lights; the house is blown down
+// pressing only the arrow heard.
+TEST_F(ByEar, TheWoodHouseIsBlownDownByEar) {
+    arriveAtWoodHouse();
+    woodRules();
+    d.key(Key::V);
+    heard();
+    d.click(bois().EtiIci);
+    for (int i = 0; i < 40; ++i) {
+        const QStringList now = heard();
+        ASSERT_FALSE(now.isEmpty()) << "no arrow said at key " << i;
+        const QString arrow = now.back();
+        const int key = arrow.endsWith(QStringLiteral("Gauche")) ? Key::Left
+                        : arrow.endsWith(QStringLiteral("Bas"))  ? Key::Down
+                        : arrow.endsWith(QStringLiteral("Droite")) ? Key::Right
+                                                                   : 0;
+        ASSERT_NE(key, 0) << arrow.toStdString();
+        ASSERT_EQ(key, asked());
+        if (i == 39) d.host().answer(MsgResult::Ok);
+        d.key(key);
+    }
+    EXPECT_EQ(bois().Phase, Form11::MaisonTombee);
+    EXPECT_FALSE(bois().EtiF1.Visible()); // no fault made
+}
+
+// The straw house's breath bar says "Long" once a sweep, in the tick it
+// first shows a long breath.
+TEST_F(ByEar, TheBreathBarSaysLongOnceASweep) {
+    strawRules();
+    d.key(Key::V);
+    d.click(paille().EtiIci);
+    heard();
+    int longs = 0;
+    for (int ms = 0; ms < 8000; ++ms) {
+        d.advance(1);
+        if (heardSay(QStringLiteral("Long"))) {
+            ++longs;
+            EXPECT_EQ(paille().EtiBleu.Width(), 3415);
+        }
+    }
+    EXPECT_GE(longs, 2);
+    // Never more than one a sweep: sweeps are a second apart at least.
+    EXPECT_LE(longs, 8);
+}
+
+// The hare: his place said at most once a second and only when it changed,
+// always where he is; his energy every five hits.
+TEST_F(ByEar, TheHaresPlaceAndEnergy) {
+    startHareRace();
+    Form9& course = game().window<Form9>();
+    heard();
+    std::int64_t lastAt = -1000000;
+    QString lastPlace;
+    int places = 0;
+    for (int ms = 0; ms < 10000; ms += 100) {
+        const std::size_t before = said().size();
+        d.advance(100);
+        heard();
+        for (std::size_t i = before; i < said().size(); ++i) {
+            const QString& s = said()[i].text;
+            if (!s.contains(QStringLiteral("Le lièvre est"))) continue;
+            ++places;
+            const int milieu = course.ImgLapin.Left() + course.ImgLapin.Width() / 2 -
+                               (course.ImgLoup.Left() + course.ImgLoup.Width() / 2);
+            const QString expected = milieu < -900 ? QStringLiteral("Le lièvre est à gauche")
+                                     : milieu > 900 ? QStringLiteral("Le lièvre est à droite")
+                                                    : QStringLiteral("Le lièvre est devant vous");
+            EXPECT_TRUE(s.contains(expected)) << s.toStdString();
+            EXPECT_GE(said()[i].atMs - lastAt, 1000);
+            EXPECT_NE(expected, lastPlace);
+            lastAt = said()[i].atMs;
+            lastPlace = expected;
+        }
+    }
+    EXPECT_GE(places, 2);
+    QStringList energy;
+    for (int hit = 0; hit < 15; ++hit) {
+        d.click(course.ImgLapin);
+        for (const QString& s : heard())
+            if (s.contains(QStringLiteral("Énergie du lièvre"))) energy << QString::number(hit + 1);
+    }
+    EXPECT_EQ(energy, (QStringList{"5", "10"}));
+}
+
+// With reading off, none of the cues is said.
+TEST_F(ByEar, NothingIsSaidWhileReadingIsOff) {
+    d.startAtHouse();
+    d.key(Key::Right, 53 + 41);
+    d.advance(100);
+    d.host().answer(MsgResult::Yes);
+    d.click(game().window<Form2>().ImgFleche);
+    d.key(Key::Up, 50);
+    d.key(Key::Left, 80);
+    game().window<Form4>().hide();
+    game().window<Form9>().show();
+    d.click(game().window<Form9>().EtiIci);
+    d.advance(15000);
+    EXPECT_TRUE(said().empty());
+}
+
+// What each trial says of itself when asked, in French and in English.
+TEST_F(ByEar, EachTrialSaysItsStateInBothLanguages) {
+    struct Case {
+        const char* language;
+        QStringList forest, wood;
+    };
+    const Case cases[] = {
+        {"fr", {"Un carrefour : à gauche, à droite, en haut, en bas"},
+            {"20 secondes", "Flèches encore à faire : 40", "Fautes : 0 sur 5"}},
+        {"en", {"A crossroads: left, right, up, down"},
+            {"20 seconds", "Arrows still to press: 40", "Faults: 0 of 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(useLanguage(QLatin1String(c.language)));
+        struct French {
+            ~French() { useLanguage(QStringLiteral("fr")); }
+        } backToFrench;
+        Fresh t;
+        t.enterForest();
+        t.d.key(Key::Up, 40);
+        EXPECT_EQ(t.game().window<Form4>().spokenState(), c.forest);
+        // The crossroads cue itself, in the game's language.
+        EXPECT_TRUE(t.heard().join(u'|').contains(c.forest.front()));
+        Fresh w;
+        w.arriveAtWoodHouse();
+        w.woodRules();
+        w.d.click(w.bois().EtiIci);
+        const QStringList state = w.bois().spokenState();
+        ASSERT_EQ(state.size(), 4);
+        EXPECT_EQ(state.mid(0, 3), c.wood);
+    }
+    // Nothing of its own before its trial starts.
+    Fresh t;
+    t.arriveAtWoodHouse();
+    EXPECT_TRUE(t.bois().spokenState().isEmpty());
+}
