@@ -75,8 +75,8 @@ void Form9::Pause(float secondes) {
 }
 
 void Form9::EtiIci_Click() {
-    toursDepuisLePlacement_ = 10; // his place said at his first move
-    placementDit_.clear();
+    ToursDepuisLePlacement = 10; // his place said at his first move
+    PlacementDit = Placement::Aucun;
     MinArbre.start();
     MinLapin.start();
     MinTemps.start();
@@ -134,22 +134,31 @@ void Form9::MinLapin_Timer() {
     }(Direction);
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
     // Ten moves a second: his place is said once a second at most, when it changed.
-    if (++toursDepuisLePlacement_ >= 10) {
-        const QString ici = ouEstLeLievre();
-        if (ici != placementDit_) {
-            game().sayAloud(ici);
-            placementDit_ = ici;
-            toursDepuisLePlacement_ = 0;
-        }
+    if (ToursDepuisLePlacement < 10) ToursDepuisLePlacement += 1;
+    if (ToursDepuisLePlacement >= 10 && placementDuLievre() != PlacementDit) {
+        game().sayAloud(ouEstLeLievre());
+        PlacementDit = placementDuLievre();
+        ToursDepuisLePlacement = 0;
     }
 }
 
 // The wolf runs up the middle of the road, under the window's bottom edge.
-QString Form9::ouEstLeLievre() const {
+Form9::Placement Form9::placementDuLievre() const {
     const int milieu = ImgLapin.Left() + ImgLapin.Width() / 2 - (ImgLoup.Left() + ImgLoup.Width() / 2);
-    if (milieu < -900) return tr("Le lièvre est à gauche");
-    if (milieu > 900) return tr("Le lièvre est à droite");
-    return tr("Le lièvre est devant vous");
+    if (milieu < -900) return Placement::Gauche;
+    if (milieu > 900) return Placement::Droite;
+    return Placement::Devant;
+}
+
+QString Form9::ouEstLeLievre() const {
+    switch (placementDuLievre()) {
+    case Placement::Gauche:
+        return tr("Le lièvre est à gauche");
+    case Placement::Droite:
+        return tr("Le lièvre est à droite");
+    default:
+        return tr("Le lièvre est devant vous");
+    }
 }
 
 // The clicks still needed to drain him: fifteen at the start.

@@ -92,10 +92,12 @@ private:
     void remettreEnPlace();
     // Said by ear: where the hare runs, seen from the wolf, at most once a
     // second and only when it changed; his energy every five hits.
+    enum class Placement : std::uint8_t { Aucun, Gauche, Devant, Droite };
+    Placement placementDuLievre() const;
     QString ouEstLeLievre() const;
     int coupsRestants() const;
-    int toursDepuisLePlacement_ = 0;
-    QString placementDit_;
+    Var<std::uint8_t> ToursDepuisLePlacement{game()}; // his moves since his place was last said
+    Var<Placement> PlacementDit{game()};             // the place last said
 };
 
 } // namespace vx
