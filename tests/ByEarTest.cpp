@@ -16,6 +16,12 @@
 #include "scenes/hare_tortoise/Form9.h"
 
 #include <functional>
+#include <ostream>
+
+// Texts printed as text.
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace vx;
 
@@ -29,6 +35,8 @@ public:
     using PigsTest::asked;
     using PigsTest::bois;
     using PigsTest::paille;
+    using PigsTest::pressAsked;
+    using PigsTest::wrong;
     using PigsTest::strawRules;
     using PigsTest::woodRules;
     const std::vector<Utterance>& said() { return d.host().utterances(); }
@@ -51,6 +59,15 @@ public:
         d.host().answer(MsgResult::Yes);
         d.click(game().window<Form2>().ImgFleche);
         ASSERT_TRUE(game().window<Form4>().Visible());
+    }
+    // Before grandmother's house, as the forest hands the wolf over.
+    void atGrandmothers() {
+        d.startAtHouse();
+        game().window<Form1>().hide();
+        Form5& dehors = game().window<Form5>();
+        dehors.ImgLoup.setLeft(-1080);
+        dehors.MinFleche.start();
+        dehors.show();
     }
     void startHareRace() {
         d.startAtHouse();
@@ -108,12 +125,7 @@ TEST_F(ByEar, CountdownsAreSaidAtTheirStepsOnly) {
             [](ByEar& t) -> Label& { return t.bois().EtiDécompte; }, {"10", "5"}},
         {"clothes hunt",
             [](ByEar& t) {
-                t.d.startAtHouse();
-                t.game().window<Form1>().hide();
-                Form5& dehors = t.game().window<Form5>();
-                dehors.ImgLoup.setLeft(-1080);
-                dehors.MinFleche.start();
-                dehors.show();
+                t.atGrandmothers();
                 grandmother::enterHouse(t.d);
                 grandmother::passInterrogation(t.d);
                 t.d.key(Key::V);
@@ -166,7 +178,9 @@ TEST_F(ByEar, TheTortoiseGaugeSaysYellowAsItShowsNeverBefore) {
             EXPECT_FALSE(wasYellow) << "said again in the same yellow";
         }
         // The bar came into the yellow this millisecond: said now, not later.
-        if (dansLeJaune() && !wasYellow) EXPECT_TRUE(said) << "width " << course.EtiBande.Width();
+        if (dansLeJaune() && !wasYellow) {
+            EXPECT_TRUE(said) << "width " << course.EtiBande.Width();
+        }
         wasYellow = dansLeJaune();
         if (course.Elan == 0 && course.EtiBande.Width() >= 3500) d.key(Key::Space); // taken in the yellow
     }
@@ -251,8 +265,8 @@ TEST_F(ByEar, TheCrossroadsOnceAndTheClearing) {
     ASSERT_TRUE(heardSay(QStringLiteral("Un carrefour")));
     d.key(Key::Left, 60); // out by the left edge: the clearing
     const QString clearing = heard().join(u'|');
-    EXPECT_TRUE(clearing.contains(QStringLiteral("Une clairière. Au bord de droite : le chemin va à gauche")))
-        << clearing.toStdString();
+    const QString expected = QStringLiteral("Une clairière. Au bord de droite : le chemin va à gauche");
+    EXPECT_TRUE(clearing.contains(expected)) << clearing.toStdString();
     d.key(Key::Left, 50);
     EXPECT_TRUE(heardSay(QStringLiteral("Le chapeau de lapin est au milieu du carrefour")));
 }
@@ -341,20 +355,171 @@ TEST_F(ByEar, TheHaresPlaceAndEnergy) {
     EXPECT_EQ(energy, (QStringList{"5", "10"}));
 }
 
-// With reading off, none of the cues is said.
+// With reading off, none of the cues is said: the forest walked through its
+// crossroads and edges, and every trial played a while.
 TEST_F(ByEar, NothingIsSaidWhileReadingIsOff) {
-    d.startAtHouse();
-    d.key(Key::Right, 53 + 41);
-    d.advance(100);
-    d.host().answer(MsgResult::Yes);
-    d.click(game().window<Form2>().ImgFleche);
-    d.key(Key::Up, 50);
-    d.key(Key::Left, 80);
-    game().window<Form4>().hide();
-    game().window<Form9>().show();
-    d.click(game().window<Form9>().EtiIci);
-    d.advance(15000);
-    EXPECT_TRUE(said().empty());
+    struct Case {
+        const char* name;
+        std::function<void(Fresh&)> play;
+    };
+    const std::vector<Case> cases = {
+        {"forest",
+            [](Fresh& t) {
+                t.d.startAtHouse();
+                t.d.key(Key::Right, 53 + 41);
+                t.d.advance(100);
+                t.d.host().answer(MsgResult::Yes);
+                t.d.click(t.game().window<Form2>().ImgFleche);
+                t.d.key(Key::Up, 50);
+                t.d.key(Key::Left, 80);
+            }},
+        {"hare race",
+            [](Fresh& t) {
+                t.d.startAtHouse();
+                t.game().window<Form1>().hide();
+                t.game().window<Form9>().show();
+                t.d.click(t.game().window<Form9>().EtiIci);
+                for (int hit = 0; hit < 10; ++hit)
+                    t.d.click(t.game().window<Form9>().ImgLapin);
+                t.d.advance(26000);
+            }},
+        {"tortoise race",
+            [](Fresh& t) {
+                disguisedBeforeTheTortoise(t.d);
+                t.d.click(t.game().window<Form1>().EtiTortue);
+                t.d.advance(1200 + 50 + 3 * 3000);
+                t.d.click(t.game().window<Form13>().EtiIci);
+                for (int k = 0; k < 5; ++k)
+                    strideOn(t.d, 15, 11);
+            }},
+        {"straw house",
+            [](Fresh& t) {
+                t.strawRules();
+                t.d.click(t.paille().EtiIci);
+                t.d.advance(36000);
+            }},
+        {"wood house",
+            [](Fresh& t) {
+                t.arriveAtWoodHouse();
+                t.woodRules();
+                t.d.click(t.bois().EtiIci);
+                t.pressAsked(10);
+                t.d.advance(16000);
+            }},
+        {"clothes hunt",
+            [](Fresh& t) {
+                t.atGrandmothers();
+                grandmother::enterHouse(t.d);
+                grandmother::passInterrogation(t.d);
+                t.d.advance(20000);
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh t;
+        c.play(t);
+        EXPECT_TRUE(t.said().empty()) << t.said().front().text.toStdString();
+    }
+}
+
+// What each trial says of itself when asked where the wolf is, while it runs;
+// nothing of its own before it starts.
+TEST_F(ByEar, EachTrialSaysItsOwnState) {
+    struct Case {
+        const char* name;
+        std::function<void(Fresh&)> play;
+        std::function<Form&(Fresh&)> scene;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {"forest, at the entry", [](Fresh& t) { t.enterForest(); },
+            [](Fresh& t) -> Form& { return t.game().window<Form4>(); }, {"Sur le chemin qui va du haut au bas"}},
+        {"forest, at the crossroads",
+            [](Fresh& t) {
+                t.enterForest();
+                t.d.key(Key::Up, 40);
+            },
+            [](Fresh& t) -> Form& { return t.game().window<Form4>(); },
+            {"Un carrefour : à gauche, à droite, en haut, en bas"}},
+        {"forest, on the road across",
+            [](Fresh& t) {
+                t.enterForest();
+                t.d.key(Key::Up, 40);
+                t.d.key(Key::Right, 30);
+            },
+            [](Fresh& t) -> Form& { return t.game().window<Form4>(); },
+            {"Sur le chemin qui va de gauche à droite"}},
+        {"hare race, before the start",
+            [](Fresh& t) {
+                t.d.startAtHouse();
+                t.game().window<Form9>().show();
+            },
+            [](Fresh& t) -> Form& { return t.game().window<Form9>(); }, {}},
+        {"tortoise race, one best stride",
+            [](Fresh& t) {
+                t.startTortoiseRace();
+                strideOn(t.d, 15, 11);
+            },
+            [](Fresh& t) -> Form& { return t.game().window<Form13>(); },
+            // 600 of the 8315 twips from the start to the finish; she crawled
+            // 75 twips a quarter second for 415 ms.
+            {"Vous avez fait 7 % de la course", "La tortue a fait 0 % de la course"}},
+        {"straw house, at the start",
+            [](Fresh& t) {
+                t.strawRules();
+                t.d.click(t.paille().EtiIci);
+            },
+            [](Fresh& t) -> Form& { return t.paille(); }, {"40 secondes", "Force de la maison : 100 %"}},
+        {"wood house, a fault",
+            [](Fresh& t) {
+                t.arriveAtWoodHouse();
+                t.woodRules();
+                t.d.click(t.bois().EtiIci);
+                t.pressAsked(3);
+                t.d.key(t.wrong());
+                t.d.advance(1000);
+            },
+            [](Fresh& t) -> Form& { return t.bois(); },
+            {"19 secondes", "Flèches encore à faire : 37", "Fautes : 1 sur 5"}},
+        {"clothes hunt",
+            [](Fresh& t) {
+                t.atGrandmothers();
+                grandmother::enterHouse(t.d);
+                grandmother::passInterrogation(t.d);
+            },
+            [](Fresh& t) -> Form& { return *t.game().activeForm(); },
+            {"25 secondes"}}, // the hunt begins with the last answer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh t;
+        c.play(t);
+        if (HasFatalFailure()) return;
+        QStringList state = c.scene(t).spokenState();
+        // The wood house ends with the arrow lit, which the draw decides.
+        if (state.size() == 4) {
+            EXPECT_EQ(state.back(), t.asked() == Key::Left ? QStringLiteral("Gauche")
+                                    : t.asked() == Key::Down ? QStringLiteral("Bas")
+                                                             : QStringLiteral("Droite"));
+            state.removeLast();
+        }
+        EXPECT_EQ(state, c.expected);
+    }
+}
+
+// The hare race's own state: the wolf's strength, the hits still needed, the
+// hare's place.
+TEST_F(ByEar, TheHareRaceSaysItsOwnState) {
+    startHareRace();
+    Form9& course = game().window<Form9>();
+    d.advance(3000);
+    d.click(course.ImgLapin);
+    d.click(course.ImgLapin);
+    const QStringList state = course.spokenState();
+    ASSERT_EQ(state.size(), 3);
+    EXPECT_EQ(state[0], QStringLiteral("Votre force : 27 secondes"));
+    EXPECT_EQ(state[1], QStringLiteral("Énergie du lièvre : 13 sur 15"));
+    EXPECT_TRUE(state[2].startsWith(QStringLiteral("Le lièvre est "))) << state[2].toStdString();
 }
 
 // What each trial says of itself when asked, in French and in English.

@@ -138,8 +138,8 @@ void Form13::MinTortue_Timer() {
 
 bool Form13::barreDansLeJaune() const {
     const int w = EtiBande.Width();
-    if (Elan == 0) return w > 2900 && w < 4200;              // the run-up's yellow
-    if (Elan >= 1 && Elan <= 4) return w > 15 && w < 900;    // the way back's yellow
+    if (Elan == 0) return w > 2900 && w < 4200;           // the run-up's yellow
+    if (Elan >= 1 && Elan <= 4) return w > 15 && w < 900; // the way back's yellow
     return false;
 }
 

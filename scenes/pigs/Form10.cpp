@@ -200,7 +200,8 @@ void Form10::MinAni_Timer() {
         if (MinAni.Interval() != 12) MinAni.setInterval(12);
         EtiBleu.setWidth(EtiBleu.Width() + 200);
         // Said by ear as the bar shows a long breath: the last steps of its sweep.
-        if (EtiBleu.Width() > kSouffleLong && EtiBleu.Width() - 200 <= kSouffleLong) game().sayAloud(tr("Long"));
+        if (EtiBleu.Width() > kSouffleLong && EtiBleu.Width() - 200 <= kSouffleLong)
+            game().sayAloud(tr("Long"));
         if (EtiBleu.Width() > 4415) {
             EtiBleu.setWidth(kBarreAuRepos);
             MinAni.setInterval(int(std::floor(game().rnd() * 3000)) + 1000);
