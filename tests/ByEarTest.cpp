@@ -527,12 +527,14 @@ TEST_F(ByEar, EachTrialSaysItsStateInBothLanguages) {
     struct Case {
         const char* language;
         QStringList forest, wood;
+        const char* ten; // the countdown's step at ten seconds left
+        const char* yellow;
     };
     const Case cases[] = {
         {"fr", {"Un carrefour : à gauche, à droite, en haut, en bas"},
-            {"20 secondes", "Flèches encore à faire : 40", "Fautes : 0 sur 5"}},
+            {"20 secondes", "Flèches encore à faire : 40", "Fautes : 0 sur 5"}, "10 secondes", "Jaune"},
         {"en", {"A crossroads: left, right, up, down"},
-            {"20 seconds", "Arrows still to press: 40", "Faults: 0 of 5"}},
+            {"20 seconds", "Arrows still to press: 40", "Faults: 0 of 5"}, "10 seconds", "Yellow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -553,6 +555,17 @@ TEST_F(ByEar, EachTrialSaysItsStateInBothLanguages) {
         const QStringList state = w.bois().spokenState();
         ASSERT_EQ(state.size(), 4);
         EXPECT_EQ(state.mid(0, 3), c.wood);
+        // Said, in the game's language: the countdown's step, the gauge's yellow.
+        w.d.key(Key::V);
+        w.heard();
+        w.d.advance(10000);
+        EXPECT_TRUE(w.heard().join(u'|').contains(QString::fromUtf8(c.ten)));
+        Fresh r;
+        r.startTortoiseRace();
+        r.heard();
+        r.d.key(Key::Space);
+        r.d.advance(200);
+        EXPECT_EQ(r.heard(), QStringList{QString::fromUtf8(c.yellow)});
     }
     // Nothing of its own before its trial starts.
     Fresh t;
