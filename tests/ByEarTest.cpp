@@ -15,6 +15,7 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/hare_tortoise/Form9.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -156,56 +157,113 @@ TEST_F(ByEar, CountdownsAreSaidAtTheirStepsOnly) {
     }
 }
 
-// The tortoise gauge says "Jaune" in the tick the bar first shows in the
-// yellow, never before: once on the run-up, once on the way back.
-TEST_F(ByEar, TheTortoiseGaugeSaysYellowAsItShowsNeverBefore) {
+// The tortoise gauge heard: one blip in every tick the bar moves, and none
+// once it stops; the yellow blip (the mark) exactly in the ticks the bar
+// shows the yellow; the pitch climbing as the bar nears the yellow of its
+// phase, highest in the yellow, falling past it toward the red. A run-up let
+// run off the scale, then one taken in the yellow and let run out; with
+// reading off, the bar is silent.
+TEST_F(ByEar, TheTortoiseGaugeIsHeardStepByStep) {
     startTortoiseRace();
     Form13& course = game().window<Form13>();
-    heard();
+    const std::vector<BlipHeard>& blips = d.host().blips();
     const auto dansLeJaune = [&] {
         const int w = course.EtiBande.Width();
         return course.Elan == 0 ? w > 2900 && w < 4200 : w > 15 && w < 900;
     };
-    d.key(Key::Space); // the run-up starts
-    int yellows = 0;
-    bool wasYellow = dansLeJaune();
-    for (int ms = 0; ms < 1000 && course.MinBarre.Enabled(); ++ms) {
-        d.advance(1);
-        const bool said = heardSay(QStringLiteral("Jaune"));
-        if (said) {
-            ++yellows;
-            EXPECT_TRUE(dansLeJaune()) << "said at width " << course.EtiBande.Width();
-            EXPECT_FALSE(wasYellow) << "said again in the same yellow";
+    struct Step {
+        int width;
+        bool runUp;
+        Dialogs::Blip blip;
+    };
+    // Plays until the bar stops, taking the run-up at `takeAt` (0: never),
+    // and checks each millisecond; returns the steps heard.
+    const auto sweep = [&](int takeAt) {
+        std::vector<Step> steps;
+        d.key(Key::Space);
+        for (int ms = 0; ms < 2000 && course.MinBarre.Enabled(); ++ms) {
+            const std::size_t before = blips.size();
+            const int widthBefore = course.EtiBande.Width();
+            d.advance(1);
+            const bool moved = course.MinBarre.Enabled() && course.EtiBande.Width() != widthBefore;
+            EXPECT_EQ(blips.size() - before, moved ? 1u : 0u) << "at width " << course.EtiBande.Width();
+            if (blips.size() == before) continue;
+            const Dialogs::Blip& b = blips.back().blip;
+            EXPECT_EQ(b.mark, dansLeJaune()) << "at width " << course.EtiBande.Width();
+            EXPECT_GT(b.lengthMs, 0);
+            EXPECT_LT(b.lengthMs, course.MinBarre.Interval()) << "a blip longer than its step";
+            steps.push_back({course.EtiBande.Width(), course.Elan == 0, b});
+            if (takeAt && course.Elan == 0 && course.EtiBande.Width() >= takeAt) d.key(Key::Space);
         }
-        // The bar came into the yellow this millisecond: said now, not later.
-        if (dansLeJaune() && !wasYellow) {
-            EXPECT_TRUE(said) << "width " << course.EtiBande.Width();
-        }
-        wasYellow = dansLeJaune();
-        if (course.Elan == 0 && course.EtiBande.Width() >= 3500) d.key(Key::Space); // taken in the yellow
-    }
-    EXPECT_EQ(yellows, 2);
+        EXPECT_FALSE(course.MinBarre.Enabled());
+        return steps;
+    };
+    const auto pitches = [](const std::vector<Step>& steps, auto keep) {
+        std::vector<int> out;
+        for (const Step& s : steps)
+            if (keep(s)) out.push_back(s.blip.pitchHz);
+        return out;
+    };
+    const auto rising = [](const std::vector<int>& p) {
+        return std::ranges::adjacent_find(p, std::greater_equal<>()) == p.end();
+    };
+    const auto falling = [](const std::vector<int>& p) {
+        return std::ranges::adjacent_find(p, std::less_equal<>()) == p.end();
+    };
+
+    // Off the scale: 27 steps, rising to the yellow, six in it, falling after.
+    const std::vector<Step> offScale = sweep(0);
+    ASSERT_EQ(offScale.size(), 27u);
+    const std::vector<int> shortOf = pitches(offScale, [](const Step& s) { return s.width <= 2900; });
+    const std::vector<int> yellow = pitches(offScale, [](const Step& s) { return s.blip.mark; });
+    const std::vector<int> past = pitches(offScale, [](const Step& s) { return s.width >= 4200; });
+    ASSERT_EQ(yellow.size(), 6u);
+    EXPECT_TRUE(rising(shortOf)) << "the pitch does not climb with the bar";
+    EXPECT_TRUE(falling(past)) << "the pitch does not fall past the yellow";
+    EXPECT_EQ(std::ranges::count(yellow, yellow.front()), 6);
+    EXPECT_GT(yellow.front(), std::max(shortOf.back(), past.front()));
+
+    // Taken in the yellow: the way back climbs as the bar shrinks, then its yellow.
+    const std::vector<Step> taken = sweep(3500);
+    const std::vector<int> back = pitches(taken, [](const Step& s) { return !s.runUp && !s.blip.mark; });
+    const std::vector<int> backYellow = pitches(taken, [](const Step& s) { return !s.runUp && s.blip.mark; });
+    ASSERT_GE(back.size(), 5u);
+    EXPECT_TRUE(rising(back)) << "the pitch does not climb as the bar nears its yellow";
+    ASSERT_GE(backYellow.size(), 3u);
+    EXPECT_GT(backYellow.front(), back.back());
+    EXPECT_TRUE(taken.back().blip.mark) << "the bar ran out in the yellow";
+
+    // Reading off: the bar sweeps in silence.
+    d.key(Key::V);
+    const std::size_t heardSoFar = blips.size();
+    d.key(Key::Space);
+    d.advance(400);
+    EXPECT_EQ(blips.size(), heardSoFar);
 }
 
-// The race against the tortoise won by ear: the space bar pressed only when
-// "Jaune" is heard.
+// The race against the tortoise won by ear: the space bar pressed only on the
+// yellow blip.
 TEST_F(ByEar, TheTortoiseRaceIsWonByEar) {
     startTortoiseRace();
     Form13& course = game().window<Form13>();
-    heard();
+    const std::vector<BlipHeard>& blips = d.host().blips();
     for (int stride = 0; stride < 20 && course.Fini == Form13::EnCourse; ++stride) {
         d.key(Key::Space); // the run-up
         for (int press = 0; press < 2 && course.Fini == Form13::EnCourse; ++press) {
+            const std::size_t before = blips.size();
             int ms = 0;
-            while (!heardSay(QStringLiteral("Jaune")) && ms++ < 2000)
+            while ((blips.size() == before || !blips.back().blip.mark) && ms++ < 2000)
                 d.advance(1);
-            ASSERT_LT(ms, 2000) << "no yellow heard";
+            ASSERT_LT(ms, 2000) << "no yellow blip heard";
             // The box of the win, when this stride will cross the line.
             if (press == 1 && course.ImgLoup.Left() + 600 > 8600) d.host().answer(MsgResult::Ok);
             d.key(Key::Space);
         }
     }
     EXPECT_EQ(course.Fini, Form13::Gagnee);
+    // The gauge said nothing in words: its blips are its voice.
+    for (const Utterance& u : said())
+        EXPECT_NE(u.text, QStringLiteral("Jaune"));
 }
 
 // The forest walked by ear: the test knows the route (the sign's map) and
@@ -419,6 +477,7 @@ TEST_F(ByEar, NothingIsSaidWhileReadingIsOff) {
         Fresh t;
         c.play(t);
         EXPECT_TRUE(t.said().empty()) << t.said().front().text.toStdString();
+        EXPECT_TRUE(t.d.host().blips().empty());
     }
 }
 
@@ -528,13 +587,12 @@ TEST_F(ByEar, EachTrialSaysItsStateInBothLanguages) {
         const char* language;
         QStringList forest, wood;
         const char* ten; // the countdown's step at ten seconds left
-        const char* yellow;
     };
     const Case cases[] = {
         {"fr", {"Un carrefour : à gauche, à droite, en haut, en bas"},
-            {"20 secondes", "Flèches encore à faire : 40", "Fautes : 0 sur 5"}, "10 secondes", "Jaune"},
+            {"20 secondes", "Flèches encore à faire : 40", "Fautes : 0 sur 5"}, "10 secondes"},
         {"en", {"A crossroads: left, right, up, down"},
-            {"20 seconds", "Arrows still to press: 40", "Faults: 0 of 5"}, "10 seconds", "Yellow"},
+            {"20 seconds", "Arrows still to press: 40", "Faults: 0 of 5"}, "10 seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -555,17 +613,11 @@ TEST_F(ByEar, EachTrialSaysItsStateInBothLanguages) {
         const QStringList state = w.bois().spokenState();
         ASSERT_EQ(state.size(), 4);
         EXPECT_EQ(state.mid(0, 3), c.wood);
-        // Said, in the game's language: the countdown's step, the gauge's yellow.
+        // Said, in the game's language: the countdown's step.
         w.d.key(Key::V);
         w.heard();
         w.d.advance(10000);
         EXPECT_TRUE(w.heard().join(u'|').contains(QString::fromUtf8(c.ten)));
-        Fresh r;
-        r.startTortoiseRace();
-        r.heard();
-        r.d.key(Key::Space);
-        r.d.advance(200);
-        EXPECT_EQ(r.heard(), QStringList{QString::fromUtf8(c.yellow)});
     }
     // Nothing of its own before its trial starts.
     Fresh t;

@@ -117,6 +117,8 @@ public:
     // shows, a countdown's step): said with what the running code leaves,
     // only while reading is on. Nothing is kept for later when it is off.
     void sayAloud(const QString& text);
+    // A gauge's blip, heard at once, only while reading is on.
+    void blipAloud(const Dialogs::Blip& b);
     // Bookkeeping, called by the labels that read themselves aloud.
     void readAloudAdded(Label& l);
     void readAloudGone(Label& l);

@@ -308,10 +308,6 @@
         <source>La tortue a fait %1 % de la course</source>
         <translation>The tortoise has run %1 % of the race</translation>
     </message>
-    <message>
-        <source>Jaune</source>
-        <translation>Yellow</translation>
-    </message>
 </context>
 <context>
     <name>Form14</name>

@@ -5,6 +5,7 @@
 #include "scenes/WindowList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vx {
 
@@ -144,9 +145,6 @@ bool Form13::barreDansLeJaune() const {
 }
 
 void Form13::MinBarre_Timer() {
-    // Said by ear as the bar comes into the yellow, in the very tick that
-    // shows it there: never before the eye could see it.
-    const bool jauneAvant = barreDansLeJaune();
     if (Elan == 0) {
         // The run-up: the bar grows through the right half of the scale.
         const int w = EtiBande.Width() + 200;
@@ -184,7 +182,26 @@ void Form13::MinBarre_Timer() {
     }
     // The stride was not released in time: the bar has run out.
     if (EtiBande.Width() < 16 && Elan != 0) ReinitialiserJauge();
-    if (!jauneAvant && barreDansLeJaune()) game().sayAloud(tr("Jaune"));
+    if (MinBarre.Enabled()) FaireEntendreLaBarre();
+}
+
+// The bar by ear, at each of its steps: a blip that climbs as the bar nears
+// the yellow of its phase and falls as it goes past toward the red, the
+// yellow itself a brighter blip split in two. It tells what the bar shows in
+// this very tick, as the eye sees it grow, and never more.
+void Form13::FaireEntendreLaBarre() {
+    const int w = EtiBande.Width();
+    int jusquAuJaune = 0; // twips between the bar's end and the yellow
+    if (Elan == 0)
+        jusquAuJaune = w < 2901 ? 2901 - w : w > 4199 ? w - 4199 : 0;
+    else if (w > 899)
+        jusquAuJaune = w - 899;
+    const bool jaune = barreDansLeJaune();
+    // An octave lower for every 1500 twips away, down to a floor still heard
+    // on small speakers; the yellow a fifth above the nearest note outside it.
+    const double hauteur = jaune ? 1320.0 : std::max(200.0, 880.0 * std::exp2(-jusquAuJaune / 1500.0));
+    // Within the step, so that each blip ends before the next.
+    game().blipAloud({int(std::lround(hauteur)), MinBarre.Interval() * 4 / 5, jaune});
 }
 
 int Form13::Foulee(int elan) {

@@ -77,6 +77,7 @@ private:
     static int Foulee(int elan);
     // The bar shows in the yellow of the phase it is in: the moment to press.
     bool barreDansLeJaune() const;
+    void FaireEntendreLaBarre();
     void ReinitialiserJauge();
     void Gagner();
     void RentrerALaMaison();
