@@ -187,8 +187,9 @@ void Form13::MinBarre_Timer() {
 
 // The bar by ear, at each of its steps: a blip that climbs as the bar nears
 // the yellow of its phase and falls as it goes past toward the red, the
-// yellow itself a brighter blip split in two. It tells what the bar shows in
-// this very tick, as the eye sees it grow, and never more.
+// yellow itself a brighter blip, split in two where the step leaves room. It
+// tells what the bar shows in this very tick, as the eye sees it grow, and
+// never more.
 void Form13::FaireEntendreLaBarre() {
     const int w = EtiBande.Width();
     int jusquAuJaune = 0; // twips between the bar's end and the yellow
