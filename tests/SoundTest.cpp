@@ -1,7 +1,8 @@
 // The beep heard through the sound server, on its worker: the system beep when
 // the server takes no beep, the server asked again at the next, the game's end
 // never held up by a server that does not answer, a burst heard as two beeps at
-// most, Ctrl+M silencing both, and a tone that neither clicks nor clips.
+// most, Ctrl+M silencing both, and a tone that neither clicks nor clips; a
+// gauge's blips heard at once or dropped, never late.
 #include "frontend/qt/Sound.h"
 #include "core/Game.h"
 #include "frontend/qt/QtFrontEnd.h"
@@ -190,6 +191,7 @@ TEST(Sound, CtrlMMutesAndUnmutes) {
     EXPECT_TRUE(ctrlM());
     EXPECT_TRUE(fe.muted());
     fe.beep();
+    fe.blip({880, 10, true}); // the gauge's blips are muted too
     EXPECT_TRUE(ctrlM());
     EXPECT_FALSE(fe.muted());
     fe.beep();
@@ -210,4 +212,102 @@ TEST(Sound, ToneNeitherClicksNorClips) {
         peak = std::max(peak, std::abs(int(s)));
     EXPECT_GT(peak, 8000);
     EXPECT_LT(peak, 30000);
+}
+
+// A sound server that lags drops the gauge's blips rather than play them
+// late: a blip asked while another plays waits alone (a newer one replaces
+// it), and one the worker cannot start within its own length is never heard.
+TEST(Sound, ASlowSoundServerDropsStaleBlips) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = false;
+    int started = 0;
+    std::vector<std::size_t> played; // the blips heard, by their samples
+    std::atomic<int> nowMs{0};
+    Beeper beeper(
+        [&](const std::vector<std::int16_t>& samples, int) {
+            std::unique_lock lock(m);
+            ++started;
+            cv.notify_all();
+            cv.wait(lock, [&] { return !hold; }); // the server is slow until let go
+            played.push_back(samples.size());
+            return true;
+        },
+        [] {}, [&] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(nowMs.load())); });
+    const auto size = [](int ms) { return Beeper::blipTone({880, ms, false}).size(); };
+    const auto playingOne = [&](int count) {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return started == count; });
+    };
+    const auto letGo = [&] {
+        {
+            std::lock_guard lock(m);
+            hold = false;
+        }
+        cv.notify_all();
+        beeper.waitIdle();
+    };
+    struct Case {
+        const char* what;
+        int waitedMs;                  // how long the slow server held the worker
+        std::vector<std::size_t> heard; // besides the one that held it
+    };
+    // While one 10 ms blip plays, a 20 ms one is asked, then a 30 ms one.
+    const Case cases[] = {
+        {"in time: the newest heard", 25, {size(30)}},
+        {"too late: nothing more heard", 31, {}},
+    };
+    int dropped = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::lock_guard lock(m);
+            hold = true;
+            played.clear();
+        }
+        const int began = started;
+        beeper.blip({880, 10, false});
+        playingOne(began + 1);
+        beeper.blip({880, 20, false});
+        beeper.blip({880, 30, false});
+        nowMs += c.waitedMs;
+        letGo();
+        std::vector<std::size_t> expected{size(10)};
+        expected.insert(expected.end(), c.heard.begin(), c.heard.end());
+        std::lock_guard lock(m);
+        EXPECT_EQ(played, expected);
+        dropped += 2 - int(c.heard.size());
+        EXPECT_EQ(beeper.blipsDropped(), dropped);
+    }
+}
+
+// The blips start and end in silence, stay clear of clipping, and last what
+// they were asked to; the moment to act, when long enough, is split in two.
+TEST(Sound, BlipsNeitherClickNorClipAndTheMarkIsSplit) {
+    struct Case {
+        Dialogs::Blip blip;
+        bool split;
+    };
+    const Case cases[] = {{{200, 8, false}, false}, {{880, 20, false}, false}, {{1320, 8, true}, false},
+        {{1320, 20, true}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blip.pitchHz + c.blip.lengthMs * 10000 + c.blip.mark * 1000000);
+        const std::vector<std::int16_t> t = Beeper::blipTone(c.blip, 44100);
+        ASSERT_EQ(t.size(), std::size_t(44100 * c.blip.lengthMs / 1000));
+        EXPECT_LT(std::abs(t.front()), 200);
+        EXPECT_LT(std::abs(t.back()), 200);
+        int peak = 0;
+        for (std::int16_t s : t)
+            peak = std::max(peak, std::abs(int(s)));
+        EXPECT_GT(peak, 6000);
+        EXPECT_LT(peak, 30000);
+        // The middle fifth: silent in a split blip, sounding in another.
+        int middle = 0;
+        for (std::size_t i = t.size() * 2 / 5 + 2; i < t.size() * 3 / 5 - 2; ++i)
+            middle = std::max(middle, std::abs(int(t[i])));
+        if (c.split)
+            EXPECT_EQ(middle, 0);
+        else
+            EXPECT_GT(middle, 3000);
+    }
 }

@@ -125,14 +125,14 @@ TEST_F(ReadAloud, TheForestEntranceTheSignAndThePath) {
         QStringLiteral("INCORRECT"),
         QStringLiteral("L'entrée de la forêt"),
         QStringLiteral("AVERTISSEMENT. Voulez-vous vraiment aller dans la forêt? Oui. Non"),
-        QStringLiteral("La forêt"),
+        QStringLiteral("La forêt. Au bord du bas : le chemin monte"),
     };
     EXPECT_EQ(texts, expected);
 }
 
 // In bedroom one, grandmother's questions are read as she asks them; an option
 // is read as the pointer comes onto it, once until it leaves; the countdown of
-// the clothes hunt, changing every second, is never read.
+// the clothes hunt, changing every second, is read only at its steps.
 TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
     atGrandmothers();
     d.key(Key::V);
@@ -180,6 +180,7 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
         QStringLiteral(
             "Oh mon dieu! J'entend le chaperon rouge arriver, il me faut trouver un bonnet, un chandail "
             "et un pantalon, pour ressembler à sa mère-grand."),
+        QStringLiteral("20 secondes"),
     };
     EXPECT_EQ(all, story);
 }

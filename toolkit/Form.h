@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
     // The player closed the window with its close box: by default that ends the
     // game, as a program left with no window would be a fault.
     virtual void closeRequested();
+    virtual QStringList spokenState() const { return {}; }  // countdowns, gauges: what the scene says of itself when asked where the wolf is
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const QString& name, int index = -1) const;

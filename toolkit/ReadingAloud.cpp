@@ -54,6 +54,16 @@ void Runtime::toggleReading() {
     speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
 }
 
+void Runtime::sayAloud(const QString& text) {
+    if (reading_ && !ended_ && !noSpeechTold_) toSay_ << text;
+}
+
+void Runtime::blipAloud(const Dialogs::Blip& b) {
+    if (!reading_ || ended_) return;
+    noteOutsideInput(); // a sound is an effect of its own, as the beep is
+    dialogs_.blip(b);
+}
+
 void Runtime::readAloudAdded(Label& l) {
     readAloud_.push_back(&l);
 }

@@ -113,6 +113,12 @@ public:
     void setSpeech(Speech* speech);
     bool readingAloud() const { return reading_; }
     void toggleReading();
+    // A window's own cue (the ways open at a crossing, the moment a gauge
+    // shows, a countdown's step): said with what the running code leaves,
+    // only while reading is on. Nothing is kept for later when it is off.
+    void sayAloud(const QString& text);
+    // A gauge's blip, heard at once, only while reading is on.
+    void blipAloud(const Dialogs::Blip& b);
     // Bookkeeping, called by the labels that read themselves aloud.
     void readAloudAdded(Label& l);
     void readAloudGone(Label& l);

@@ -30,6 +30,15 @@ public:
     // Returns the text typed, empty on Cancel.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     virtual void beep() = 0;
+    // A short tone that lets the ear follow a gauge: played at once, or not at
+    // all (a blip heard late tells of a bar that has moved on).
+    struct Blip {
+        int pitchHz = 0;
+        int lengthMs = 0;
+        bool mark = false; // the gauge's moment to act: a brighter, split tone
+        bool operator==(const Blip&) const = default;
+    };
+    virtual void blip(const Blip& b) = 0;
 };
 
 // The desktop's speech service, reading the game aloud. Saying never blocks the

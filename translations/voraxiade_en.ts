@@ -135,6 +135,14 @@
         <source>Vous êtes mort...</source>
         <translation>You are dead...</translation>
     </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Force de la maison : %1 %</source>
+        <translation>House strength: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Form11</name>
@@ -185,6 +193,26 @@
     <message>
         <source>Vous n&apos;avez pas réussit à détruire la maison en bois.  La Police vous a arrêté.</source>
         <translation>You didn&apos;t manage to blow the wood house down. The police arrested you.</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Flèches encore à faire : %1</source>
+        <translation>Arrows still to press: %1</translation>
+    </message>
+    <message>
+        <source>Fautes : %1 sur 5</source>
+        <translation>Faults: %1 of 5</translation>
     </message>
 </context>
 <context>
@@ -272,6 +300,14 @@
         <source>FÉLICITATION</source>
         <translation>CONGRATULATIONS</translation>
     </message>
+    <message>
+        <source>Vous avez fait %1 % de la course</source>
+        <translation>You have run %1 % of the race</translation>
+    </message>
+    <message>
+        <source>La tortue a fait %1 % de la course</source>
+        <translation>The tortoise has run %1 % of the race</translation>
+    </message>
 </context>
 <context>
     <name>Form14</name>
@@ -339,6 +375,42 @@
     <message>
         <source>La forêt</source>
         <translation>The Forest</translation>
+    </message>
+    <message>
+        <source>Un carrefour : à gauche, à droite, en haut, en bas</source>
+        <translation>A crossroads: left, right, up, down</translation>
+    </message>
+    <message>
+        <source>Le chapeau de lapin est au milieu du carrefour</source>
+        <translation>The rabbit hat lies in the middle of the crossroads</translation>
+    </message>
+    <message>
+        <source>Une clairière</source>
+        <translation>A clearing</translation>
+    </message>
+    <message>
+        <source>Au bord du bas : le chemin monte</source>
+        <translation>At the bottom edge: the path goes up</translation>
+    </message>
+    <message>
+        <source>Au bord du haut : le chemin descend</source>
+        <translation>At the top edge: the path goes down</translation>
+    </message>
+    <message>
+        <source>Au bord de gauche : le chemin va à droite</source>
+        <translation>At the left edge: the path goes right</translation>
+    </message>
+    <message>
+        <source>Au bord de droite : le chemin va à gauche</source>
+        <translation>At the right edge: the path goes left</translation>
+    </message>
+    <message>
+        <source>Sur le chemin qui va du haut au bas</source>
+        <translation>On the path that runs up and down</translation>
+    </message>
+    <message>
+        <source>Sur le chemin qui va de gauche à droite</source>
+        <translation>On the path that runs left and right</translation>
     </message>
 </context>
 <context>
@@ -679,6 +751,26 @@
         <source>Vous êtes mort...</source>
         <translation>You are dead...</translation>
     </message>
+    <message>
+        <source>Le lièvre est à gauche</source>
+        <translation>The hare is to your left</translation>
+    </message>
+    <message>
+        <source>Le lièvre est à droite</source>
+        <translation>The hare is to your right</translation>
+    </message>
+    <message>
+        <source>Le lièvre est devant vous</source>
+        <translation>The hare is straight ahead</translation>
+    </message>
+    <message>
+        <source>Votre force : %1</source>
+        <translation>Your strength: %1</translation>
+    </message>
+    <message>
+        <source>Énergie du lièvre : %1 sur 15</source>
+        <translation>The hare&apos;s energy: %1 of 15</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -689,6 +781,17 @@
     <message>
         <source>Vous n&apos;avez malheureusment plus de vie...  Vous devez recommencer le jeu.</source>
         <translation>Sadly, you have no lives left... You must start the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>Indices</name>
+    <message>
+        <source>1 seconde</source>
+        <translation>1 second</translation>
+    </message>
+    <message>
+        <source>%1 secondes</source>
+        <translation>%1 seconds</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,12 @@ struct Utterance {
     bool operator==(const Utterance&) const = default;
 };
 
+// A gauge's blip the game played, and when (virtual time).
+struct BlipHeard {
+    std::int64_t atMs;
+    Dialogs::Blip blip;
+};
+
 class HeadlessHost : public Dialogs, public WindowSystem, public Speech {
 public:
     explicit HeadlessHost(VirtualClock& clock) : clock_(clock) {}
@@ -64,6 +70,7 @@ public:
     std::function<void(const BoxRecord&)> onAnswered; // every box, as it closes
     const std::vector<BoxRecord>& boxes() const { return boxes_; }
     int beeps() const { return beeps_; }
+    const std::vector<BlipHeard>& blips() const { return blips_; }
     // Wherever a real event loop would paint the windows: after each turn of
     // events and timers, at each pause, as a box opens.
     std::function<void()> onTurn;
@@ -74,6 +81,7 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override { ++beeps_; }
+    void blip(const Blip& b) override { blips_.push_back({clock_.nowUs() / 1000, b}); }
 
     void windowShown(Form& f) override;
     void windowHidden(Form&) override {}
@@ -123,6 +131,7 @@ private:
     std::vector<QString> shown_;
     Runtime* runtime_ = nullptr;
     int beeps_ = 0;
+    std::vector<BlipHeard> blips_;
     int repaints_ = 0;
     bool speechWorks_ = true;
     bool speechKnown_ = true;

@@ -896,6 +896,12 @@ void QtFrontEnd::beep() {
     beeper_->beep();
 }
 
+void QtFrontEnd::blip(const Blip& b) {
+    if (muted_) return;
+    if (!beeper_) beeper_ = std::make_unique<Beeper>();
+    beeper_->blip(b);
+}
+
 void QtFrontEnd::prepareSound() {
     if (!beeper_) beeper_ = std::make_unique<Beeper>();
     beeper_->prepare();

@@ -115,6 +115,7 @@ public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     void beep() override;
+    void blip(const Blip& b) override;
     // WindowSystem
     void windowShown(Form& f) override;
     void windowHidden(Form& f) override;

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace vx {
@@ -76,6 +78,30 @@ std::vector<std::int16_t> Beeper::tone(int rate) {
     return samples;
 }
 
+std::vector<std::int16_t> Beeper::blipTone(const Dialogs::Blip& b, int rate) {
+    const int n = std::max(1, rate * std::max(b.lengthMs, 1) / 1000);
+    const int fade = std::max(1, std::min(rate / 1000, n / 4)); // 1 ms, less for a very short blip
+    // The moment to act, when long enough, is two blips with a gap between.
+    const bool split = b.mark && b.lengthMs >= 16;
+    const int gapFrom = n * 2 / 5, gapTo = n * 3 / 5;
+    std::vector<std::int16_t> samples(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        // The envelope: faded in and out at the blip's ends, and at the gap's.
+        int fromEdge = std::min(i, n - 1 - i);
+        if (split) {
+            if (i >= gapFrom && i < gapTo) continue;
+            fromEdge = std::min(fromEdge, i < gapFrom ? gapFrom - 1 - i : i - gapTo);
+        }
+        const double envelope = std::min(1.0, double(fromEdge) / fade);
+        const double phase = 2 * std::numbers::pi * b.pitchHz * double(i) / rate;
+        double wave = std::sin(phase);
+        if (b.mark) // odd harmonics, toward a square: a reedy, brighter sound
+            wave = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
+        samples[std::size_t(i)] = std::int16_t(std::lround(wave * envelope * 0.3 * 32767.0));
+    }
+    return samples;
+}
+
 Beeper::Play Beeper::soundServer() {
     // One stream, opened at the first beep and kept: a stream made for each
     // beep starts only at the sound server's next turn, which on an idle
@@ -119,6 +145,11 @@ Beeper::Play Beeper::soundServer() {
 struct Beeper::Worker {
     Play play;
     std::function<void()> systemBeep;
+    Now now;
+    // The one blip waiting, and the time past which it is too late to start.
+    std::optional<std::vector<std::int16_t>> blip;
+    std::chrono::steady_clock::time_point blipLatest;
+    int blipsDropped = 0;
     QObject* home = nullptr; // null once the beeper has gone
     std::mutex mutex;
     std::condition_variable wake, idle;
@@ -128,8 +159,9 @@ struct Beeper::Worker {
     bool stop = false;
 };
 
-Beeper::Beeper(Play play, std::function<void()> systemBeep) : worker_(std::make_shared<Worker>()) {
+Beeper::Beeper(Play play, std::function<void()> systemBeep, Now now) : worker_(std::make_shared<Worker>()) {
     worker_->play = std::move(play);
+    worker_->now = std::move(now);
     worker_->systemBeep = systemBeep ? std::move(systemBeep) : [] { QApplication::beep(); };
     worker_->home = &home_;
 }
@@ -167,6 +199,23 @@ void Beeper::beep() {
     worker_->wake.notify_one();
 }
 
+void Beeper::blip(const Dialogs::Blip& b) {
+    std::vector<std::int16_t> samples = blipTone(b);
+    {
+        std::lock_guard lock(worker_->mutex);
+        if (worker_->blip) ++worker_->blipsDropped; // never started: the newer one tells more
+        worker_->blip = std::move(samples);
+        worker_->blipLatest = worker_->now() + std::chrono::milliseconds(std::max(b.lengthMs, 1));
+        if (!thread_.joinable()) thread_ = std::thread(run, worker_);
+    }
+    worker_->wake.notify_one();
+}
+
+int Beeper::blipsDropped() const {
+    std::lock_guard lock(worker_->mutex);
+    return worker_->blipsDropped;
+}
+
 void Beeper::prepare() {
     {
         std::lock_guard lock(worker_->mutex);
@@ -179,14 +228,16 @@ void Beeper::prepare() {
 
 void Beeper::waitIdle() {
     std::unique_lock lock(worker_->mutex);
-    worker_->idle.wait(lock, [this] { return worker_->pending == 0 && !worker_->prepare && !worker_->playing; });
+    worker_->idle.wait(lock, [this] {
+        return worker_->pending == 0 && !worker_->blip && !worker_->prepare && !worker_->playing;
+    });
 }
 
 void Beeper::run(std::shared_ptr<Worker> w) {
     const std::vector<std::int16_t> samples = tone();
     std::unique_lock lock(w->mutex);
     for (;;) {
-        w->wake.wait(lock, [&] { return w->stop || w->prepare || w->pending > 0; });
+        w->wake.wait(lock, [&] { return w->stop || w->prepare || w->pending > 0 || w->blip; });
         if (w->stop) break;
         if (std::exchange(w->prepare, false)) {
             // The stream is opened now, so that the first beep is heard as
@@ -194,6 +245,23 @@ void Beeper::run(std::shared_ptr<Worker> w) {
             w->playing = true;
             lock.unlock();
             w->play({}, kRate);
+            lock.lock();
+            w->playing = false;
+            w->idle.notify_all();
+            continue;
+        }
+        if (w->pending == 0) {
+            // A blip: now, or not at all.
+            std::vector<std::int16_t> blip = std::move(*w->blip);
+            w->blip.reset();
+            if (w->now() > w->blipLatest) {
+                ++w->blipsDropped;
+                w->idle.notify_all();
+                continue;
+            }
+            w->playing = true;
+            lock.unlock();
+            w->play(blip, kRate); // one the server does not take is simply not heard
             lock.lock();
             w->playing = false;
             w->idle.notify_all();
@@ -215,6 +283,7 @@ void Beeper::run(std::shared_ptr<Worker> w) {
         w->idle.notify_all();
     }
     w->pending = 0;
+    w->blip.reset();
     w->playing = false;
     w->idle.notify_all();
 }

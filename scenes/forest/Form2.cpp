@@ -68,6 +68,7 @@ void Form2::ImgFleche_Click() {
     hide();
     foret.show();
     foret.ImgLoup.setTop(7800); // the bottom of the forest's vertical road
+    foret.direLEntree();
 }
 
 bool Form2::devantLaPencarte() const {

@@ -27,11 +27,28 @@ Form4::Form4(Game& game) : Scene(game, 4, tr("La forêt"), 10980) {
     ImgChapeau.setEnabled(false);
 }
 
+namespace {
+
+// Where both roads meet: the wolf may walk every way from there.
+bool auCarrefour(int left, int top) {
+    return left >= 4080 && left <= 5880 && top > 2760 && top < 4560;
+}
+
+} // namespace
+
 void Form4::Form_KeyDown(int keyCode) {
     const int left = ImgLoup.Left();
     const int top = ImgLoup.Top();
     const bool routeVerticale = left >= 4080 && left <= 5880;
     const bool routeHorizontale = top > 2760 && top < 4560;
+    const bool carrefourAvant = auCarrefour(left, top);
+    // Through an edge the wolf comes back in by the opposite one: the key of
+    // the exit, or none.
+    int sortie = 0;
+    const auto sortir = [&](void (Form4::*parLa)()) {
+        sortie = keyCode;
+        (this->*parLa)();
+    };
     switch (keyCode) {
     case Key::Up:
         if (routeVerticale || top > 2880) {
@@ -40,7 +57,7 @@ void Form4::Form_KeyDown(int keyCode) {
         }
         if (ImgLoup.Top() < -240) {
             ImgLoup.setTop(7800);
-            sortieHaut();
+            sortir(&Form4::sortieHaut);
         }
         break;
     case Key::Down:
@@ -50,7 +67,7 @@ void Form4::Form_KeyDown(int keyCode) {
         }
         if (ImgLoup.Top() > 7800) {
             ImgLoup.setTop(-240);
-            sortieBas();
+            sortir(&Form4::sortieBas);
         }
         break;
     case Key::Right:
@@ -60,7 +77,7 @@ void Form4::Form_KeyDown(int keyCode) {
         }
         if (ImgLoup.Left() > 10680) {
             ImgLoup.setLeft(-240);
-            sortieDroite();
+            sortir(&Form4::sortieDroite);
         }
         break;
     case Key::Left:
@@ -70,12 +87,13 @@ void Form4::Form_KeyDown(int keyCode) {
         }
         if (ImgLoup.Left() < -240) {
             ImgLoup.setLeft(10680);
-            sortieGauche();
+            sortir(&Form4::sortieGauche);
         }
         break;
     default:
         break;
     }
+    if (Visible()) direLeChemin(carrefourAvant, sortie);
 }
 
 void Form4::sortieHaut() {
@@ -113,6 +131,57 @@ void Form4::sortieGauche() {
         Chemin = Gauche2;
     else
         Chemin = Clairiere;
+}
+
+bool Form4::chapeauEnVue() const {
+    return Chemin == Clairiere && MinChapeau.Enabled();
+}
+
+QStringList Form4::leCarrefour() const {
+    QStringList dit{tr("Un carrefour : à gauche, à droite, en haut, en bas")};
+    if (chapeauEnVue()) dit << tr("Le chapeau de lapin est au milieu du carrefour");
+    return dit;
+}
+
+// The edge the wolf comes in by after an exit with `sortie`'s arrow, and the
+// way on from there.
+QString Form4::leBord(int sortie) const {
+    switch (sortie) {
+    case Key::Up:
+        return tr("Au bord du bas : le chemin monte");
+    case Key::Down:
+        return tr("Au bord du haut : le chemin descend");
+    case Key::Right:
+        return tr("Au bord de gauche : le chemin va à droite");
+    default:
+        return tr("Au bord de droite : le chemin va à gauche");
+    }
+}
+
+void Form4::direLEntree() {
+    game().sayAloud(leBord(ImgLoup.Top() <= -240 ? Key::Down : Key::Up));
+}
+
+void Form4::direLeChemin(bool auCarrefourAvant, int sortie) {
+    const int left = ImgLoup.Left();
+    const int top = ImgLoup.Top();
+    if (sortie != 0) {
+        // In again by the opposite edge, the road before him the only way on.
+        game().sayAloud(chapeauEnVue() ? tr("Une clairière") : tr("La forêt"));
+        game().sayAloud(leBord(sortie));
+        return;
+    }
+    if (!auCarrefourAvant && auCarrefour(left, top))
+        for (const QString& s : leCarrefour())
+            game().sayAloud(s);
+}
+
+QStringList Form4::spokenState() const {
+    const int left = ImgLoup.Left();
+    const int top = ImgLoup.Top();
+    if (auCarrefour(left, top)) return leCarrefour();
+    if (left >= 4080 && left <= 5880) return {tr("Sur le chemin qui va du haut au bas")};
+    return {tr("Sur le chemin qui va de gauche à droite")};
 }
 
 void Form4::MinChapeau_Timer() {

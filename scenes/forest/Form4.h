@@ -54,10 +54,20 @@ public:
     Var<Route> Chemin{game()};
 
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
+    // Said by ear once another scene has brought the wolf in, at the bottom
+    // edge (from the forest entrance) or the top one (from grandmother's house).
+    void direLEntree();
     void MinChapeau_Timer();
     void EtiChapeau_Click();
 
 private:
+    // Said by ear: the ways open as the wolf comes into the crossroads, and
+    // the place he reaches through an edge, with the edge he stands at.
+    void direLeChemin(bool auCarrefourAvant, int sortie);
+    QStringList leCarrefour() const;
+    QString leBord(int sortie) const;
+    bool chapeauEnVue() const;
     void sortieHaut();
     void sortieBas();
     void sortieDroite();

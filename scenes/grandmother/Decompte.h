@@ -3,6 +3,7 @@
 // room the wolf is in has its timer running.
 #pragma once
 
+#include "core/Cues.h"
 #include "core/Game.h"
 #include "toolkit/Control.h"
 
@@ -34,6 +35,7 @@ inline bool secondeDeChasse(Game& game, Var<Minuterie>& etat, Label& affichage, 
         }
         m.Decompte -= 1;
         affichage.setCaption(QString::number(m.Decompte));
+        cues::sayCountdown(game, m.Decompte);
     }
     if (etat != Ecoule) return false;
     ici.stop();

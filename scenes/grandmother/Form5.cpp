@@ -74,6 +74,7 @@ void Form5::Form_KeyDown(int keyCode) {
             foret.ImgLoup.setTop(-240);
             hide();
             foret.show();
+            foret.direLEntree();
         }
     }
 }

@@ -520,4 +520,10 @@ void Form6::Tadam3() {
     hide();
 }
 
+// The clothes hunt's seconds left, while they run.
+QStringList Form6::spokenState() const {
+    if (!MinDécompte.Enabled()) return {};
+    return {cues::secondsLeft(game().Module1.Decompte)};
+}
+
 } // namespace vx

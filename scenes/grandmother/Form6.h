@@ -96,6 +96,7 @@ public:
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
     void MinAnimation_Timer();
     void MinDécompte_Timer();
     void EtiBonnet_Click();

@@ -153,4 +153,10 @@ void Form7::MinDécompte_Timer() {
     hide();
 }
 
+// The clothes hunt's seconds left, while they run.
+QStringList Form7::spokenState() const {
+    if (!MinDécompte.Enabled()) return {};
+    return {cues::secondsLeft(game().Module1.Decompte)};
+}
+
 } // namespace vx

@@ -48,6 +48,7 @@ public:
     Var<chasse::Minuterie> EtatDecompte{game()}; // the countdown's state, named in Decompte.h
 
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
     void MinVêtements_Timer();
     void MinAni_Timer();
     void MinDécompte_Timer();

@@ -4,6 +4,9 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/WindowList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vx {
 
 namespace {
@@ -92,6 +95,16 @@ void Form13::ReinitialiserJauge() {
     MinBarre.setInterval(10);
 }
 
+// How far each runner has come, from the start line to the finish.
+QStringList Form13::spokenState() const {
+    if (Fini != EnCourse || !MinTortue.Enabled()) return {};
+    const auto parcouru = [](int left, int depart, int arrivee) {
+        return std::clamp(100 * (left - depart) / (arrivee - depart), 0, 100);
+    };
+    return {tr("Vous avez fait %1 % de la course").arg(parcouru(ImgLoup.Left(), 285, 8600)),
+        tr("La tortue a fait %1 % de la course").arg(parcouru(ImgTortue.Left(), 375, 8700))};
+}
+
 void Form13::EtiIci_Click() {
     MinTortue.start();
     EtiReglements.hide();
@@ -122,6 +135,13 @@ void Form13::MinTortue_Timer() {
             EtiTexte2.show();
         }
     }
+}
+
+bool Form13::barreDansLeJaune() const {
+    const int w = EtiBande.Width();
+    if (Elan == 0) return w > 2900 && w < 4200;           // the run-up's yellow
+    if (Elan >= 1 && Elan <= 4) return w > 15 && w < 900; // the way back's yellow
+    return false;
 }
 
 void Form13::MinBarre_Timer() {
@@ -162,6 +182,27 @@ void Form13::MinBarre_Timer() {
     }
     // The stride was not released in time: the bar has run out.
     if (EtiBande.Width() < 16 && Elan != 0) ReinitialiserJauge();
+    if (MinBarre.Enabled()) FaireEntendreLaBarre();
+}
+
+// The bar by ear, at each of its steps: a blip that climbs as the bar nears
+// the yellow of its phase and falls as it goes past toward the red, the
+// yellow itself a brighter blip, split in two where the step leaves room. It
+// tells what the bar shows in this very tick, as the eye sees it grow, and
+// never more.
+void Form13::FaireEntendreLaBarre() {
+    const int w = EtiBande.Width();
+    int jusquAuJaune = 0; // twips between the bar's end and the yellow
+    if (Elan == 0)
+        jusquAuJaune = w < 2901 ? 2901 - w : w > 4199 ? w - 4199 : 0;
+    else if (w > 899)
+        jusquAuJaune = w - 899;
+    const bool jaune = barreDansLeJaune();
+    // An octave lower for every 1500 twips away, down to a floor still heard
+    // on small speakers; the yellow a fifth above the nearest note outside it.
+    const double hauteur = jaune ? 1320.0 : std::max(200.0, 880.0 * std::exp2(-jusquAuJaune / 1500.0));
+    // Within the step, so that each blip ends before the next.
+    game().blipAloud({int(std::lround(hauteur)), MinBarre.Interval() * 4 / 5, jaune});
 }
 
 int Form13::Foulee(int elan) {

@@ -62,6 +62,7 @@ public:
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
     void EtiIci_Click();
     void MinBarre_Timer();
     void MinTortue_Timer();
@@ -74,6 +75,9 @@ private:
 
     // The stride, in twips, that a released Elan (5 to 14) is worth.
     static int Foulee(int elan);
+    // The bar shows in the yellow of the phase it is in: the moment to press.
+    bool barreDansLeJaune() const;
+    void FaireEntendreLaBarre();
     void ReinitialiserJauge();
     void Gagner();
     void RentrerALaMaison();

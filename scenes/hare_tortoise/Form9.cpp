@@ -1,10 +1,12 @@
 #include "Form9.h"
 
 #include "core/Assets.h"
+#include "core/Cues.h"
 #include "scenes/grandmother/Form5.h"
 #include "scenes/pigs/Form10.h"
 #include "scenes/WindowList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vx {
@@ -73,6 +75,8 @@ void Form9::Pause(float secondes) {
 }
 
 void Form9::EtiIci_Click() {
+    ToursDepuisLePlacement = 10; // his place said at his first move
+    PlacementDit = Placement::Aucun;
     MinArbre.start();
     MinLapin.start();
     MinTemps.start();
@@ -129,11 +133,50 @@ void Form9::MinLapin_Timer() {
         return {0, 0};
     }(Direction);
     ImgLapin.move(ImgLapin.Left() + p.dx, ImgLapin.Top() + p.dy);
+    // Ten moves a second: his place is said once a second at most, when it changed.
+    if (ToursDepuisLePlacement < 10) ToursDepuisLePlacement += 1;
+    if (ToursDepuisLePlacement >= 10 && placementDuLievre() != PlacementDit) {
+        game().sayAloud(ouEstLeLievre());
+        PlacementDit = placementDuLievre();
+        ToursDepuisLePlacement = 0;
+    }
+}
+
+// The wolf runs up the middle of the road, under the window's bottom edge.
+Form9::Placement Form9::placementDuLievre() const {
+    const int milieu = ImgLapin.Left() + ImgLapin.Width() / 2 - (ImgLoup.Left() + ImgLoup.Width() / 2);
+    if (milieu < -900) return Placement::Gauche;
+    if (milieu > 900) return Placement::Droite;
+    return Placement::Devant;
+}
+
+QString Form9::ouEstLeLievre() const {
+    switch (placementDuLievre()) {
+    case Placement::Gauche:
+        return tr("Le lièvre est à gauche");
+    case Placement::Droite:
+        return tr("Le lièvre est à droite");
+    default:
+        return tr("Le lièvre est devant vous");
+    }
+}
+
+// The clicks still needed to drain him: fifteen at the start.
+int Form9::coupsRestants() const {
+    return std::max(0, (EtiMauve.Width() - 50 + 299) / 300);
+}
+
+QStringList Form9::spokenState() const {
+    if (!MinTemps.Enabled()) return {};
+    return {tr("Votre force : %1").arg(cues::secondsLeft(Temps)),
+        tr("Énergie du lièvre : %1 sur 15").arg(coupsRestants()), ouEstLeLievre()};
 }
 
 void Form9::ImgLapin_Click() {
     if (Attrape == 1) return;
     EtiMauve.setWidth(EtiMauve.Width() - 300);
+    if (const int coups = coupsRestants(); coups > 0 && coups % 5 == 0)
+        game().sayAloud(tr("Énergie du lièvre : %1 sur 15").arg(coups));
     if (EtiMauve.Width() < 50) {
         // Drained: the wolf, still below the window, lines up under the hare.
         MinTemps.stop();
@@ -153,6 +196,7 @@ void Form9::MinTemps_Timer() {
         }
         Temps -= 1;
         EtiDécompte.setCaption(QString::number(Temps));
+        cues::sayCountdown(game(), Temps); // the wolf's strength running out
     }
     if (EtatDecompte == Ecoule) {
         Poursuite = LievreSauve;

@@ -79,6 +79,7 @@ public:
     Var<FinDeCourse> Poursuite{game()};  // the end of the race, above
 
     void Form_Load() override;
+    QStringList spokenState() const override;
     void EtiIci_Click();
     void ImgLapin_Click();
     void MinArbre_Timer();
@@ -89,6 +90,14 @@ public:
 
 private:
     void remettreEnPlace();
+    // Said by ear: where the hare runs, seen from the wolf, at most once a
+    // second and only when it changed; his energy every five hits.
+    enum class Placement : std::uint8_t { Aucun, Gauche, Devant, Droite };
+    Placement placementDuLievre() const;
+    QString ouEstLeLievre() const;
+    int coupsRestants() const;
+    Var<std::uint8_t> ToursDepuisLePlacement{game()}; // his moves since his place was last said
+    Var<Placement> PlacementDit{game()};             // the place last said
 };
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "Form11.h"
 #include "PigsAssets.h"
 #include "core/Assets.h"
+#include "core/Cues.h"
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/WindowList.h"
 
@@ -17,6 +18,7 @@ constexpr BgrColor kNoir = 0x00000000_bgr;
 constexpr BgrColor kRougeFonce = 0x000000C0_bgr;
 constexpr BgrColor kJaune = 0x0000FFFF_bgr;
 constexpr int kForceMaison = 4500; // the strength bar when the house stands whole
+constexpr int kSouffleLong = 3400; // past it the bar shows one of its six longest breaths
 constexpr int kBarreAuRepos = 15;  // the breath bar between two sweeps
 } // namespace
 
@@ -197,6 +199,9 @@ void Form10::MinAni_Timer() {
         // tick's lateness to the next.
         if (MinAni.Interval() != 12) MinAni.setInterval(12);
         EtiBleu.setWidth(EtiBleu.Width() + 200);
+        // Said by ear as the bar shows a long breath: the last steps of its sweep.
+        if (EtiBleu.Width() > kSouffleLong && EtiBleu.Width() - 200 <= kSouffleLong)
+            game().sayAloud(tr("Long"));
         if (EtiBleu.Width() > 4415) {
             EtiBleu.setWidth(kBarreAuRepos);
             MinAni.setInterval(int(std::floor(game().rnd() * 3000)) + 1000);
@@ -275,6 +280,7 @@ void Form10::MinDécompte_Timer() {
         }
         --Secondes;
         EtiDécompte.setCaption(QString::number(Secondes));
+        cues::sayCountdown(game(), Secondes);
     }
     if (EtatDecompte == Ecoule) {
         // The police came before the house fell: the game waits to be played again.
@@ -293,6 +299,12 @@ void Form10::MinDécompte_Timer() {
         EtatDecompte = Compte;
         MinDécompte.stop();
     }
+}
+
+QStringList Form10::spokenState() const {
+    if (Phase != Souffle) return {};
+    return {cues::secondsLeft(Secondes),
+        tr("Force de la maison : %1 %").arg(100 * EtiMauve.Width() / kForceMaison)};
 }
 
 // --- walking -----------------------------------------------------------------

@@ -105,6 +105,7 @@ public:
     Var<std::uint8_t> Choix{game()};     // answer of the scene's last Yes/No box
 
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
     void MinAni_Timer();
     void MinDécompte_Timer();
     void EtiIci_Click();

@@ -1,5 +1,7 @@
 #include "Form11.h"
 
+#include "core/Cues.h"
+
 #include "Cochons.h"
 #include "Form10.h"
 #include "Form12.h"
@@ -189,9 +191,23 @@ void Form11::demanderUneDirection() {
     (Cible == Gauche ? EtiGauche : Cible == Bas ? EtiBas : EtiDroite).setBackColor(kVert);
 }
 
+QString Form11::laFleche() const {
+    return Cible == Gauche ? tr("Gauche") : Cible == Bas ? tr("Bas") : tr("Droite");
+}
+
+QStringList Form11::spokenState() const {
+    if (Phase != Fleches || EtiReglements.Visible()) return {};
+    int fautes = 0;
+    for (const Label* faute : {&EtiF1, &EtiF2, &EtiF3, &EtiF4, &EtiF5})
+        fautes += faute->Visible() ? 1 : 0;
+    return {cues::secondsLeft(Secondes), tr("Flèches encore à faire : %1").arg(Restant),
+        tr("Fautes : %1 sur 5").arg(fautes), laFleche()};
+}
+
 void Form11::EtiIci_Click() {
     EtatDecompte = Compte;
     demanderUneDirection(); // the other boxes stay dark red
+    game().sayAloud(laFleche());
     MinDécompte.start();
     Phase = Fleches;
     EtiReglements.hide();
@@ -222,7 +238,10 @@ void Form11::Tadam2() {
     demanderUneDirection();
     --Restant;
     EtiCoup.setCaption(QString::number(Restant));
-    if (Restant != 0) return;
+    if (Restant != 0) {
+        game().sayAloud(laFleche()); // said as it lights
+        return;
+    }
 
     // The house is blown down.
     ImgMaison.hide();
@@ -268,6 +287,7 @@ void Form11::MinDécompte_Timer() {
         }
         --Secondes;
         EtiDécompte.setCaption(QString::number(Secondes));
+        cues::sayCountdown(game(), Secondes);
     }
     if (EtatDecompte == Ecoule) {
         game().perdreUneVie(

@@ -115,6 +115,7 @@ public:
 
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
+    QStringList spokenState() const override;
     void MinAni_Timer();
     void MinDécompte_Timer();
     void EtiIci_Click();
@@ -125,6 +126,7 @@ public:
     void Tadam2(); // a right key
 
 private:
+    QString laFleche() const; // the arrow lit now, said by ear
     void demanderUneDirection();
     void recommencerLeJeu();
     void marcher(int keyCode);
