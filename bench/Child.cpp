@@ -19,11 +19,13 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +91,9 @@ struct TickLog {
     // between those instants, against those their periods ask for, and the
     // latest of them beyond its period. A timer runs in stretches: a gap of
     // more than four periods is a timer stopped or asleep (nothing changed),
-    // not ticks lost; within a stretch each gap asks gap ÷ period ticks.
+    // not ticks lost. Within a stretch a gap asks for as many ticks as periods
+    // it spans; a gap under half a period is a tick caught up after a late one
+    // (asked already) or a timer started afresh (a new tick asked).
     struct Kept {
         int ticks = 0;
         double asked = 0;
@@ -97,20 +101,28 @@ struct TickLog {
     };
     Kept kept(std::int64_t from, std::int64_t to, const QString& prefix) const {
         Kept k;
-        std::map<const QString*, std::int64_t> last;
+        struct Last {
+            std::int64_t at;
+            bool late;
+        };
+        std::map<const QString*, Last> last;
         for (const Tick& t : at) {
             if (t.at < from || t.at > to || t.periodMs <= 0 || !t.who->startsWith(prefix)) continue;
             ++k.ticks;
             const auto before = last.find(t.who);
             const double period = t.periodMs * 1e6;
-            if (before == last.end() || double(t.at - before->second) > 4 * period)
+            const double gap = before == last.end() ? 1e18 : double(t.at - before->second.at);
+            bool late = false;
+            if (gap > 4 * period)
                 k.asked += 1; // a stretch begins
+            else if (gap < period / 2)
+                k.asked += before->second.late ? 0 : 1;
             else {
-                const double gap = double(t.at - before->second);
-                k.asked += gap / period;
+                k.asked += std::round(gap / period);
                 k.latestMs = std::max(k.latestMs, (gap - period) / 1e6);
+                late = gap >= 1.5 * period;
             }
-            last[t.who] = t.at;
+            last[t.who] = {t.at, late};
         }
         return k;
     }
@@ -356,7 +368,7 @@ int runBare(int periodMs, bool fullScreen) {
 // device rows the game draws in, a copy of an opaque background and an alpha
 // sprite over it, straight into the window. Nothing of the game is behind it:
 // what it costs, no scene painting those areas can go below.
-int runFloor(const QString& path, bool fullScreen) {
+int runFloor(const QString& path) {
     std::FILE* f = std::fopen(qPrintable(path), "r");
     if (!f) {
         std::fprintf(stderr, "voraxiade_bench: no damage record %s\n", qPrintable(path));
@@ -435,10 +447,15 @@ int runFloor(const QString& path, bool fullScreen) {
     w.setWindowFlags(Qt::WindowFlags(flags));
     w.setAttribute(Qt::WA_OpaquePaintEvent);
     w.setWindowTitle(QStringLiteral("Floor"));
-    if (fullScreen || full)
+    // As the scene's window stood: full screen, covering the screen by itself
+    // (a frameless window, which window managers will not put full screen), or
+    // a window of its size.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (full)
         w.showFullScreen();
     else {
         w.setFixedSize(width, height);
+        if (screen && screen->geometry().size() == QSize(width, height)) w.setGeometry(screen->geometry());
         w.show();
     }
     spin([&] { return w.painted; });
@@ -636,7 +653,7 @@ int runChild(const QString& mode) {
     // "…:full": the same, full screen.
     const bool full = mode.endsWith(QLatin1String(":full"));
     const QString what = full ? mode.chopped(5) : mode;
-    if (what.startsWith(QLatin1String("floor:"))) return runFloor(what.mid(6), full);
+    if (what.startsWith(QLatin1String("floor:"))) return runFloor(what.mid(6)); // as the scene stood, full screen or not
     if (what.startsWith(QLatin1String("bare:"))) {
         bool ok = false;
         const int ms = what.mid(5).toInt(&ok);
