@@ -18,12 +18,15 @@ it leaves each window (`--child=play:idle=N`), beside a still bare window's (and
 whether something moves on screen there: the game's windows' paints). The
 animating scenes are measured from outside by the bench itself (BM_Animation,
 child processes), at 1× and full screen on a 1920 × 1080 and a 3840 × 2160
-screen. With --runs N every figure is
+screen, each beside its floor (a bare window repainting the rectangles the scene
+painted, at the same times, recorded in the same run; three turns taken with
+the scene, --turns, each --seconds long) and beside a bare window repainting
+its whole picture. With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
 play's rows alone, --only animation the animating scenes' rows alone. Needs Xvfb,
-openbox, xdotool, x11-utils and libX11; takes about a quarter of an hour a run (the
-play's rows alone about three and a half minutes, the animating scenes' about
-eight). Prints the table in Markdown on
+openbox, xdotool, x11-utils and libX11; takes about three quarters of an hour a
+run (the play's rows alone about three and a half minutes, the animating scenes'
+about half an hour). Prints the table in Markdown on
 standard output; with --write docs/performance.md it also puts it in place of
 the table there (with --only, in place of that part's rows alone; the row
 measured apart, the headless replay's, is kept as it stands).
