@@ -193,14 +193,16 @@ std::optional<Figures> measure(const std::string& mode, const std::string& recor
     std::this_thread::sleep_for(std::chrono::seconds(measuredSeconds()));
     const Sample b = sample(child.pid());
     const std::int64_t t1 = monotonicNs();
-    child.writeLine("report " + std::to_string(t0) + " " + std::to_string(t1) + (record.empty() ? "" : " " + record));
+    child.writeLine(
+        "report " + std::to_string(t0) + " " + std::to_string(t1) + (record.empty() ? "" : " " + record));
     const auto answer = child.readLine(10000);
     // "timer_wakeups N" and further "key value" pairs.
     std::istringstream words(answer.value_or(""));
     std::string key;
     double value = 0;
     std::map<std::string, double> said;
-    while (words >> key >> value) said[key] = value;
+    while (words >> key >> value)
+        said[key] = value;
     if (!said.count("timer_wakeups")) return std::nullopt;
     const double seconds = double(t1 - t0) / 1e9;
     Figures f;
@@ -286,14 +288,17 @@ void BM_Animation(benchmark::State& state, const char* mode, int periodMs, bool 
             state.SkipWithError("a child never got ready or never answered");
             break;
         }
-        for (const auto& [name, values] : got) state.counters[name] = median(values);
+        for (const auto& [name, values] : got)
+            state.counters[name] = median(values);
         // The worst of the turns, where a goal bounds every run.
         for (const char* worst : {"latest_tick_ms", "longest_paint_ms"})
-            state.counters[std::string("worst_") + worst] = *std::max_element(got[worst].begin(), got[worst].end());
+            state.counters[std::string("worst_") + worst] =
+                *std::max_element(got[worst].begin(), got[worst].end());
         state.counters["worst_ticks_kept_percent"] =
             *std::min_element(got["ticks_kept_percent"].begin(), got["ticks_kept_percent"].end());
         state.counters["bare_cpu_percent"] = bare->cpuPercent;
-        state.counters["cpu_ratio"] = bare->cpuPercent > 0 ? median(got["cpu_percent"]) / bare->cpuPercent : 0;
+        state.counters["cpu_ratio"] =
+            bare->cpuPercent > 0 ? median(got["cpu_percent"]) / bare->cpuPercent : 0;
         state.counters["bare_wakeups_per_s"] = bare->wakeupsPerS;
         state.counters["bare_timer_wakeups_per_s"] = bare->timerWakeupsPerS;
         state.counters["bare_preemptions_per_s"] = bare->preemptionsPerS;

@@ -2,7 +2,9 @@
 
 #include "Play.h"
 #include "Reference.h"
+#include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
+#include "scenes/WindowList.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/hare_tortoise/Form13.h"
@@ -10,17 +12,15 @@
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form10.h"
-#include "frontend/painter/Painter.h"
 #include "toolkit/Form.h"
-#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -256,10 +256,7 @@ private:
 // record the floor replays (see `runFloor`).
 class DamageLog : public QObject {
 public:
-    explicit DamageLog(QWidget* window)
-        : window_(window) {
-        window_->installEventFilter(this);
-    }
+    explicit DamageLog(QWidget* window) : window_(window) { window_->installEventFilter(this); }
     // The paints between those instants, written to `path`: the window's size,
     // whether it covers the screen and its flags, then one line a paint, its
     // time from `from` (ns) and its rectangles.
@@ -272,7 +269,8 @@ public:
         for (const Paint& p : paints_) {
             if (p.at < from || p.at > to) continue;
             std::fprintf(f, "paint %lld", static_cast<long long>(p.at - from));
-            for (const QRect& r : p.area) std::fprintf(f, " %d %d %d %d", r.x(), r.y(), r.width(), r.height());
+            for (const QRect& r : p.area)
+                std::fprintf(f, " %d %d %d %d", r.x(), r.y(), r.width(), r.height());
             std::fprintf(f, "\n");
         }
         return std::fclose(f) == 0;
@@ -423,12 +421,14 @@ int runFloor(const QString& path) {
                 background_ = QImage(device, QImage::Format_RGB32);
                 background_.setDevicePixelRatio(dpr);
                 QPainter bp(&background_);
-                QSvgRenderer(QStringLiteral(":/assets/form1/background.svg")).render(&bp, QRectF(QPointF(), size()));
+                QSvgRenderer(QStringLiteral(":/assets/form1/background.svg"))
+                    .render(&bp, QRectF(QPointF(), size()));
                 sprite_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
                 sprite_.setDevicePixelRatio(dpr);
                 sprite_.fill(Qt::transparent);
                 QPainter sp(&sprite_);
-                QSvgRenderer(QStringLiteral(":/assets/form2/tree.svg")).render(&sp, QRectF(QPointF(), size()));
+                QSvgRenderer(QStringLiteral(":/assets/form2/tree.svg"))
+                    .render(&sp, QRectF(QPointF(), size()));
             }
             QPainter p(this);
             for (const QRect& r : e->region())
@@ -515,8 +515,8 @@ int runGame(const SetUp& setUp, bool fullScreen) {
         [&](std::int64_t t0, std::int64_t t1) {
             const TickLog::Kept k = log.kept(t0, t1, mine);
             char more[160];
-            std::snprintf(more, sizeof more, " ticks %d asked %.1f latest_ms %.2f longest_paint_ms %.2f", k.ticks,
-                k.asked, k.latestMs, damage.longestMs(t0, t1));
+            std::snprintf(more, sizeof more, " ticks %d asked %.1f latest_ms %.2f longest_paint_ms %.2f",
+                k.ticks, k.asked, k.latestMs, damage.longestMs(t0, t1));
             return std::string(more);
         },
         [&](const char* path, std::int64_t t0, std::int64_t t1) { damage.write(path, t0, t1); });
@@ -653,7 +653,8 @@ int runChild(const QString& mode) {
     // "…:full": the same, full screen.
     const bool full = mode.endsWith(QLatin1String(":full"));
     const QString what = full ? mode.chopped(5) : mode;
-    if (what.startsWith(QLatin1String("floor:"))) return runFloor(what.mid(6)); // as the scene stood, full screen or not
+    if (what.startsWith(QLatin1String("floor:")))
+        return runFloor(what.mid(6)); // as the scene stood, full screen or not
     if (what.startsWith(QLatin1String("bare:"))) {
         bool ok = false;
         const int ms = what.mid(5).toInt(&ok);
