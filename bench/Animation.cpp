@@ -13,6 +13,9 @@
 // The game child runs first, then the bare one, never both at once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -21,6 +24,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <sstream>
@@ -28,6 +32,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -41,6 +46,12 @@ struct Sample {
     std::int64_t cpuNs = 0;
     long voluntary = 0;
     long involuntary = 0;
+    // The voluntary switches of Qt's pool of threads (the threads it names
+    // "Thread (pooled)", to which it hands large fills and copies) and of its
+    // X reader thread ("QXcbEventQueue"): where the wake-ups beyond the main
+    // thread's come from.
+    long pool = 0;
+    long xReader = 0;
 };
 
 std::int64_t taskCpuNs(const std::string& task) {
@@ -69,10 +80,18 @@ Sample sample(pid_t pid) {
         if (e->d_name[0] == '.') continue;
         const std::string task = tasks + "/" + e->d_name;
         s.cpuNs += taskCpuNs(task);
+        std::ifstream comm(task + "/comm");
+        std::string name;
+        std::getline(comm, name);
         std::ifstream status(task + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) s.voluntary += std::stol(line.substr(24));
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                const long n = std::stol(line.substr(24));
+                s.voluntary += n;
+                if (name.rfind("Thread (pooled)", 0) == 0) s.pool += n;
+                if (name.rfind("QXcbEventQueue", 0) == 0) s.xReader += n;
+            }
             if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
                 s.involuntary += std::stol(line.substr(27));
         }
@@ -148,50 +167,140 @@ struct Figures {
     double wakeupsPerS = 0;
     double preemptionsPerS = 0;
     double timerWakeupsPerS = 0;
+    double poolWakeupsPerS = 0;
+    double xReaderWakeupsPerS = 0;
+    // What the child said beyond its timers' wake-ups (a scene of the game:
+    // "ticks", "asked", "latest_ms", "longest_paint_ms").
+    std::map<std::string, double> said;
 };
 
-// The child in that mode, over 10 s once ready; nothing if it never got ready.
-std::optional<Figures> measure(const std::string& mode) {
+// How long each child is measured once ready, in seconds: 10, or
+// VORAXIADE_BENCH_SECONDS (a shorter look, for a quick comparison).
+int measuredSeconds() {
+    const char* s = std::getenv("VORAXIADE_BENCH_SECONDS");
+    const int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : 10;
+}
+
+// The child in that mode, over the measured span once ready; nothing if it never
+// got ready. With `record`, a scene writes there the paints it made meanwhile.
+std::optional<Figures> measure(const std::string& mode, const std::string& record = {}) {
     Child child(mode);
     const auto ready = child.readLine(60000);
     if (child.pid() <= 0 || ready != "ready") return std::nullopt;
     const Sample a = sample(child.pid());
     const std::int64_t t0 = monotonicNs();
-    std::this_thread::sleep_for(std::chrono::seconds(10));
+    std::this_thread::sleep_for(std::chrono::seconds(measuredSeconds()));
     const Sample b = sample(child.pid());
     const std::int64_t t1 = monotonicNs();
-    child.writeLine("report " + std::to_string(t0) + " " + std::to_string(t1));
+    child.writeLine(
+        "report " + std::to_string(t0) + " " + std::to_string(t1) + (record.empty() ? "" : " " + record));
     const auto answer = child.readLine(10000);
-    int timerWakeups = -1;
-    if (!answer || std::sscanf(answer->c_str(), "timer_wakeups %d", &timerWakeups) != 1) return std::nullopt;
+    // "timer_wakeups N" and further "key value" pairs.
+    std::istringstream words(answer.value_or(""));
+    std::string key;
+    double value = 0;
+    std::map<std::string, double> said;
+    while (words >> key >> value)
+        said[key] = value;
+    if (!said.count("timer_wakeups")) return std::nullopt;
     const double seconds = double(t1 - t0) / 1e9;
     Figures f;
     f.cpuPercent = double(b.cpuNs - a.cpuNs) / 1e9 / seconds * 100.0;
     f.wakeupsPerS = double(b.voluntary - a.voluntary) / seconds;
     f.preemptionsPerS = double(b.involuntary - a.involuntary) / seconds;
-    f.timerWakeupsPerS = timerWakeups / seconds;
+    f.timerWakeupsPerS = said["timer_wakeups"] / seconds;
+    f.poolWakeupsPerS = double(b.pool - a.pool) / seconds;
+    f.xReaderWakeupsPerS = double(b.xReader - a.xReader) / seconds;
+    f.said = said;
     return f;
 }
 
-// The scene in that mode beside a bare window repainting its whole 732 × 549
-// picture every `periodMs` ms: the scene's own fastest timer's period.
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// How many times a scene and its floor take turns (VORAXIADE_BENCH_TURNS, 3 by default).
+int turns() {
+    const char* s = std::getenv("VORAXIADE_BENCH_TURNS");
+    const int n = s ? std::atoi(s) : 0;
+    return n > 0 ? n : 3;
+}
+
+// A record of a scene's paints, in a file of its own removed afterwards.
+struct RecordFile {
+    RecordFile() {
+        char name[] = "/tmp/voraxiade-damage-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0) {
+            close(fd);
+            path = name;
+        }
+    }
+    ~RecordFile() {
+        if (!path.empty()) unlink(path.c_str());
+    }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    std::string path;
+};
+
+// The scene in that mode beside its floor (a bare window of its size repainting
+// the rectangles it painted, at the same times, each a background copy and an
+// alpha sprite; see Child.cpp) and beside a bare window repainting its whole
+// 732 × 549 picture every `periodMs` ms: the scene's own fastest timer's period.
+// The scene and its floor take turns (each floor replays the run of the scene
+// just before it); each figure is the median of those turns, its ratio to the
+// floor the median of each turn's ratio. The whole-picture reference runs once,
+// after them.
 void BM_Animation(benchmark::State& state, const char* mode, int periodMs, bool fullScreen = false) {
     const std::string screen = fullScreen ? ":full" : "";
     for (auto _ : state) {
-        const auto game = measure(mode + screen);
-        const auto bare = measure("bare:" + std::to_string(periodMs) + screen);
-        if (!game || !bare) {
+        std::map<std::string, std::vector<double>> got;
+        bool failed = false;
+        for (int turn = 0; turn < turns() && !failed; ++turn) {
+            RecordFile record;
+            const auto game = measure(mode + screen, record.path);
+            const auto floor = game ? measure("floor:" + record.path + screen) : std::nullopt;
+            if (!game || !floor) {
+                failed = true;
+                break;
+            }
+            got["cpu_percent"].push_back(game->cpuPercent);
+            got["floor_cpu_percent"].push_back(floor->cpuPercent);
+            got["floor_ratio"].push_back(floor->cpuPercent > 0 ? game->cpuPercent / floor->cpuPercent : 0);
+            got["wakeups_per_s"].push_back(game->wakeupsPerS);
+            got["floor_wakeups_per_s"].push_back(floor->wakeupsPerS);
+            got["timer_wakeups_per_s"].push_back(game->timerWakeupsPerS);
+            got["pool_wakeups_per_s"].push_back(game->poolWakeupsPerS);
+            got["x_reader_wakeups_per_s"].push_back(game->xReaderWakeupsPerS);
+            got["preemptions_per_s"].push_back(game->preemptionsPerS);
+            const double asked = game->said.count("asked") ? game->said.at("asked") : 0;
+            got["ticks_kept_percent"].push_back(asked > 0 ? 100.0 * game->said.at("ticks") / asked : 100.0);
+            got["latest_tick_ms"].push_back(game->said.count("latest_ms") ? game->said.at("latest_ms") : 0);
+            got["longest_paint_ms"].push_back(
+                game->said.count("longest_paint_ms") ? game->said.at("longest_paint_ms") : 0);
+        }
+        const auto bare = failed ? std::nullopt : measure("bare:" + std::to_string(periodMs) + screen);
+        if (failed || !bare) {
             state.SkipWithError("a child never got ready or never answered");
             break;
         }
-        state.counters["cpu_percent"] = game->cpuPercent;
+        for (const auto& [name, values] : got)
+            state.counters[name] = median(values);
+        // The worst of the turns, where a goal bounds every run.
+        for (const char* worst : {"latest_tick_ms", "longest_paint_ms"})
+            state.counters[std::string("worst_") + worst] =
+                *std::max_element(got[worst].begin(), got[worst].end());
+        state.counters["worst_ticks_kept_percent"] =
+            *std::min_element(got["ticks_kept_percent"].begin(), got["ticks_kept_percent"].end());
         state.counters["bare_cpu_percent"] = bare->cpuPercent;
-        state.counters["cpu_ratio"] = bare->cpuPercent > 0 ? game->cpuPercent / bare->cpuPercent : 0;
-        state.counters["wakeups_per_s"] = game->wakeupsPerS;
+        state.counters["cpu_ratio"] =
+            bare->cpuPercent > 0 ? median(got["cpu_percent"]) / bare->cpuPercent : 0;
         state.counters["bare_wakeups_per_s"] = bare->wakeupsPerS;
-        state.counters["timer_wakeups_per_s"] = game->timerWakeupsPerS;
         state.counters["bare_timer_wakeups_per_s"] = bare->timerWakeupsPerS;
-        state.counters["preemptions_per_s"] = game->preemptionsPerS;
         state.counters["bare_preemptions_per_s"] = bare->preemptionsPerS;
     }
 }

@@ -2,7 +2,9 @@
 
 #include "Play.h"
 #include "Reference.h"
+#include "frontend/painter/Painter.h"
 #include "frontend/qt/QtFrontEnd.h"
+#include "scenes/WindowList.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/hare_tortoise/Form13.h"
@@ -11,21 +13,26 @@
 #include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form10.h"
 #include "toolkit/Form.h"
-#include "scenes/WindowList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QSocketNotifier>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <map>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -55,14 +62,19 @@ void runEventLoop(int ms) {
 // When the timers ticked. Ticks less than a millisecond apart ran in one pass
 // of the event loop, so in one wake-up.
 struct TickLog {
-    std::vector<std::pair<std::int64_t, const QString*>> at; // when, and which timer
-    void note(const QString* who) { at.emplace_back(monotonicNs(), who); }
+    struct Tick {
+        std::int64_t at;
+        const QString* who;
+        int periodMs; // the timer's interval as it ticked
+    };
+    std::vector<Tick> at;
+    void note(const QString* who, int periodMs = 0) { at.push_back({monotonicNs(), who, periodMs}); }
     int wakeups(std::int64_t from, std::int64_t to) const {
         int n = 0;
         std::int64_t last = -1'000'000'000;
-        for (const auto& [t, who] : at) {
-            if (t >= from && t <= to && t - last >= 1'000'000) ++n;
-            last = t;
+        for (const Tick& k : at) {
+            if (k.at >= from && k.at <= to && k.at - last >= 1'000'000) ++n;
+            last = k.at;
         }
         return n;
     }
@@ -70,10 +82,49 @@ struct TickLog {
     // error, for whoever looks into a figure.
     void tell(std::int64_t from, std::int64_t to) const {
         std::map<QString, int> ticks;
-        for (const auto& [t, who] : at)
-            if (t >= from && t <= to) ++ticks[*who];
+        for (const Tick& k : at)
+            if (k.at >= from && k.at <= to) ++ticks[*k.who];
         for (const auto& [who, n] : ticks)
             std::fprintf(stderr, "  %s ticked %d times\n", qPrintable(who), n);
+    }
+    // The ticks of the timers whose names begin with `prefix` (a window's)
+    // between those instants, against those their periods ask for, and the
+    // latest of them beyond its period. A timer runs in stretches: a gap of
+    // more than four periods is a timer stopped or asleep (nothing changed),
+    // not ticks lost. Within a stretch a gap asks for as many ticks as periods
+    // it spans; a gap under half a period is a tick caught up after a late one
+    // (asked already) or a timer started afresh (a new tick asked).
+    struct Kept {
+        int ticks = 0;
+        double asked = 0;
+        double latestMs = 0; // the longest gap beyond its period
+    };
+    Kept kept(std::int64_t from, std::int64_t to, const QString& prefix) const {
+        Kept k;
+        struct Last {
+            std::int64_t at;
+            bool late;
+        };
+        std::map<const QString*, Last> last;
+        for (const Tick& t : at) {
+            if (t.at < from || t.at > to || t.periodMs <= 0 || !t.who->startsWith(prefix)) continue;
+            ++k.ticks;
+            const auto before = last.find(t.who);
+            const double period = t.periodMs * 1e6;
+            const double gap = before == last.end() ? 1e18 : double(t.at - before->second.at);
+            bool late = false;
+            if (gap > 4 * period)
+                k.asked += 1; // a stretch begins
+            else if (gap < period / 2)
+                k.asked += before->second.late ? 0 : 1;
+            else {
+                k.asked += std::round(gap / period);
+                k.latestMs = std::max(k.latestMs, (gap - period) / 1e6);
+                late = gap >= 1.5 * period;
+            }
+            last[t.who] = {t.at, late};
+        }
+        return k;
     }
 };
 
@@ -86,8 +137,8 @@ void watchTimers(Game& g, TickLog& log) {
             if (auto* t = dynamic_cast<Timer*>(c)) {
                 auto original = t->Tick;
                 auto* who = new QString(f->name() + u'.' + t->name()); // lives as long as the process
-                t->Tick = [&log, original, who] {
-                    log.note(who);
+                t->Tick = [&log, original, who, t] {
+                    log.note(who, t->Interval());
                     if (original) original();
                 };
             }
@@ -200,19 +251,75 @@ private:
     std::vector<std::int64_t> at_;
 };
 
-// Answers the parent's "report T0 T1" with the wake-ups the timers asked for
-// between those instants (and the game's windows' paints, if counted), then
-// ends the process.
-void answerReport(QSocketNotifier& input, const TickLog& log, const PaintLog* paints = nullptr) {
-    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log, paints] {
-        char line[128] = {};
+// What the shown window painted and when, as Qt asked it (the rectangles of
+// each paint, in the window's own pixels), and how long each paint took: the
+// record the floor replays (see `runFloor`).
+class DamageLog : public QObject {
+public:
+    explicit DamageLog(QWidget* window) : window_(window) { window_->installEventFilter(this); }
+    // The paints between those instants, written to `path`: the window's size,
+    // whether it covers the screen and its flags, then one line a paint, its
+    // time from `from` (ns) and its rectangles.
+    bool write(const char* path, std::int64_t from, std::int64_t to) const {
+        std::FILE* f = std::fopen(path, "w");
+        if (!f) return false;
+        std::fprintf(f, "window %d %d %d %u\n", window_->width(), window_->height(),
+            window_->isFullScreen() ? 1 : 0, unsigned(window_->windowFlags()));
+        std::fprintf(f, "span %lld\n", static_cast<long long>(to - from));
+        for (const Paint& p : paints_) {
+            if (p.at < from || p.at > to) continue;
+            std::fprintf(f, "paint %lld", static_cast<long long>(p.at - from));
+            for (const QRect& r : p.area)
+                std::fprintf(f, " %d %d %d %d", r.x(), r.y(), r.width(), r.height());
+            std::fprintf(f, "\n");
+        }
+        return std::fclose(f) == 0;
+    }
+    // The longest paint between those instants, in ms.
+    double longestMs(std::int64_t from, std::int64_t to) const {
+        double ms = 0;
+        for (const Paint& p : paints_)
+            if (p.at >= from && p.at <= to) ms = std::max(ms, double(p.took) / 1e6);
+        return ms;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != window_ || e->type() != QEvent::Paint) return false;
+        // Painted here, to be timed; the paint is the widget's own, as Qt would run it.
+        const std::int64_t start = monotonicNs();
+        const QRegion area = static_cast<QPaintEvent*>(e)->region();
+        static_cast<QObject*>(window_)->event(e);
+        paints_.push_back({start, monotonicNs() - start, area});
+        return true;
+    }
+
+private:
+    struct Paint {
+        std::int64_t at;
+        std::int64_t took;
+        QRegion area;
+    };
+    QWidget* window_;
+    std::vector<Paint> paints_;
+};
+
+// Answers the parent's "report T0 T1 [PATH]" with the wake-ups the timers asked
+// for between those instants, then `more` (further figures, " key value"
+// each), then ends the process; `record`, given PATH, writes there what it
+// recorded meanwhile.
+void answerReport(QSocketNotifier& input, const TickLog& log,
+    std::function<std::string(std::int64_t, std::int64_t)> more = {},
+    std::function<void(const char*, std::int64_t, std::int64_t)> record = {}) {
+    QObject::connect(&input, &QSocketNotifier::activated, [&input, &log, more, record] {
+        char line[4096] = {};
         const ssize_t n = ::read(0, line, sizeof line - 1);
         long long t0 = 0, t1 = 0;
-        if (n > 0 && std::sscanf(line, "report %lld %lld", &t0, &t1) == 2) {
-            if (paints)
-                std::printf("timer_wakeups %d paints %d\n", log.wakeups(t0, t1), paints->between(t0, t1));
-            else
-                std::printf("timer_wakeups %d\n", log.wakeups(t0, t1));
+        char path[4096] = {};
+        const int got = n > 0 ? std::sscanf(line, "report %lld %lld %4095s", &t0, &t1, path) : 0;
+        if (got >= 2) {
+            if (got == 3 && record) record(path, t0, t1);
+            std::printf("timer_wakeups %d%s\n", log.wakeups(t0, t1), more ? more(t0, t1).c_str() : "");
             std::fflush(stdout);
             log.tell(t0, t1);
         }
@@ -253,6 +360,141 @@ int runBare(int periodMs, bool fullScreen) {
     return QApplication::exec();
 }
 
+// The floor of a scene: a bare window of the scene's window's size (its flags,
+// full screen if it was) repainting the very rectangles the scene painted, at
+// the same times from its start, in a loop: per rectangle, in the same bands of
+// device rows the game draws in, a copy of an opaque background and an alpha
+// sprite over it, straight into the window. Nothing of the game is behind it:
+// what it costs, no scene painting those areas can go below.
+int runFloor(const QString& path) {
+    std::FILE* f = std::fopen(qPrintable(path), "r");
+    if (!f) {
+        std::fprintf(stderr, "voraxiade_bench: no damage record %s\n", qPrintable(path));
+        return 2;
+    }
+    int width = 0, height = 0, full = 0;
+    unsigned flags = 0;
+    long long span = 0;
+    struct Paint {
+        std::int64_t at;
+        QRegion area;
+    };
+    std::vector<Paint> paints;
+    char word[16] = {};
+    while (std::fscanf(f, "%15s", word) == 1) {
+        bool read = true;
+        if (std::strcmp(word, "window") == 0)
+            read = std::fscanf(f, "%d %d %d %u", &width, &height, &full, &flags) == 4;
+        else if (std::strcmp(word, "span") == 0)
+            read = std::fscanf(f, "%lld", &span) == 1;
+        else if (std::strcmp(word, "paint") == 0) {
+            long long at = 0;
+            if (std::fscanf(f, "%lld", &at) != 1) break;
+            QRegion area;
+            int x, y, w, h;
+            for (int c; (c = std::fgetc(f)) == ' ';) {
+                if (std::fscanf(f, "%d %d %d %d", &x, &y, &w, &h) != 4) break;
+                area += QRect(x, y, w, h);
+            }
+            paints.push_back({at, area});
+        }
+        if (!read) break;
+    }
+    std::fclose(f);
+    if (width <= 0 || height <= 0 || span <= 0) {
+        std::fprintf(stderr, "voraxiade_bench: %s is no damage record\n", qPrintable(path));
+        return 2;
+    }
+
+    class FloorWindow : public QWidget {
+    public:
+        bool painted = false;
+
+    protected:
+        void paintEvent(QPaintEvent* e) override {
+            const qreal dpr = devicePixelRatioF();
+            if (background_.isNull()) {
+                // Rendered once, at the window's size: a background that covers it
+                // (opaque, so that a copy of it is a plain copy) and a sprite with
+                // transparent parts, as the game's pictures are.
+                const QSize device = (QSizeF(size()) * dpr).toSize();
+                background_ = QImage(device, QImage::Format_RGB32);
+                background_.setDevicePixelRatio(dpr);
+                QPainter bp(&background_);
+                QSvgRenderer(QStringLiteral(":/assets/form1/background.svg"))
+                    .render(&bp, QRectF(QPointF(), size()));
+                sprite_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+                sprite_.setDevicePixelRatio(dpr);
+                sprite_.fill(Qt::transparent);
+                QPainter sp(&sprite_);
+                QSvgRenderer(QStringLiteral(":/assets/form2/tree.svg"))
+                    .render(&sp, QRectF(QPointF(), size()));
+            }
+            QPainter p(this);
+            for (const QRect& r : e->region())
+                for (const QRect& b : bands(r, dpr)) {
+                    const QRectF source(QPointF(b.topLeft()) * dpr, QSizeF(b.size()) * dpr);
+                    p.drawImage(QRectF(b), background_, source);
+                    p.drawImage(QRectF(b), sprite_, source);
+                }
+            painted = true;
+        }
+
+    private:
+        QImage background_, sprite_;
+    };
+    FloorWindow w;
+    w.setWindowFlags(Qt::WindowFlags(flags));
+    w.setAttribute(Qt::WA_OpaquePaintEvent);
+    w.setWindowTitle(QStringLiteral("Floor"));
+    // As the scene's window stood: full screen, covering the screen by itself
+    // (a frameless window, which window managers will not put full screen), or
+    // a window of its size.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (full)
+        w.showFullScreen();
+    else {
+        w.setFixedSize(width, height);
+        if (screen && screen->geometry().size() == QSize(width, height)) w.setGeometry(screen->geometry());
+        w.show();
+    }
+    spin([&] { return w.painted; });
+    runEventLoop(1000);
+
+    // The record replayed from now, again and again: each paint asked for at
+    // its time, on a precise timer as the game's are.
+    TickLog log;
+    const QString name = QStringLiteral("floor.replay");
+    const std::int64_t start = monotonicNs();
+    std::size_t next = 0;
+    std::int64_t lap = 0;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    std::function<void()> armNext = [&] {
+        if (paints.empty()) return;
+        const std::int64_t due = start + lap + paints[next].at;
+        timer.start(int(std::max<std::int64_t>(0, (due - monotonicNs() + 999'999) / 1'000'000)));
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        log.note(&name);
+        const std::int64_t now = monotonicNs();
+        while (!paints.empty() && start + lap + paints[next].at <= now) {
+            w.update(paints[next].area);
+            if (++next == paints.size()) {
+                next = 0;
+                lap += span;
+            }
+        }
+        armNext();
+    });
+    armNext();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    answerReport(input, log);
+    sayReady();
+    return QApplication::exec();
+}
+
 int runGame(const SetUp& setUp, bool fullScreen) {
     GameFrontEnd fe;
     fe.start();
@@ -262,9 +504,22 @@ int runGame(const SetUp& setUp, bool fullScreen) {
     spin([&] { return shown.Visible() && !shown.dirty(); });
     TickLog log;
     watchTimers(g, log);
+    const DamageLog damage(fe.widgetFor(shown));
     runEventLoop(1000);
     QSocketNotifier input(0, QSocketNotifier::Read);
-    answerReport(input, log);
+    // Beyond the wake-ups: the shown window's ticks kept against those asked,
+    // the latest of them beyond its period and its longest paint.
+    const QString mine = shown.name() + u'.';
+    answerReport(
+        input, log,
+        [&](std::int64_t t0, std::int64_t t1) {
+            const TickLog::Kept k = log.kept(t0, t1, mine);
+            char more[160];
+            std::snprintf(more, sizeof more, " ticks %d asked %.1f latest_ms %.2f longest_paint_ms %.2f",
+                k.ticks, k.asked, k.latestMs, damage.longestMs(t0, t1));
+            return std::string(more);
+        },
+        [&](const char* path, std::int64_t t0, std::int64_t t1) { damage.write(path, t0, t1); });
     sayReady();
     return QApplication::exec();
 }
@@ -362,7 +617,9 @@ int runPlay(const QStringList& options) {
         const PaintLog paints;
         play.runOnRealClock(1000);
         QSocketNotifier input(0, QSocketNotifier::Read);
-        answerReport(input, log, &paints);
+        answerReport(input, log, [&paints](std::int64_t t0, std::int64_t t1) {
+            return " paints " + std::to_string(paints.between(t0, t1));
+        });
         QStringList shown;
         for (const Form* f : play.game().forms())
             if (f->Visible()) shown << f->name();
@@ -396,6 +653,8 @@ int runChild(const QString& mode) {
     // "…:full": the same, full screen.
     const bool full = mode.endsWith(QLatin1String(":full"));
     const QString what = full ? mode.chopped(5) : mode;
+    if (what.startsWith(QLatin1String("floor:")))
+        return runFloor(what.mid(6)); // as the scene stood, full screen or not
     if (what.startsWith(QLatin1String("bare:"))) {
         bool ok = false;
         const int ms = what.mid(5).toInt(&ok);

@@ -18,12 +18,15 @@ it leaves each window (`--child=play:idle=N`), beside a still bare window's (and
 whether something moves on screen there: the game's windows' paints). The
 animating scenes are measured from outside by the bench itself (BM_Animation,
 child processes), at 1× and full screen on a 1920 × 1080 and a 3840 × 2160
-screen. With --runs N every figure is
+screen, each beside its floor (a bare window repainting the rectangles the scene
+painted, at the same times, recorded in the same run; three turns taken with
+the scene, --turns, each --seconds long) and beside a bare window repainting
+its whole picture. With --runs N every figure is
 measured N times and shown as its range; --only play measures and prints the
 play's rows alone, --only animation the animating scenes' rows alone. Needs Xvfb,
-openbox, xdotool, x11-utils and libX11; takes about a quarter of an hour a run (the
-play's rows alone about three and a half minutes, the animating scenes' about
-eight). Prints the table in Markdown on
+openbox, xdotool, x11-utils and libX11; takes about three quarters of an hour a
+run (the play's rows alone about three and a half minutes, the animating scenes'
+about half an hour). Prints the table in Markdown on
 standard output; with --write docs/performance.md it also puts it in place of
 the table there (with --only, in place of that part's rows alone; the row
 measured apart, the headless replay's, is kept as it stands).
@@ -353,17 +356,21 @@ def ratio(game, ref):
 
 
 # Animating scenes measured from outside (BM_Animation/…): the scene, what it
-# shows, and the period of the bare window repainting beside it.
+# shows, the period of the bare window repainting its whole picture beside it,
+# and the goal: its CPU at most that many times its floor's.
 SCENES = [
     ("intro", "the introduction (its timers: the wolf and the growing line every 100 ms, the next line "
-              "every 4 s)", 100),
-    ("arrow", "the forest entrance's pulsing arrow, the wolf in front of the path (its timer: 100 ms)", 100),
-    ("bedroom", "bedroom one's wall clock (read every 100 ms, changing once a second)", 100),
-    ("hare", "the race against the hare (trees every 75 ms, the hare every 100 ms)", 75),
-    ("tortoise", "the tortoise race's gauge kept busy (10 ms while it grows, 25 ms while it shrinks)", 10),
+              "every 4 s)", 100, 1.5),
+    ("arrow", "the forest entrance's pulsing arrow, the wolf in front of the path (its timer: 100 ms)", 100, 1.25),
+    ("bedroom", "bedroom one's wall clock (read every 100 ms, changing once a second)", 100, 1.25),
+    ("hare", "the race against the hare (trees every 75 ms, the hare every 100 ms)", 75, 1.25),
+    ("tortoise", "the tortoise race's gauge kept busy (10 ms while it grows, 25 ms while it shrinks)", 10, 1.25),
     ("straw", "the straw house's breath bar (every 12 ms while it sweeps, then a rest of one to four "
-              "seconds; the countdown every second)", 12),
+              "seconds; the countdown every second)", 12, 1.25),
 ]
+# The scenes whose timers tick at every period, none asleep: their ticks kept
+# against those asked are a figure (a timer that sleeps asks for none).
+STEADY = ("hare", "tortoise")
 # Each scene is measured full screen too, on a 1920 × 1080 and on a 3840 × 2160
 # screen, in a run of the bench of their own on each.
 FULL_SCREEN = "BM_Animation/.*_full"
@@ -443,6 +450,10 @@ def main():
                         help="measure and print the play's rows alone, or the animating scenes' rows alone")
     parser.add_argument("--idle-seconds", type=float, default=5,
                         help="how long each window the play leaves is measured still (default 5)")
+    parser.add_argument("--seconds", type=int, default=10,
+                        help="how long each animating scene and its references are measured a turn (default 10)")
+    parser.add_argument("--turns", type=int, default=3,
+                        help="how many times each animating scene takes turns with its floor (default 3)")
     parser.add_argument("--write", metavar="FILE",
                         help="also put the table in FILE in place of the one there (docs/performance.md)")
     global ARGS
@@ -462,6 +473,8 @@ def main():
     def keep(key, value):
         f.setdefault(key, []).append(value)
 
+    os.environ["VORAXIADE_BENCH_SECONDS"] = str(args.seconds)
+    os.environ["VORAXIADE_BENCH_TURNS"] = str(args.turns)
     with tempfile.TemporaryDirectory() as tmp:
         env, servers = start_x(tmp)
         big_env, big_servers = start_x(tmp, "3840x2160")
@@ -474,7 +487,7 @@ def main():
             for run in range(args.runs):
                 print(f"run {run + 1} of {args.runs}…", file=sys.stderr)
                 if args.only == "animation":
-                    b = bench(bench_bin, env, "BM_Animation/(" + "|".join(s for s, _, _ in SCENES) + ")/")
+                    b = bench(bench_bin, env, "BM_Animation/(" + "|".join(s for s, _, _, _ in SCENES) + ")/")
                     keep_animations(b, screen_envs, bench_bin, keep)
                     continue
                 keep("bare_rss", bare_peak_mb(bench_bin, env))
@@ -603,40 +616,67 @@ def main():
     print_table(rows)
 
 
+ANIMATION_COUNTERS = ("cpu_percent", "floor_cpu_percent", "floor_ratio", "bare_cpu_percent", "wakeups_per_s",
+                      "floor_wakeups_per_s", "bare_wakeups_per_s", "timer_wakeups_per_s",
+                      "bare_timer_wakeups_per_s", "pool_wakeups_per_s", "x_reader_wakeups_per_s",
+                      "worst_ticks_kept_percent", "worst_latest_tick_ms", "worst_longest_paint_ms")
+
+
 def keep_animations(b, screen_envs, bench_bin, keep):
     """The animating scenes' figures: the bench's BM_Animation results at 1× in
     `b`, then full screen, measured here on each of the large screens."""
     for key, _, _ in SCREENS:
         full = bench(bench_bin, screen_envs[key], FULL_SCREEN)
         b.update({f"{name}@{key}": v for name, v in full.items()})
-    for scene, _, _ in SCENES:
+    for scene, _, _, _ in SCENES:
         names = [(f"BM_Animation/{scene}", scene)]
         names += [(f"BM_Animation/{scene}_full@{k}", f"{scene}@{k}") for k, _, _ in SCREENS]
         for name, key in names:
-            for counter in ("cpu_percent", "bare_cpu_percent", "wakeups_per_s", "bare_wakeups_per_s",
-                            "timer_wakeups_per_s", "bare_timer_wakeups_per_s"):
+            if b[name].get("error_occurred"):
+                sys.exit(f"{name}: {b[name].get('error_message')}")
+            for counter in ANIMATION_COUNTERS:
                 keep(f"{key}.{counter}", b[name][counter])
 
 
 def animation_rows(f):
-    """At 1×, then full screen on each large screen."""
-    measured = [(what, period, scene, "") for scene, what, period in SCENES]
-    measured += [(what, period, f"{scene}@{key}", f" full screen on {label}")
-                 for key, _, label in SCREENS for scene, what, period in SCENES]
+    """At 1×, then full screen on each large screen: each scene beside its floor
+    (a bare window repainting the rectangles it painted, at the same times) and
+    beside a bare window repainting its whole picture."""
+    measured = [(what, period, goal, scene, "") for scene, what, period, goal in SCENES]
+    measured += [(what, period, goal, f"{scene}@{key}", f" full screen on {label}")
+                 for key, _, label in SCREENS for scene, what, period, goal in SCENES]
     rows = []
-    for what, period, key, where in measured:
+    for what, period, goal, key, where in measured:
         g = lambda c: f[f"{key}.{c}"]
         rows.append((
-            f"an animating scene seen from outside, 10 s: {what}{where}",
-            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second, "
-            f"where its timers ask for {span(g('timer_wakeups_per_s'))}",
-            f"bare window repainting its whole picture{' full screen' if where else ''} "
-            f"every {period} ms: "
+            f"an animating scene seen from outside, {seconds_said()}: {what}{where}; goal ≤ × {goal:.2f} "
+            "its floor",
+            f"{span(g('cpu_percent'), '{:.2f}')} % of one core; {span(g('wakeups_per_s'))} wake-ups a second "
+            f"(Qt's pool of threads {span(g('pool_wakeups_per_s'))}, its X reader "
+            f"{span(g('x_reader_wakeups_per_s'))}), where its timers ask for {span(g('timer_wakeups_per_s'))}; "
+            + (f"{span(g('worst_ticks_kept_percent'), '{:.1f}')} % of its window's ticks kept (the worst turn), "
+               f"the latest {span(g('worst_latest_tick_ms'), '{:.1f}')} ms beyond its period; "
+               if key.split("@")[0] in STEADY else "")
+            + f"the longest paint {span(g('worst_longest_paint_ms'), '{:.1f}')} ms",
+            f"its floor, a bare window repainting the same rectangles at the same times (a background copy "
+            f"and an alpha sprite each): {span(g('floor_cpu_percent'), '{:.2f}')} %, "
+            f"{span(g('floor_wakeups_per_s'))} wake-ups a second; a bare window repainting its whole "
+            f"picture{' full screen' if where else ''} every {period} ms: "
             f"{span(g('bare_cpu_percent'), '{:.2f}')} %; {span(g('bare_wakeups_per_s'))} wake-ups a second, "
             f"where its timer asks for {span(g('bare_timer_wakeups_per_s'))}",
-            f"CPU {ratio(g('cpu_percent'), g('bare_cpu_percent'))}, "
-            f"wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
+            f"CPU {ratio_span(g('floor_ratio'))} its floor, {ratio(g('cpu_percent'), g('bare_cpu_percent'))} "
+            f"the whole picture; wake-ups {ratio(g('wakeups_per_s'), g('bare_wakeups_per_s'))}"))
     return rows
+
+
+def ratio_span(ratios):
+    """Ratios measured already (each run's median of its turns), as a range."""
+    return "× " + span(ratios, "{:.2f}")
+
+
+def seconds_said():
+    seconds = ARGS.seconds if ARGS else 10
+    return f"{seconds} s a turn, median of {ARGS.turns if ARGS else 3} turns taken with its floor"
 
 
 TABLE_HEADER = ["| what | game | reference | game ÷ reference |", "|---|---|---|---|"]
