@@ -164,8 +164,8 @@ expect_end "QT_SCALE_FACTOR=2 shows the introduction, then SIGTERM" 60 143
 
 # --- the speech service ---------------------------------------------------------
 if ! command -v speech-dispatcher >/dev/null || [ ! -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
-  [ -z "$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null | head -1)" ]; then
-  echo "skipped: the speech cases (no speech-dispatcher, its generic module or Qt's plugin)"
+  ! ldconfig -p | grep 'libspeechd\.so\.2 ' >/dev/null; then
+  echo "skipped: the speech cases (no speech-dispatcher, its generic module or its client library)"
   exit 0
 fi
 # A service that writes down what it is asked to say, read by the game's V. The

@@ -10,7 +10,7 @@
 # player once, with one box, and a second V shows none.
 #   tests/xvfb/speech.sh path/to/voraxiade
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo,
-# speech-dispatcher or its generic output module is missing.
+# speech-dispatcher, its client library or its generic output module is missing.
 set -euo pipefail
 game=$(realpath "$1")
 for tool in Xvfb openbox xdotool xprop xwininfo speech-dispatcher; do
@@ -18,8 +18,7 @@ for tool in Xvfb openbox xdotool xprop xwininfo speech-dispatcher; do
 done
 generic=/usr/lib/speech-dispatcher-modules/sd_generic
 [ -x "$generic" ] || { echo "skipped: no $generic"; exit 77; }
-plugin=$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null | head -1)
-[ -n "$plugin" ] || { echo "skipped: no Qt speech-dispatcher plugin"; exit 77; }
+ldconfig -p | grep 'libspeechd\.so\.2 ' >/dev/null || { echo "skipped: no libspeechd.so.2 (libspeechd2)"; exit 77; }
 
 source "$(dirname "$0")/desktop.sh"
 
