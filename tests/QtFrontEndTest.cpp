@@ -22,7 +22,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace vx;
 
@@ -756,11 +758,17 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
     EXPECT_EQ(Asset::rasterBytes(), withHouse) << "what the forest drew went with it";
 }
 
-// V with no speech service to reach (here, an engine Qt does not have): the
-// service is started on its worker at the first V, the game goes on meanwhile,
+// V with no speech service to reach (here, a line that never opens): the
+// service is reached on its worker at the first V, the game goes on meanwhile,
 // and its answer brings one box; later V presses bring none.
 TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
-    fe.setSpeech(std::make_unique<DesktopSpeech>(QLocale(QLocale::French), QStringLiteral("no-such-engine")));
+    struct Nobody : SpeechLine {
+        bool open() override { return false; }
+        bool cancel() override { return false; }
+        bool say(const QString&) override { return false; }
+        void close() override {}
+    };
+    fe.setSpeech(std::make_unique<DesktopSpeech>(std::make_unique<Nobody>()));
     startAtHouse();
     Form1& house = game.window<Form1>();
     fe.hold();
@@ -788,4 +796,148 @@ TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
     const int left = house.ImgLoup.Left();
     key(widget(house), Qt::Key_Left);
     EXPECT_EQ(house.ImgLoup.Left(), left - 100);
+}
+
+namespace {
+
+// A speech service the test kills, starts again or holds still, and the line to
+// it the game's worker uses: a connection belongs to the service it was opened
+// on, and breaks when that one dies.
+struct StandInService {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool up = true;
+    bool hung = false;
+    int life = 1; // a service started again is another one
+    QStringList said;
+    int opened = 0;
+
+    void kill() {
+        const std::lock_guard hold(lock);
+        up = false;
+    }
+    void startAgain() {
+        const std::lock_guard hold(lock);
+        up = true;
+        ++life;
+    }
+    void hang(bool on) {
+        {
+            const std::lock_guard hold(lock);
+            hung = on;
+        }
+        wake.notify_all();
+    }
+    QStringList heard() {
+        const std::lock_guard hold(lock);
+        return said;
+    }
+};
+
+class StandInLine : public SpeechLine {
+public:
+    explicit StandInLine(StandInService& s) : s_(s) {}
+    bool open() override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        ++s_.opened;
+        life_ = s_.up ? s_.life : 0;
+        return life_ != 0;
+    }
+    bool cancel() override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        return linked();
+    }
+    bool say(const QString& text) override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        if (!linked()) return false;
+        s_.said << text;
+        return true;
+    }
+    void close() override { life_ = 0; }
+
+private:
+    bool linked() const { return life_ != 0 && s_.up && life_ == s_.life; }
+    StandInService& s_;
+    int life_ = 0;
+};
+
+// The speech worker's answers come back through the event loop: it turns until
+// the condition holds, for at most ten seconds.
+template <class F> bool turnUntil(F&& done) {
+    QDeadlineTimer patience(10'000);
+    while (!done() && !patience.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+// The service killed under a text and started again: the next text reaches the
+// new one and is said there; the player is never told the game cannot read.
+// Killed and not back yet at the next text: told once, and nothing more is
+// asked of it.
+TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
+    StandInService service;
+    DesktopSpeech speech(std::make_unique<StandInLine>(service));
+    std::vector<bool> answers;
+    speech.onAnswer = [&](bool available) { answers.push_back(available); };
+    speech.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 1 && answers.size() == 1; }));
+    service.kill();
+    service.startAgain();
+    speech.say(QStringLiteral("deux"));
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 2; })) << "the text after the kill was lost";
+    EXPECT_EQ(service.heard(), (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+    speech.stop();
+    service.kill();
+    service.startAgain();
+    speech.say(QStringLiteral("trois")); // after a stop, too
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 3; }));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents(); // its answer on the game's thread
+    EXPECT_EQ(speech.availability(), Speech::Availability::Available);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    service.kill();
+    speech.say(QStringLiteral("quatre"));
+    ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.back(), false);
+    EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
+    const int tries = service.opened;
+    service.startAgain();
+    speech.say(QStringLiteral("cinq")); // never handed to the worker: nothing to wait for
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(service.heard().size(), 3u);
+    EXPECT_EQ(service.opened, tries);
+    EXPECT_EQ(answers.size(), 2u) << "told more than once";
+}
+
+// A service that takes a text and never answers: the game goes on (saying
+// returns at once) and, after the time a text may wait, is told once that the
+// service cannot read.
+TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
+    StandInService service;
+    // The worker left behind in the service may end once the test is over.
+    struct Release {
+        StandInService& s;
+        ~Release() { s.hang(false); }
+    } release{service};
+    std::vector<bool> answers;
+    {
+        DesktopSpeech speech(std::make_unique<StandInLine>(service), 300);
+        speech.onAnswer = [&](bool available) { answers.push_back(available); };
+        speech.say(QStringLiteral("un"));
+        ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 1; }));
+        service.hang(true);
+        for (int i = 0; i < 5; ++i)
+            speech.say(QStringLiteral("encore"));
+        ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; })) << "the hung service was never told";
+        EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+        EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
+        // The game lets the service go while its worker is still stuck in it.
+    }
 }
