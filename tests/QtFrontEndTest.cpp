@@ -836,7 +836,8 @@ struct StandInService {
 
 class StandInLine : public SpeechLine {
 public:
-    explicit StandInLine(StandInService& s) : s_(s) {}
+    // Shared: a worker left behind in a hung service outlives the test.
+    explicit StandInLine(std::shared_ptr<StandInService> s) : keep_(std::move(s)), s_(*keep_) {}
     bool open() override {
         std::unique_lock hold(s_.lock);
         s_.wake.wait(hold, [&] { return !s_.hung; });
@@ -860,6 +861,7 @@ public:
 
 private:
     bool linked() const { return life_ != 0 && s_.up && life_ == s_.life; }
+    std::shared_ptr<StandInService> keep_;
     StandInService& s_;
     int life_ = 0;
 };
@@ -880,8 +882,9 @@ template <class F> bool turnUntil(F&& done) {
 // Killed and not back yet at the next text: told once, and nothing more is
 // asked of it.
 TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
-    StandInService service;
-    DesktopSpeech speech(std::make_unique<StandInLine>(service));
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
+    DesktopSpeech speech(std::make_unique<StandInLine>(shared));
     std::vector<bool> answers;
     speech.onAnswer = [&](bool available) { answers.push_back(available); };
     speech.say(QStringLiteral("un"));
@@ -920,7 +923,8 @@ TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
 // returns at once) and, after the time a text may wait, is told once that the
 // service cannot read.
 TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
-    StandInService service;
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
     // The worker left behind in the service may end once the test is over.
     struct Release {
         StandInService& s;
@@ -928,7 +932,7 @@ TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
     } release{service};
     std::vector<bool> answers;
     {
-        DesktopSpeech speech(std::make_unique<StandInLine>(service), 300);
+        DesktopSpeech speech(std::make_unique<StandInLine>(shared), 300);
         speech.onAnswer = [&](bool available) { answers.push_back(available); };
         speech.say(QStringLiteral("un"));
         ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 1; }));
