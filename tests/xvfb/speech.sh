@@ -6,7 +6,8 @@
 # the door's warning box, opened before that is done, cuts it short and is read
 # (title, text, button); "OBJETS" opens the
 # object box, whose title is read; V again: reading is off, and the door's box
-# says nothing more. Then the game again with no service to reach: V tells the
+# says nothing more; V over the door's box turns the reading off, then on, and
+# the box is read again. Then the game again with no service to reach: V tells the
 # player once, with one box, and a second V shows none.
 #   tests/xvfb/speech.sh path/to/voraxiade
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo,
@@ -126,6 +127,23 @@ expect_said "désactivée. Lecture à voix haute activée." "V's notice that rea
 [ "$(heard)" = "${before}Lecture à voix haute activée. " ] ||
   fail "reading off, the box was still read: heard \"$(heard)\""
 echo "ok: reading off, the box says nothing"
+
+# V over a box: off, the box falls silent; on again, the box is read again.
+before=$(heard)
+since() { local h; h=$(heard); echo "${h#"$before"}"; }
+since_has() { since | grep -qF -- "$1"; }
+click_in "$house" 433 213
+box=$(window AVERTISSEMENT) || fail "the door's box never opened a third time"
+until_ok since_has "AVERTISSEMENT" || fail "the door's box was not read: heard \"$(since)\""
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key v
+until_ok since_has "Lecture à voix haute désactivée." || fail "V over the box did not turn the reading off"
+xdotool key v
+until_ok since_has "désactivée. Lecture à voix haute activée. AVERTISSEMENT" ||
+  fail "V over the box did not read it again: heard \"$(since)\""
+shown AVERTISSEMENT || fail "V closed the box"
+echo "ok: V over a box turns the reading off, then on, reading the box again"
+answer_box AVERTISSEMENT Return || fail "Return did not close the box"
 kill "$game_pid"
 
 # --- no service: one box, once -----------------------------------------------
