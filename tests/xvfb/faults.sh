@@ -185,6 +185,17 @@ GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 CONF
 said_something() { [ -s "$said" ]; }
+notice_gone() { ! shown "Lecture à voix haute"; }
+answer_notice() { # window id: Return until it closes (a box takes no key in its first moments)
+  local tries=60
+  while shown "Lecture à voix haute"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the notice never closed"
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key Return
+    until_ok_for 1 notice_gone || true
+  done
+}
 speech_service() { # socket
   speech-dispatcher -s -t 0 -C "$conf" -L "$tmp" -c unix_socket -S "$1" >"$tmp/speechd.out" 2>&1 &
   speechd_pid=$!
@@ -202,6 +213,11 @@ for how in KILL STOP; do
   xdotool key v # reading off, then on again: asks the service once more
   xdotool key v
   still_running "the speech service (SIG$how)"
+  # Killed and not back, or hung past the time a text may wait: the player is
+  # told once, with one box, and answers it.
+  notice=$(window "Lecture à voix haute") || fail "the speech service (SIG$how): the player was never told"
+  answer_notice "$notice"
+  still_running "the speech service (SIG$how), the notice answered"
   close_house "$house"
   expect_end "the close box, the speech service $([ "$how" = KILL ] && echo killed || echo hung)" 60 0
   [ "$how" = STOP ] && kill -KILL "$speechd_pid" 2>/dev/null
