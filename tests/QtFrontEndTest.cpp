@@ -832,6 +832,10 @@ struct StandInService {
         const std::lock_guard hold(lock);
         return said;
     }
+    int opens() {
+        const std::lock_guard hold(lock);
+        return opened;
+    }
 };
 
 class StandInLine : public SpeechLine {
@@ -909,13 +913,13 @@ TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
     ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers.back(), false);
     EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
-    const int tries = service.opened;
+    const int tries = service.opens();
     service.startAgain();
     speech.say(QStringLiteral("cinq")); // never handed to the worker: nothing to wait for
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(service.heard().size(), 3u);
-    EXPECT_EQ(service.opened, tries);
+    EXPECT_EQ(service.opens(), tries);
     EXPECT_EQ(answers.size(), 2u) << "told more than once";
 }
 
@@ -944,4 +948,34 @@ TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
         EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
         // The game lets the service go while its worker is still stuck in it.
     }
+}
+
+// Reached ahead of the first text, the service is not reached again for it;
+// one that cannot be reached then is told at the first text, not before.
+TEST(DesktopSpeechService, ReachedAheadOfTheFirstText) {
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
+    std::vector<bool> answers;
+    DesktopSpeech speech(std::make_unique<StandInLine>(shared));
+    speech.onAnswer = [&](bool available) { answers.push_back(available); };
+    speech.prepare();
+    ASSERT_TRUE(turnUntil([&] { return service.opens() == 1; }));
+    speech.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(service.heard(), QStringList{QStringLiteral("un")});
+    EXPECT_EQ(service.opens(), 1);
+
+    const auto none = std::make_shared<StandInService>();
+    none->kill();
+    DesktopSpeech nobody(std::make_unique<StandInLine>(none));
+    std::vector<bool> told;
+    nobody.onAnswer = [&](bool available) { told.push_back(available); };
+    nobody.prepare();
+    ASSERT_TRUE(turnUntil([&] { return none->opens() == 1; }));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(told.empty()) << "told before the player asked for reading";
+    nobody.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<bool>{false});
 }

@@ -173,6 +173,15 @@ void DesktopSpeech::noAnswer() {
     if (done_ < sent_) answer(false); // a service that does not answer cannot read the game
 }
 
+void DesktopSpeech::prepare() {
+    if (availability_ == Availability::Unavailable) return;
+    if (!worker_) start();
+    auto* voice = static_cast<Voice*>(voice_);
+    QMetaObject::invokeMethod(voice, [voice] {
+        if (!voice->linked) voice->linked = voice->line->open();
+    });
+}
+
 void DesktopSpeech::say(const QString& text) {
     if (availability_ == Availability::Unavailable) return;
     if (!worker_) start();

@@ -55,6 +55,11 @@ public:
     DesktopSpeech(const DesktopSpeech&) = delete;
     DesktopSpeech& operator=(const DesktopSpeech&) = delete;
 
+    // Reaches the service on the worker ahead of the first text (starting it
+    // where the desktop starts it on demand), so that the first V is heard at
+    // once. Tells nothing: a service that cannot be reached is told at V.
+    void prepare();
+
     void say(const QString& text) override;
     void stop() override;
     Availability availability() const override { return availability_; }

@@ -9,6 +9,10 @@
 #    a game that waits on the service's list of voices (seconds) fails all three.
 #  - The service killed, then started again on the same socket: the next text
 #    (V's notice that reading is off) is said by the service that came back.
+#  - No service running: the game starts the desktop's own as its first window
+#    is up, and the first V is heard within 300 ms all the same (best of three
+#    games, each starting its own). That service killed, the next text starts
+#    another, and is said there.
 #   tests/xvfb/voice.sh path/to/voraxiade
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo,
 # speech-dispatcher, its espeak-ng module or its client library is missing.
@@ -39,6 +43,10 @@ DefaultModule espeak-ng
 DefaultLanguage "fr"
 AudioOutputMethod "libao"
 CONF
+# The same for the service the game starts itself, found in HOME, with its
+# log to the microsecond.
+mkdir -p "$tmp/.config/speech-dispatcher"
+{ echo "LogLevel 5"; cat "$tmp/speechd/speechd.conf"; } >"$tmp/.config/speech-dispatcher/speechd.conf"
 sock=$tmp/speechd.sock
 log= # the running service's log
 speechd_pid=
@@ -111,3 +119,59 @@ until_ok_for 60 was_asked "Lecture à voix haute désactivée." ||
 kill -0 "$game_pid" || fail "the game did not go on"
 shown "Lecture à voix haute" && fail "the service came back, yet the player was told it cannot read"
 echo "ok: the service killed and started again, the next text is said by it"
+kill "$game_pid"
+{ kill "$speechd_pid" && wait "$speechd_pid"; } 2>/dev/null || true
+
+# --- the desktop's own service, started by the game -------------------------------
+own_log=$tmp/run/speech-dispatcher/log/speech-dispatcher.log
+own_service() { pgrep -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/" | head -1; }
+own_gone() { [ -z "$(own_service)" ]; }
+own_running() { ! own_gone; }
+end_own_service() { # by its process id, and its log with it
+  local pid
+  pid=$(own_service) || true
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  until_ok own_gone || fail "the service the game started did not end"
+  rm -rf "$tmp/run/speech-dispatcher"
+}
+log=$own_log
+best=
+for run in $(seq "$runs"); do
+  rm -f "$sock"
+  "$game" >/dev/null 2>&1 &
+  game_pid=$!
+  pids+=($game_pid)
+  house=$(to_the_house)
+  until_ok_for 60 own_running || fail "run $run: the game started no speech service"
+  # Reached once it is up: the game's connection in its log.
+  until_ok_for 60 grep -q "voraxiade" "$log" || fail "run $run: the game did not reach the service it started"
+  pressed=$(($(date +%s%N) / 1000))
+  xdotool key v
+  until_ok_for 60 first_sound || fail "run $run: V was never heard from the service the game started"
+  heard=$(log_us "$(first_sound)")
+  delay_ms=$(((heard - pressed) / 1000))
+  echo "run $run, the service the game started: the first V heard ${delay_ms} ms after the key"
+  if [ -z "$best" ] || [ "$delay_ms" -lt "$best" ]; then best=$delay_ms; fi
+  [ "$run" = "$runs" ] && break
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  end_own_service
+done
+[ "$best" -le "$limit_ms" ] ||
+  fail "the service the game started, the first V was heard ${best} ms after the key at best, over ${limit_ms} ms"
+echo "ok: the service the game started, the first V heard within ${limit_ms} ms (${best} ms at best of ${runs})"
+
+# Killed: the next text starts another service, and is said there.
+pid=$(own_service)
+{ kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
+until_ok own_gone || fail "the service the game started did not die"
+rm -rf "$tmp/run/speech-dispatcher/log"
+xdotool windowactivate --sync "$house" 2>/dev/null || true
+xdotool key v # reading off: said
+until_ok_for 60 was_asked "Lecture à voix haute désactivée." ||
+  fail "the service killed, the next text did not start another that said it"
+shown "Lecture à voix haute" && fail "the player was told the game cannot read"
+echo "ok: the service the game started killed, the next text starts another and is said there"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+end_own_service
