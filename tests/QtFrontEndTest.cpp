@@ -979,3 +979,46 @@ TEST(DesktopSpeechService, ReachedAheadOfTheFirstText) {
     ASSERT_TRUE(turnUntil([&] { return !told.empty(); }));
     EXPECT_EQ(told, std::vector<bool>{false});
 }
+
+// V on a box turns the reading off there (the box falls silent) and on again
+// (the box read again), at once, even in the box's first moments when it takes
+// no other key; the box stays open, and its reading stops once it is answered.
+TEST_F(QtFront, VOverABoxTurnsTheReadingOffAndOn) {
+    struct Recorder : Speech {
+        QStringList said;
+        int stops = 0;
+        void say(const QString& text) override { said << text; }
+        void stop() override { ++stops; }
+        Availability availability() const override { return Availability::Available; }
+    };
+    auto recorder = std::make_unique<Recorder>();
+    Recorder& voice = *recorder;
+    fe.setSpeech(std::move(recorder));
+    startAtHouse();
+    key(widget(game.window<Form1>()), Qt::Key_V);
+    ASSERT_TRUE(game.readingAloud());
+    fe.hold();
+    QStringList inBox;
+    bool stayed = false;
+    int stopsInBox = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const qsizetype before = voice.said.size();
+        keyOnBox(box, Qt::Key_V);
+        keyOnBox(box, Qt::Key_V);
+        inBox = voice.said.mid(before);
+        stayed = QApplication::activeModalWidget() == box;
+        stopsInBox = voice.stops;
+        fe.heldUs += QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Return);
+    });
+    game.dispatch([&] { game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT")); });
+    const QStringList expected = {QStringLiteral("Lecture à voix haute désactivée."),
+        QStringLiteral("Lecture à voix haute activée. AVERTISSEMENT. Voulez-vous? Oui. Non")};
+    EXPECT_EQ(inBox, expected);
+    EXPECT_TRUE(stayed) << "V answered the box";
+    EXPECT_EQ(voice.stops, stopsInBox + 1);
+    EXPECT_TRUE(game.readingAloud());
+    fe.setSpeech(nullptr);
+}
