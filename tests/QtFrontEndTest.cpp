@@ -1013,7 +1013,9 @@ TEST_F(QtFront, VOverABoxTurnsTheReadingOffAndOn) {
         fe.heldUs += QtFrontEnd::kBoxSettleUs;
         keyOnBox(box, Qt::Key_Return);
     });
-    game.dispatch([&] { game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT")); });
+    game.dispatch([&] {
+        game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT"));
+    });
     const QStringList expected = {QStringLiteral("Lecture à voix haute désactivée."),
         QStringLiteral("Lecture à voix haute activée. AVERTISSEMENT. Voulez-vous? Oui. Non")};
     EXPECT_EQ(inBox, expected);

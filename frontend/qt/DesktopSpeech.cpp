@@ -71,7 +71,8 @@ public:
     }
     bool cancel() override { return connection_ && lib_->cancel(connection_) == 0; }
     bool say(const QString& text) override {
-        return connection_ && lib_->say(connection_, SpeechdLibrary::kPriorityText, text.toUtf8().constData()) >= 0;
+        return connection_ &&
+               lib_->say(connection_, SpeechdLibrary::kPriorityText, text.toUtf8().constData()) >= 0;
     }
     void close() override {
         if (connection_) lib_->close(connection_);
@@ -106,7 +107,8 @@ struct DesktopSpeech::Home {
         const std::lock_guard hold(lock);
         if (!speech) return;
         DesktopSpeech* s = speech;
-        QMetaObject::invokeMethod(s, [s, f = std::forward<F>(f)] { f(*s); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            s, [s, f = std::forward<F>(f)] { f(*s); }, Qt::QueuedConnection);
     }
 };
 

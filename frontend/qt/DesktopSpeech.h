@@ -66,7 +66,7 @@ public:
 
 private:
     void start();
-    void answer(bool available); // on the game's thread
+    void answer(bool available);   // on the game's thread
     void done(std::uint64_t text); // the worker is through with that text
     void noAnswer();
     struct Home;
