@@ -197,7 +197,9 @@ answer_notice() { # window id: Return until it closes (a box takes no key in its
   done
 }
 speech_service() { # socket
-  speech-dispatcher -s -t 0 -C "$conf" -L "$tmp" -c unix_socket -S "$1" >"$tmp/speechd.out" 2>&1 &
+  # A pid file of its own: a service the game started itself (as its first
+  # window came up, in an earlier case) may still hold the desktop's.
+  speech-dispatcher -s -t 0 -C "$conf" -L "$tmp" -c unix_socket -S "$1" -P "$1.pid" >"$tmp/speechd.out" 2>&1 &
   speechd_pid=$!
   pids+=("$speechd_pid")
   until_ok test -S "$1" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"
@@ -230,17 +232,18 @@ still_running "no speech service"
 kill -TERM "$game_pid"
 expect_end "no speech service, then SIGTERM" 60 143
 
-# The service the game starts itself at V, on the desktop's own socket: once
-# the game is gone, the service ends by its own rule (a few seconds without a
-# client).
+# The service the game starts itself as its first window comes up, on the
+# desktop's own socket, which V speaks through: once the game is gone, the
+# service ends by its own rule (a few seconds without a client).
 rm -f "$said"
 run_game
 house=$(to_the_house)
 xdotool key v
 until_ok said_something || fail "V: the service the game started was not asked to say anything"
-spawned=$(pgrep -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/") || fail "no speech service was started"
+# The newest: those the earlier cases' games started may not have ended yet.
+spawned=$(pgrep -n -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/") || fail "no speech service was started"
 close_house "$house"
-expect_end "the close box, after V started the speech service" 60 0
+expect_end "the close box, V spoken through the speech service the game started" 60 0
 gone() { ! kill -0 "$spawned" 2>/dev/null; }
 for _ in 1 2 3 4; do gone && break; until_ok gone || true; done
 gone || { kill -KILL "$spawned"; fail "the speech service the game started outlived it by a minute"; }

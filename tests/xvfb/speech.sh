@@ -43,7 +43,7 @@ GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 CONF
 export HOME=$tmp XDG_RUNTIME_DIR=$tmp/run
-speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log" -l 4 -c unix_socket -S "$tmp/speechd.sock" \
+speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log" -l 4 -c unix_socket -S "$tmp/speechd.sock" -P "$tmp/speechd.pid" \
   >"$tmp/speechd.out" 2>&1 &
 pids+=($!)
 until_ok test -S "$tmp/speechd.sock" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"

@@ -54,7 +54,7 @@ speech_service() { # a fresh service, with a log of its own
   log=$tmp/log$1/speech-dispatcher.log
   mkdir -p "$tmp/log$1"
   rm -f "$sock"
-  speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log$1" -l 5 -c unix_socket -S "$sock" \
+  speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log$1" -l 5 -c unix_socket -S "$sock" -P "$tmp/speechd.pid" \
     >"$tmp/speechd$1.out" 2>&1 &
   speechd_pid=$!
   pids+=("$speechd_pid")
