@@ -929,7 +929,7 @@ TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
 TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
     const auto shared = std::make_shared<StandInService>();
     StandInService& service = *shared;
-    // The worker left behind in the service may end once the test is over.
+    // A test that fails while the service hangs lets the worker go on.
     struct Release {
         StandInService& s;
         ~Release() { s.hang(false); }
@@ -946,7 +946,7 @@ TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
         ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; })) << "the hung service was never told";
         EXPECT_EQ(answers, (std::vector<bool>{true, false}));
         EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
-        // The game lets the service go while its worker is still stuck in it.
+        service.hang(false); // the worker ends with the speech, nothing left behind
     }
 }
 
