@@ -12,11 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 command=${1:-play}
 
-# qt6-declarative-dev: Debian 12's qt6-speech-dev includes and asks CMake for
-# Qt's QML integration header, which only that package holds.
 packages=(
   cmake g++ make pkg-config dpkg-dev file
-  qt6-base-dev qt6-svg-dev qt6-speech-dev qt6-declarative-dev libgl-dev qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   fonts-averia-sans-gwf fonts-cherrybomb fonts-inter fonts-liberation2 fonts-paratype
   fonts-texgyre fonts-leckerli-one fonts-league-spartan fonts-comic-neue
@@ -26,11 +24,11 @@ packages=(
 # copy of the tree; the distribution's own checks of the package, and an X
 # server with a window manager for the full-screen test; the French locale, where the tests check
 # that numbers still read with a decimal point, and the English one, whose
-# desktop the game speaks English on; the desktop's speech service and Qt's
-# plugin for it, which the game reading aloud talks to.
+# desktop the game speaks English on; the desktop's speech service, its
+# espeak-ng voice and its client library, which the game reading aloud talks to.
 [ "$command" = test ] && packages+=(python3 git lintian appstream desktop-file-utils
   xvfb openbox xdotool x11-utils x11-apps imagemagick locales
-  speech-dispatcher qt6-speech-speechd-plugin)
+  speech-dispatcher speech-dispatcher-espeak-ng libspeechd2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

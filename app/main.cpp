@@ -221,11 +221,15 @@ int main(int argc, char** argv) {
     }
     vx::QtFrontEnd frontEnd(
         [](vx::QtFrontEnd& fe) { return std::make_unique<vx::Game>(fe, fe, fe, fe.entropy()); });
-    // Read aloud in the game's language; the service starts at the first V.
-    frontEnd.setSpeech(std::make_unique<vx::DesktopSpeech>(QLocale(vx::currentLanguage())));
+    // Read aloud in the game's language, once the player presses V.
+    auto speech = std::make_unique<vx::DesktopSpeech>(QLocale(vx::currentLanguage()));
+    vx::DesktopSpeech& voice = *speech;
+    frontEnd.setSpeech(std::move(speech));
     frontEnd.start();
     // The sound stream is opened on the beep's worker once the first window
-    // is up, so that even the first beep is heard at once.
+    // is up, so that even the first beep is heard at once; the speech service
+    // is reached on its own worker then, for the first V's sake.
     frontEnd.prepareSound();
+    voice.prepare();
     return QApplication::exec();
 }

@@ -103,10 +103,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORAXIADE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game's sound goes through the desktop's sound server when its library is
 # there; without it the game falls back to the system beep.
-# The game read aloud (V) goes through the desktop's speech service: Qt's
-# plugin for it, the service and a voice. Without them V says so once.
+# The game read aloud (V) goes through the desktop's speech service: its
+# client library (opened at run time), the service and a voice. Without them V
+# says so once.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "libpulse0, qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
+  "libpulse0, libspeechd2, speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure: you are the big bad wolf")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A point-and-click adventure for one player, in French or in
 English as the desktop prefers. The player is the big bad wolf of the fairy

@@ -22,7 +22,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 
 using namespace vx;
 
@@ -756,11 +758,17 @@ TEST_F(QtFront, PicturesGoWithTheirWindowAndComeBackTheSame) {
     EXPECT_EQ(Asset::rasterBytes(), withHouse) << "what the forest drew went with it";
 }
 
-// V with no speech service to reach (here, an engine Qt does not have): the
-// service is started on its worker at the first V, the game goes on meanwhile,
+// V with no speech service to reach (here, a line that never opens): the
+// service is reached on its worker at the first V, the game goes on meanwhile,
 // and its answer brings one box; later V presses bring none.
 TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
-    fe.setSpeech(std::make_unique<DesktopSpeech>(QLocale(QLocale::French), QStringLiteral("no-such-engine")));
+    struct Nobody : SpeechLine {
+        bool open() override { return false; }
+        bool cancel() override { return false; }
+        bool say(const QString&) override { return false; }
+        void close() override {}
+    };
+    fe.setSpeech(std::make_unique<DesktopSpeech>(std::make_unique<Nobody>()));
     startAtHouse();
     Form1& house = game.window<Form1>();
     fe.hold();
@@ -788,4 +796,231 @@ TEST_F(QtFront, VWithoutASpeechServiceShowsOneBox) {
     const int left = house.ImgLoup.Left();
     key(widget(house), Qt::Key_Left);
     EXPECT_EQ(house.ImgLoup.Left(), left - 100);
+}
+
+namespace {
+
+// A speech service the test kills, starts again or holds still, and the line to
+// it the game's worker uses: a connection belongs to the service it was opened
+// on, and breaks when that one dies.
+struct StandInService {
+    std::mutex lock;
+    std::condition_variable wake;
+    bool up = true;
+    bool hung = false;
+    int life = 1; // a service started again is another one
+    QStringList said;
+    int opened = 0;
+
+    void kill() {
+        const std::lock_guard hold(lock);
+        up = false;
+    }
+    void startAgain() {
+        const std::lock_guard hold(lock);
+        up = true;
+        ++life;
+    }
+    void hang(bool on) {
+        {
+            const std::lock_guard hold(lock);
+            hung = on;
+        }
+        wake.notify_all();
+    }
+    QStringList heard() {
+        const std::lock_guard hold(lock);
+        return said;
+    }
+    int opens() {
+        const std::lock_guard hold(lock);
+        return opened;
+    }
+};
+
+class StandInLine : public SpeechLine {
+public:
+    // Shared: a worker left behind in a hung service outlives the test.
+    explicit StandInLine(std::shared_ptr<StandInService> s) : keep_(std::move(s)), s_(*keep_) {}
+    bool open() override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        ++s_.opened;
+        life_ = s_.up ? s_.life : 0;
+        return life_ != 0;
+    }
+    bool cancel() override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        return linked();
+    }
+    bool say(const QString& text) override {
+        std::unique_lock hold(s_.lock);
+        s_.wake.wait(hold, [&] { return !s_.hung; });
+        if (!linked()) return false;
+        s_.said << text;
+        return true;
+    }
+    void close() override { life_ = 0; }
+
+private:
+    bool linked() const { return life_ != 0 && s_.up && life_ == s_.life; }
+    std::shared_ptr<StandInService> keep_;
+    StandInService& s_;
+    int life_ = 0;
+};
+
+// The speech worker's answers come back through the event loop: it turns until
+// the condition holds, for at most ten seconds.
+template <class F> bool turnUntil(F&& done) {
+    QDeadlineTimer patience(10'000);
+    while (!done() && !patience.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
+
+// The service killed under a text and started again: the next text reaches the
+// new one and is said there; the player is never told the game cannot read.
+// Killed and not back yet at the next text: told once, and nothing more is
+// asked of it.
+TEST(DesktopSpeechService, AServiceKilledIsReachedAfreshAtTheNextText) {
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
+    DesktopSpeech speech(std::make_unique<StandInLine>(shared));
+    std::vector<bool> answers;
+    speech.onAnswer = [&](bool available) { answers.push_back(available); };
+    speech.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 1 && answers.size() == 1; }));
+    service.kill();
+    service.startAgain();
+    speech.say(QStringLiteral("deux"));
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 2; })) << "the text after the kill was lost";
+    EXPECT_EQ(service.heard(), (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+    speech.stop();
+    service.kill();
+    service.startAgain();
+    speech.say(QStringLiteral("trois")); // after a stop, too
+    ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 3; }));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents(); // its answer on the game's thread
+    EXPECT_EQ(speech.availability(), Speech::Availability::Available);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    service.kill();
+    speech.say(QStringLiteral("quatre"));
+    ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.back(), false);
+    EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
+    const int tries = service.opens();
+    service.startAgain();
+    speech.say(QStringLiteral("cinq")); // never handed to the worker: nothing to wait for
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(service.heard().size(), 3u);
+    EXPECT_EQ(service.opens(), tries);
+    EXPECT_EQ(answers.size(), 2u) << "told more than once";
+}
+
+// A service that takes a text and never answers: the game goes on (saying
+// returns at once) and, after the time a text may wait, is told once that the
+// service cannot read.
+TEST(DesktopSpeechService, AHungServiceIsToldAndNeverHoldsTheGame) {
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
+    // A test that fails while the service hangs lets the worker go on.
+    struct Release {
+        StandInService& s;
+        ~Release() { s.hang(false); }
+    } release{service};
+    std::vector<bool> answers;
+    {
+        DesktopSpeech speech(std::make_unique<StandInLine>(shared), 300);
+        speech.onAnswer = [&](bool available) { answers.push_back(available); };
+        speech.say(QStringLiteral("un"));
+        ASSERT_TRUE(turnUntil([&] { return service.heard().size() == 1; }));
+        service.hang(true);
+        for (int i = 0; i < 5; ++i)
+            speech.say(QStringLiteral("encore"));
+        ASSERT_TRUE(turnUntil([&] { return answers.size() == 2; })) << "the hung service was never told";
+        EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+        EXPECT_EQ(speech.availability(), Speech::Availability::Unavailable);
+        service.hang(false); // the worker ends with the speech, nothing left behind
+    }
+}
+
+// Reached ahead of the first text, the service is not reached again for it;
+// one that cannot be reached then is told at the first text, not before.
+TEST(DesktopSpeechService, ReachedAheadOfTheFirstText) {
+    const auto shared = std::make_shared<StandInService>();
+    StandInService& service = *shared;
+    std::vector<bool> answers;
+    DesktopSpeech speech(std::make_unique<StandInLine>(shared));
+    speech.onAnswer = [&](bool available) { answers.push_back(available); };
+    speech.prepare();
+    ASSERT_TRUE(turnUntil([&] { return service.opens() == 1; }));
+    speech.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return answers.size() == 1; }));
+    EXPECT_EQ(service.heard(), QStringList{QStringLiteral("un")});
+    EXPECT_EQ(service.opens(), 1);
+
+    const auto none = std::make_shared<StandInService>();
+    none->kill();
+    DesktopSpeech nobody(std::make_unique<StandInLine>(none));
+    std::vector<bool> told;
+    nobody.onAnswer = [&](bool available) { told.push_back(available); };
+    nobody.prepare();
+    ASSERT_TRUE(turnUntil([&] { return none->opens() == 1; }));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(told.empty()) << "told before the player asked for reading";
+    nobody.say(QStringLiteral("un"));
+    ASSERT_TRUE(turnUntil([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<bool>{false});
+}
+
+// V on a box turns the reading off there (the box falls silent) and on again
+// (the box read again), at once, even in the box's first moments when it takes
+// no other key; the box stays open, and its reading stops once it is answered.
+TEST_F(QtFront, VOverABoxTurnsTheReadingOffAndOn) {
+    struct Recorder : Speech {
+        QStringList said;
+        int stops = 0;
+        void say(const QString& text) override { said << text; }
+        void stop() override { ++stops; }
+        Availability availability() const override { return Availability::Available; }
+    };
+    auto recorder = std::make_unique<Recorder>();
+    Recorder& voice = *recorder;
+    fe.setSpeech(std::move(recorder));
+    startAtHouse();
+    key(widget(game.window<Form1>()), Qt::Key_V);
+    ASSERT_TRUE(game.readingAloud());
+    fe.hold();
+    QStringList inBox;
+    bool stayed = false;
+    int stopsInBox = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const qsizetype before = voice.said.size();
+        keyOnBox(box, Qt::Key_V);
+        keyOnBox(box, Qt::Key_V);
+        inBox = voice.said.mid(before);
+        stayed = QApplication::activeModalWidget() == box;
+        stopsInBox = voice.stops;
+        fe.heldUs += QtFrontEnd::kBoxSettleUs;
+        keyOnBox(box, Qt::Key_Return);
+    });
+    game.dispatch([&] {
+        game.msgBox(QStringLiteral("Voulez-vous?"), MsgStyle::YesNo, QStringLiteral("AVERTISSEMENT"));
+    });
+    const QStringList expected = {QStringLiteral("Lecture à voix haute désactivée."),
+        QStringLiteral("Lecture à voix haute activée. AVERTISSEMENT. Voulez-vous? Oui. Non")};
+    EXPECT_EQ(inBox, expected);
+    EXPECT_TRUE(stayed) << "V answered the box";
+    EXPECT_EQ(voice.stops, stopsInBox + 1);
+    EXPECT_TRUE(game.readingAloud());
+    fe.setSpeech(nullptr);
 }

@@ -15,6 +15,7 @@
 #include "scenes/WindowList.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <ostream>
 
 // Texts printed as text.
@@ -131,8 +132,10 @@ TEST_F(ReadAloud, TheForestEntranceTheSignAndThePath) {
 }
 
 // In bedroom one, grandmother's questions are read as she asks them; an option
-// is read as the pointer comes onto it, once until it leaves; the countdown of
-// the clothes hunt, changing every second, is read only at its steps.
+// is read as the pointer comes onto it, once until it leaves, and as it comes
+// under a pointer at rest (the next question's, where the last was clicked);
+// the countdown of the clothes hunt, changing every second, is read only at its
+// steps.
 TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
     atGrandmothers();
     d.key(Key::V);
@@ -170,11 +173,11 @@ TEST_F(ReadAloud, GrandmothersQuestionsAndTheOptionUnderThePointer) {
         QStringLiteral("La mort"),
         QStringLiteral("Le chaperon rouge"),
         QStringLiteral("Le chaperon rouge"),
-        QStringLiteral("Qu'elle est ton nom déjà?"),
+        QStringLiteral("Qu'elle est ton nom déjà? Pralinette"),
         QStringLiteral("Zélinda"),
-        QStringLiteral("Pourquoi es-tu ici?"),
+        QStringLiteral("Pourquoi es-tu ici? Pour jouer avec vous"),
         QStringLiteral("Pour vous manger!"),
-        QStringLiteral("Pourquoi?"),
+        QStringLiteral("Pourquoi? Parce que j'ai faim"),
         QStringLiteral("A cause que je n'ai pas manger depuis 2 mois..."),
         QStringLiteral("Oh! Que tu fais pitié... tu peux me manger..."),
         QStringLiteral(
@@ -195,14 +198,14 @@ TEST_F(ReadAloud, TheVoiceEndsWithTheGame) {
     d.advance(3400 + 2000 + 10);
     d.host().answer(MsgResult::Ok); // thrown out
     d.host().answer(MsgResult::Ok); // the end of the game
-    EXPECT_EQ(d.host().speechStops(), 0);
+    const int stops = d.host().speechStops();
     d.click(game().window<Form6>().Opt1);
     ASSERT_TRUE(game().ended());
     ASSERT_FALSE(said().empty());
     // Thrown out first: the house outside shows as the box opens.
     EXPECT_EQ(said().back().text, QStringLiteral("La maison de mère-grand. JEU TERMINÉ. ") +
                                       kPlusDeVie.simplified() + QStringLiteral(" OK"));
-    EXPECT_EQ(d.host().speechStops(), 1);
+    EXPECT_GT(d.host().speechStops(), stops);
 }
 
 // Lines that come up together are one text, read top to bottom whatever their
@@ -225,7 +228,8 @@ TEST_F(ReadAloud, LinesThatComeTogetherAreReadTopToBottom) {
 }
 
 // V off (the default) reads nothing: not the boxes, not the bubbles, not the
-// options; V twice says it is on, then off, and nothing after.
+// options; V twice says it is on, with the bubble that shows, then off, and
+// nothing after.
 TEST_F(ReadAloud, NothingIsSaidWhileReadingIsOff) {
     d.start();
     d.advance(25000);
@@ -241,7 +245,8 @@ TEST_F(ReadAloud, NothingIsSaidWhileReadingIsOff) {
     d.click(maison.EtiPorte);
     d.click(maison.EtiTortue);
     d.advance(1500);
-    const std::vector<Utterance> expected = {{26500, kOn}, {26500, kOff}};
+    const std::vector<Utterance> expected = {
+        {26500, kOn + QStringLiteral(" Laisse-moi tranquille! J'attend quelqu'un...")}, {26500, kOff}};
     EXPECT_EQ(said(), expected);
     EXPECT_FALSE(game().readingAloud());
 }
@@ -327,4 +332,75 @@ TEST_F(ReadAloud, VActsInAPause) {
     d.key(Key::V);
     EXPECT_FALSE(game().readingAloud());
     EXPECT_EQ(said().back().text, kOff);
+}
+
+// V on reads what shows now: grandmother's question and every option, top to
+// bottom, the one under the pointer among them and not again after.
+TEST_F(ReadAloud, VOnReadsTheQuestionAndItsOptionsShowingNow) {
+    atGrandmothers();
+    grandmother::enterHouse(d);
+    Form6& chambre = game().window<Form6>();
+    d.advance(3400 + 2000 + 10);
+    ASSERT_EQ(chambre.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
+    d.moveTo(chambre.Opt2); // reading off: nothing
+    ASSERT_TRUE(said().empty());
+    d.key(Key::V);
+    std::vector<const OptionButton*> options{&chambre.Opt1, &chambre.Opt2, &chambre.Opt3};
+    std::stable_sort(options.begin(), options.end(),
+        [](const OptionButton* a, const OptionButton* b) { return a->absTop() < b->absTop(); });
+    QString expected = kOn + QStringLiteral(" Qui es-tu?");
+    for (const OptionButton* o : options)
+        expected += QLatin1Char(' ') + o->Caption() + QLatin1Char('.');
+    expected.chop(1);
+    ASSERT_EQ(said().size(), 1u);
+    EXPECT_EQ(said().back().text, expected);
+    d.advance(500);
+    d.moveTo(chambre.Opt2);
+    EXPECT_EQ(said().size(), 1u) << "the option under the pointer was read twice";
+}
+
+// V over an open box: off, the box falls silent; on, it is read again. Once the
+// box is answered, its reading stops.
+TEST_F(ReadAloud, VOverABoxAndTheBoxAnswered) {
+    d.startAtHouse();
+    Form1& maison = game().window<Form1>();
+    d.key(Key::V);
+    d.key(Key::Right, 16);
+    const QString box = QStringLiteral(
+        "AVERTISSEMENT. Vous n'avez pas tout manger les personnages dans votre village. Vous ne pouvez pas "
+        "entrer chez vous. OK");
+    std::vector<QString> inBox;
+    int stopsInBox = -1;
+    const std::size_t before = said().size();
+    d.host().onBox = [&](const BoxRecord&) {
+        game().keyDown(Key::V); // off
+        game().keyDown(Key::V); // on again
+        for (const Utterance& u : saidSince(before))
+            inBox.push_back(u.text);
+        stopsInBox = d.host().speechStops();
+    };
+    d.host().answer(MsgResult::Ok);
+    d.click(maison.EtiPorte);
+    const std::vector<QString> expected = {box, kOff, kOn + QLatin1Char(' ') + box};
+    EXPECT_EQ(inBox, expected);
+    EXPECT_TRUE(game().readingAloud());
+    EXPECT_EQ(d.host().speechStops(), stopsInBox + 1) << "the box answered, its reading went on";
+    EXPECT_EQ(said().size(), before + 3);
+}
+
+// P says the pause and the resumption while reading is on, and nothing while
+// it is off.
+TEST_F(ReadAloud, ThePauseIsSaid) {
+    d.startAtHouse();
+    d.key(Key::V);
+    d.key(Key::P);
+    ASSERT_TRUE(game().paused());
+    EXPECT_EQ(said().back().text, QStringLiteral("pause"));
+    d.key(Key::P);
+    EXPECT_EQ(said().back().text, QStringLiteral("reprise"));
+    d.key(Key::V);
+    const std::size_t off = said().size();
+    d.key(Key::P);
+    d.key(Key::P);
+    EXPECT_EQ(said().size(), off);
 }

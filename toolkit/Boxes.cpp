@@ -32,24 +32,31 @@ template <class F> auto Runtime::withBoxOpen(F&& open) {
 
 // A box is read as it opens: its title, its text, then the words of its
 // buttons, as the front end writes them.
+// V pressed while it is open reads it again (reading on) or silences it (off);
+// once it is answered, what it was saying stops with it.
 int Runtime::msgBox(const QString& text, int style, const QString& title) {
-    if (reading_ && !ended_) {
-        QStringList box{title, text};
-        if ((style & 7) == MsgStyle::YesNo)
-            box << QCoreApplication::translate("Lecture", "Oui")
-                << QCoreApplication::translate("Lecture", "Non");
-        else
-            box << QCoreApplication::translate("Lecture", "OK");
-        readAloudNow(box);
-    }
-    return withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
+    QStringList box{title, text};
+    if ((style & 7) == MsgStyle::YesNo)
+        box << QCoreApplication::translate("Lecture", "Oui") << QCoreApplication::translate("Lecture", "Non");
+    else
+        box << QCoreApplication::translate("Lecture", "OK");
+    if (reading_ && !ended_) readAloudNow(box);
+    const QStringList under = std::exchange(openBox_, box);
+    const int answer = withBoxOpen([&] { return dialogs_.messageBox(text, style, title); });
+    openBox_ = under;
+    if (reading_ && speech_) speech_->stop();
+    return answer;
 }
 
 QString Runtime::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (reading_ && !ended_)
-        readAloudNow({title, prompt, QCoreApplication::translate("Lecture", "OK"),
-            QCoreApplication::translate("Lecture", "Annuler")});
-    return withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
+    const QStringList box{title, prompt, QCoreApplication::translate("Lecture", "OK"),
+        QCoreApplication::translate("Lecture", "Annuler")};
+    if (reading_ && !ended_) readAloudNow(box);
+    const QStringList under = std::exchange(openBox_, box);
+    QString answer = withBoxOpen([&] { return dialogs_.inputBox(prompt, title, defaultText); });
+    openBox_ = under;
+    if (reading_ && speech_) speech_->stop();
+    return answer;
 }
 
 void Runtime::beep() {

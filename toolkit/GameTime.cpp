@@ -4,6 +4,8 @@
 
 #include "Form.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,10 @@ void Runtime::togglePause() {
     }
     if (waiting_) windows_.interruptWait();
     timersChanged();
+    // The player who listens hears the game stop and go on.
+    if (reading_ && speech_ && !noSpeechTold_)
+        speech_->say(paused_ ? QCoreApplication::translate("Lecture", "pause")
+                             : QCoreApplication::translate("Lecture", "reprise"));
 }
 
 std::int64_t Runtime::gameTimeUs() {

@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace vx {
 
@@ -38,20 +39,62 @@ void Runtime::toggleReading() {
     if (noSpeechTold_) return; // the player knows: V does nothing more
     reading_ = !reading_;
     toSay_.clear();
-    pointedOption_ = nullptr;
     const bool unavailable = !speech_ || speech_->availability() == Speech::Availability::Unavailable;
     if (unavailable) {
-        tellNoSpeech();
+        reading_ = false;
+        // Over a box, told once it is answered: one box at a time.
+        if (boxesOpen_ > 0)
+            noSpeechPending_ = true;
+        else
+            tellNoSpeech();
         return;
     }
     if (!reading_) {
-        // Said, then nothing more.
+        // Said, then nothing more: a box being read falls silent.
         speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute désactivée."));
         return;
     }
-    // What shows already is not read again: only what comes from now on.
-    linesThatAppeared();
-    speech_->say(QCoreApplication::translate("Lecture", "Lecture à voix haute activée."));
+    // What shows now is read at once: the story's lines, the options to
+    // choose from, or the box the player must answer first (the lines behind
+    // it are read once it is answered).
+    QStringList pieces{QCoreApplication::translate("Lecture", "Lecture à voix haute activée.")};
+    for (Label* l : readAloud_)
+        l->heardShown = false;
+    if (openBox_.isEmpty()) {
+        pieces << linesThatAppeared();
+        if (active_) pieces << optionsShown(*active_);
+    }
+    pieces << openBox_;
+    pointedOption_ = nullptr;
+    optionComingUnderPointer(); // read with the others, not again
+    speech_->say(asSentences(pieces));
+}
+
+QStringList Runtime::optionsShown(const Form& f) {
+    std::vector<const OptionButton*> options;
+    for (const Control* c : f.controls())
+        if (c->kind() == ControlKind::OptionButton && c->shownInWindow() &&
+            !static_cast<const OptionButton*>(c)->Caption().trimmed().isEmpty())
+            options.push_back(static_cast<const OptionButton*>(c));
+    std::stable_sort(options.begin(), options.end(), [](const OptionButton* a, const OptionButton* b) {
+        return a->absTop() != b->absTop() ? a->absTop() < b->absTop() : a->absLeft() < b->absLeft();
+    });
+    QStringList out;
+    for (const OptionButton* o : options)
+        out << o->Caption();
+    return out;
+}
+
+QStringList Runtime::optionComingUnderPointer() {
+    const Form* f = pointerForm_;
+    const Control* c = f && f->Visible() && !f->dragSource() ? f->hitTest(pointerX_, pointerY_) : nullptr;
+    if (c && c->kind() != ControlKind::OptionButton) c = nullptr;
+    const QString caption = c ? static_cast<const OptionButton*>(c)->Caption() : QString();
+    if (c == pointedOption_ && caption == pointedCaption_) return {};
+    pointedOption_ = c;
+    pointedCaption_ = caption;
+    if (!c || caption.trimmed().isEmpty()) return {};
+    return {caption};
 }
 
 void Runtime::sayAloud(const QString& text) {
@@ -96,7 +139,7 @@ QStringList Runtime::linesThatAppeared() {
 void Runtime::readAloudNow(const QStringList& box) {
     if (!reading_ || !speech_ || noSpeechTold_) return;
     QStringList pieces = std::exchange(toSay_, {});
-    pieces << linesThatAppeared() << box;
+    pieces << linesThatAppeared() << optionComingUnderPointer() << box;
     const QString text = asSentences(pieces);
     if (!text.isEmpty()) speech_->say(text);
 }

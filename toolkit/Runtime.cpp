@@ -32,6 +32,7 @@ void Runtime::formDestroyed(Form& f) {
     std::erase(activated_, &f);
     std::erase(heldCloses_, &f);
     if (active_ == &f) active_ = nullptr;
+    if (pointerForm_ == &f) pointerForm_ = nullptr;
     windows_.windowDestroyed(f);
 }
 
@@ -126,6 +127,9 @@ void Runtime::keyDown(int keyCode) {
 void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {
     if (paused_) return;
     dispatch([&] {
+        pointerForm_ = &f;
+        pointerX_ = x;
+        pointerY_ = y;
         if (!f.Visible()) return;
         activate(f); // a window the player clicks into becomes active
         if (ended_ || !f.Visible()) return;
@@ -143,16 +147,13 @@ void Runtime::mouseRelease(Form& f, int x, int y) {
 void Runtime::mouseMove(Form& f, int x, int y) {
     if (paused_) return;
     dispatch([&] {
+        // Where the pointer rests: the option under it is read as this piece
+        // of game code ends, and whenever one comes under it later.
+        pointerForm_ = &f;
+        pointerX_ = x;
+        pointerY_ = y;
         if (!f.Visible()) return;
         f.mouseMove(x, y);
-        if (!reading_ || ended_ || !f.Visible()) return;
-        // An option's caption is read as the pointer comes to rest on it, once
-        // until it leaves.
-        const Control* c = f.dragSource() ? nullptr : f.hitTest(x, y);
-        if (c && c->kind() != ControlKind::OptionButton) c = nullptr;
-        if (c == pointedOption_) return;
-        pointedOption_ = c;
-        if (c) toSay_ << static_cast<const OptionButton*>(c)->Caption();
     });
 }
 

@@ -165,6 +165,12 @@ private:
     // The story's lines on screen now that were not there (or said otherwise)
     // when last looked at, top to bottom.
     QStringList linesThatAppeared();
+    // The option under the pointer, where it was not read there yet: the
+    // pointer came onto it, or it came under a pointer at rest (the next
+    // question's). Read once until the pointer leaves it or its text changes.
+    QStringList optionComingUnderPointer();
+    // The options a window shows now, top to bottom.
+    static QStringList optionsShown(const Form& f);
     void speechAnswered(bool available);
     void tellNoSpeech();
     // When the code that runs now began: what it changes is seen from then on.
@@ -201,8 +207,12 @@ private:
     bool noSpeechTold_ = false;    // the player knows the game cannot read
     bool noSpeechPending_ = false; // to be told once no box or wait stands in the way
     std::vector<Label*> readAloud_;
-    QStringList toSay_;                      // windows shown, options pointed at
+    QStringList toSay_;                      // windows shown
     const Control* pointedOption_ = nullptr; // said once until the pointer leaves it
+    QString pointedCaption_;                 // ...or its text changes
+    const Form* pointerForm_ = nullptr;      // where the pointer was last seen
+    int pointerX_ = 0, pointerY_ = 0;
+    QStringList openBox_; // the box open now, as it is read (title, text, buttons)
 };
 
 } // namespace vx

@@ -848,6 +848,14 @@
         <translation>Reading aloud is off.</translation>
     </message>
     <message>
+        <source>pause</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>reprise</source>
+        <translation>resume</translation>
+    </message>
+    <message>
         <source>Lecture à voix haute activée.</source>
         <translation>Reading aloud is on.</translation>
     </message>

@@ -133,6 +133,13 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (w != &box_ && !box_.isAncestorOf(w))) return false;
         if (ownKey(*k) != OwnKey::None) return false; // full screen at once, a box open or not
+        // V turns the reading on or off over a box as over a scene (a box
+        // with a field to type in takes it as a letter).
+        if (k->key() == Qt::Key_V && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            qobject_cast<QMessageBox*>(&box_)) {
+            if (!k->isAutoRepeat()) fe_.runtime().keyDown(Key::V);
+            return true;
+        }
         // A key held down repeats as a release and a press of the same instant,
         // which Qt does not always flag as a repeat. A key pressed again (the
         // second 2 of "22" typed in the hare's box) comes at an instant of its

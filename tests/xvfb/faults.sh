@@ -152,8 +152,8 @@ expect_end "QT_SCALE_FACTOR=2 shows the introduction, then SIGTERM" 60 143
 
 # --- the speech service ---------------------------------------------------------
 if ! command -v speech-dispatcher >/dev/null || [ ! -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
-  [ -z "$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null | head -1)" ]; then
-  echo "skipped: the speech cases (no speech-dispatcher, its generic module or Qt's plugin)"
+  ! ldconfig -p | grep 'libspeechd\.so\.2 ' >/dev/null; then
+  echo "skipped: the speech cases (no speech-dispatcher, its generic module or its client library)"
   exit 0
 fi
 # A service that writes down what it is asked to say, read by the game's V. The
@@ -173,8 +173,21 @@ GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 CONF
 said_something() { [ -s "$said" ]; }
+notice_gone() { ! shown "Lecture à voix haute"; }
+answer_notice() { # window id: Return until it closes (a box takes no key in its first moments)
+  local tries=60
+  while shown "Lecture à voix haute"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "the notice never closed"
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key Return
+    until_ok_for 1 notice_gone || true
+  done
+}
 speech_service() { # socket
-  speech-dispatcher -s -t 0 -C "$conf" -L "$tmp" -c unix_socket -S "$1" >"$tmp/speechd.out" 2>&1 &
+  # A pid file of its own: a service the game started itself (as its first
+  # window came up, in an earlier case) may still hold the desktop's.
+  speech-dispatcher -s -t 0 -C "$conf" -L "$tmp" -c unix_socket -S "$1" -P "$1.pid" >"$tmp/speechd.out" 2>&1 &
   speechd_pid=$!
   pids+=("$speechd_pid")
   until_ok test -S "$1" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"
@@ -190,6 +203,11 @@ for how in KILL STOP; do
   xdotool key v # reading off, then on again: asks the service once more
   xdotool key v
   still_running "the speech service (SIG$how)"
+  # Killed and not back, or hung past the time a text may wait: the player is
+  # told once, with one box, and answers it.
+  notice=$(window "Lecture à voix haute") || fail "the speech service (SIG$how): the player was never told"
+  answer_notice "$notice"
+  still_running "the speech service (SIG$how), the notice answered"
   close_house "$house"
   expect_end "the close box, the speech service $([ "$how" = KILL ] && echo killed || echo hung)" 60 0
   [ "$how" = STOP ] && kill -KILL "$speechd_pid" 2>/dev/null
@@ -202,17 +220,18 @@ still_running "no speech service"
 kill -TERM "$game_pid"
 expect_end "no speech service, then SIGTERM" 60 143
 
-# The service the game starts itself at V, on the desktop's own socket: once
-# the game is gone, the service ends by its own rule (a few seconds without a
-# client).
+# The service the game starts itself as its first window comes up, on the
+# desktop's own socket, which V speaks through: once the game is gone, the
+# service ends by its own rule (a few seconds without a client).
 rm -f "$said"
 run_game
 house=$(to_the_house)
 xdotool key v
 until_ok said_something || fail "V: the service the game started was not asked to say anything"
-spawned=$(pgrep -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/") || fail "no speech service was started"
+# The newest: those the earlier cases' games started may not have ended yet.
+spawned=$(pgrep -n -u "$(id -u)" -f "speech-dispatcher.*$tmp/run/") || fail "no speech service was started"
 close_house "$house"
-expect_end "the close box, after V started the speech service" 60 0
+expect_end "the close box, V spoken through the speech service the game started" 60 0
 gone() { ! kill -0 "$spawned" 2>/dev/null; }
 for _ in 1 2 3 4; do gone && break; until_ok gone || true; done
 gone || { kill -KILL "$spawned"; fail "the speech service the game started outlived it by a minute"; }

@@ -6,11 +6,12 @@
 # the door's warning box, opened before that is done, cuts it short and is read
 # (title, text, button); "OBJETS" opens the
 # object box, whose title is read; V again: reading is off, and the door's box
-# says nothing more. Then the game again with no service to reach: V tells the
+# says nothing more; V over the door's box turns the reading off, then on, and
+# the box is read again. Then the game again with no service to reach: V tells the
 # player once, with one box, and a second V shows none.
 #   tests/xvfb/speech.sh path/to/voraxiade
 # Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwininfo,
-# speech-dispatcher or its generic output module is missing.
+# speech-dispatcher, its client library or its generic output module is missing.
 set -euo pipefail
 game=$(realpath "$1")
 for tool in Xvfb openbox xdotool xprop xwininfo speech-dispatcher; do
@@ -18,8 +19,7 @@ for tool in Xvfb openbox xdotool xprop xwininfo speech-dispatcher; do
 done
 generic=/usr/lib/speech-dispatcher-modules/sd_generic
 [ -x "$generic" ] || { echo "skipped: no $generic"; exit 77; }
-plugin=$(find /usr/lib -path '*qt6/plugins/texttospeech/*speechd*' 2>/dev/null | head -1)
-[ -n "$plugin" ] || { echo "skipped: no Qt speech-dispatcher plugin"; exit 77; }
+ldconfig -p | grep 'libspeechd\.so\.2 ' >/dev/null || { echo "skipped: no libspeechd.so.2 (libspeechd2)"; exit 77; }
 
 source "$(dirname "$0")/desktop.sh"
 
@@ -43,7 +43,7 @@ GenericLanguage "fr" "fr" "utf-8"
 AddVoice "fr" "MALE1" "fr"
 CONF
 export HOME=$tmp XDG_RUNTIME_DIR=$tmp/run
-speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log" -l 4 -c unix_socket -S "$tmp/speechd.sock" \
+speech-dispatcher -s -t 0 -C "$tmp/speechd" -L "$tmp/log" -l 4 -c unix_socket -S "$tmp/speechd.sock" -P "$tmp/speechd.pid" \
   >"$tmp/speechd.out" 2>&1 &
 pids+=($!)
 until_ok test -S "$tmp/speechd.sock" || fail "speech-dispatcher did not start: $(cat "$tmp/speechd.out")"
@@ -113,6 +113,23 @@ expect_said "désactivée. Lecture à voix haute activée." "V's notice that rea
 [ "$(heard)" = "${before}Lecture à voix haute activée. " ] ||
   fail "reading off, the box was still read: heard \"$(heard)\""
 echo "ok: reading off, the box says nothing"
+
+# V over a box: off, the box falls silent; on again, the box is read again.
+before=$(heard)
+since() { local h; h=$(heard); echo "${h#"$before"}"; }
+since_has() { since | grep -qF -- "$1"; }
+click_in "$house" 433 213
+box=$(window AVERTISSEMENT) || fail "the door's box never opened a third time"
+until_ok since_has "AVERTISSEMENT" || fail "the door's box was not read: heard \"$(since)\""
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key v
+until_ok since_has "Lecture à voix haute désactivée." || fail "V over the box did not turn the reading off"
+xdotool key v
+until_ok since_has "désactivée. Lecture à voix haute activée. AVERTISSEMENT" ||
+  fail "V over the box did not read it again: heard \"$(since)\""
+shown AVERTISSEMENT || fail "V closed the box"
+echo "ok: V over a box turns the reading off, then on, reading the box again"
+answer_box AVERTISSEMENT Return || fail "Return did not close the box"
 kill "$game_pid"
 
 # --- no service: one box, once -----------------------------------------------
