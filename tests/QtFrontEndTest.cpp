@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -402,6 +403,47 @@ TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
     EXPECT_TRUE((before | after).contains(regions.painted.boundingRect()));
     const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, renderForm(house).convertToFormat(QImage::Format_RGB32));
+}
+
+// What the player sees is the window system's own copy of the window, which the
+// scene is drawn straight into: after each change, and after several gathered
+// between two paints (steps, dots after dots, dots with a step, in either
+// order), it holds the very pixels of the whole scene drawn afresh.
+TEST_F(QtFront, TheWindowsOwnCopyIsTheSceneDrawnAfresh) {
+    startAtHouse();
+    Form1& house = game.window<Form1>();
+    FormWidget& w = widget(house);
+    settle();
+    const auto shown = [&] {
+        return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto step = [&] { game.dispatch([&] { house.ImgLoup.setLeft(house.ImgLoup.Left() - 150); }); };
+    int n = 0;
+    const auto dot = [&] {
+        ++n;
+        game.dispatch([&] { house.pset(3000 + n * 150, 2000 + (n % 3) * 120, 9, 0x0000FFFF_bgr); });
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> before, after; // a look between the two, then a paint
+    };
+    const std::vector<Change> changes = {
+        {"a step", step, [] {}},
+        {"two steps", step, step},
+        {"a dot", dot, [] {}},
+        {"dots after dots", dot, dot},
+        {"a dot, then a step", dot, step},
+        {"a step, then a dot", step, dot},
+        {"a dot again", dot, [] {}},
+    };
+    ASSERT_EQ(shown(), renderForm(house).convertToFormat(QImage::Format_RGB32)) << "first shown";
+    for (const Change& c : changes) {
+        c.before();
+        w.flush();
+        c.after();
+        settle();
+        EXPECT_EQ(shown(), renderForm(house).convertToFormat(QImage::Format_RGB32)) << c.what;
+    }
 }
 
 // The meadow's close box pressed while the hare talks (his words stay three
