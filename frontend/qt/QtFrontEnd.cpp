@@ -312,10 +312,13 @@ bool FormWidget::paintIntoStore(const QRegion& asked) {
     if (!target || target != store->paintDevice() || target->devType() != QInternal::Image) return false;
     QImage& shown = *static_cast<QImage*>(target);
     const qreal dpr = devicePixelRatioF();
-    // A plain opaque image, as the window's own picture is drawn on, holding the
-    // whole window and no one else's pixels (a shared copy would take the
-    // drawing for itself).
-    if (shown.format() != QImage::Format_RGB32 || !shown.isDetached() || shown.size() != size() * dpr)
+    // An image of 32-bit pixels, opaque or premultiplied (as X's copy is: Qt
+    // blends faster into it), which the window's pixels come out the same on,
+    // holding the whole window and no one else's pixels (a shared copy would
+    // take the drawing for itself).
+    const QImage::Format format = shown.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        !shown.isDetached() || shown.size() != size() * dpr)
         return false;
     const QRectF sceneInWidget = sceneRect();
     const qreal scale = dpr * sceneInWidget.width() / form_.clientSizePx().width();
@@ -335,7 +338,7 @@ bool FormWidget::paintIntoStore(const QRegion& asked) {
     const qsizetype stride = shown.bytesPerLine();
     if (whole && scene != shown.rect()) {
         // Black bars round a scaled scene, drawn with it.
-        QImage all(bits, shown.width(), shown.height(), stride, QImage::Format_RGB32);
+        QImage all(bits, shown.width(), shown.height(), stride, format);
         QPainter p(&all);
         QRegion bars(all.rect());
         bars -= scene;
@@ -344,8 +347,7 @@ bool FormWidget::paintIntoStore(const QRegion& asked) {
     }
     // The scene's own part of it, as its picture: the very image it would be
     // drawn on alone, over the window's pixels.
-    QImage view(bits + scene.top() * stride + scene.left() * 4, scene.width(), scene.height(), stride,
-        QImage::Format_RGB32);
+    QImage view(bits + scene.top() * stride + scene.left() * 4, scene.width(), scene.height(), stride, format);
     picture_.draw(view, form_, scale);
     return true;
 }
