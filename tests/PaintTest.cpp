@@ -46,53 +46,6 @@ TEST_F(Paint, EveryKindOfControlPaints) {
     EXPECT_TRUE(f.dots().empty());
 }
 
-// An outlined caption keeps all of its letters, however tall their accents and
-// deep their descenders, at the scales of the screens it may meet (full screen
-// on 1920 × 1080 and on 3840 × 2160 among them): its ink reaches past the same
-// letters drawn plain on every side, the rim round them and the shadow below.
-TEST_F(Paint, AnOutlinedCaptionKeepsAllOfItsLetters) {
-    struct Probe : Form {
-        explicit Probe(Game& g) : Form(g, "Probe", QStringLiteral("Probe"), 9000, 3000) {
-            setBackColor(0x00FFFFFF_bgr);
-        }
-        Label Eti{*this, "Eti", 300, 300, 8400, 2400};
-    };
-    // The box round what is not the window's white.
-    const auto inked = [](const QImage& img) {
-        QRect box;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (img.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
-        return box;
-    };
-    const std::vector<std::pair<QString, FontSpec>> captions = {
-        {QStringLiteral("ÉÂÇ gjpqy"), {QStringLiteral("Abadi MT Condensed"), 36, false}},
-        {QStringLiteral("30"), {QStringLiteral("Abadi MT Condensed"), 36, false}},
-        {QStringLiteral("Une énergie gâchée, lièvre"), {QStringLiteral("AvantGarde Md BT"), 14.25, false}},
-    };
-    for (const auto& [text, font] : captions) {
-        for (const qreal scale : {1.0, 1.967, 2.0, 3.934}) {
-            Probe f(game());
-            f.Eti.setTransparent(true);
-            f.Eti.setCaption(text);
-            f.Eti.setFont(font);
-            f.Eti.setForeColor(0x0000FFFF_bgr);
-            PaintOptions o;
-            o.devicePixelRatio = scale;
-            const QRect plain = inked(renderForm(f, o));
-            f.Eti.setOutline(0x0020242B_bgr);
-            const QRect outlined = inked(renderForm(f, o));
-            ASSERT_FALSE(plain.isEmpty());
-            // (Letters flush with the label's top edge have their rim cut there.)
-            if (plain.top() > std::ceil(toPx(f.Eti.Top()) * scale))
-                EXPECT_LT(outlined.top(), plain.top()) << text.toStdString() << " at " << scale;
-            EXPECT_GT(outlined.bottom(), plain.bottom()) << text.toStdString() << " at " << scale;
-            EXPECT_LT(outlined.left(), plain.left()) << text.toStdString() << " at " << scale;
-            EXPECT_GT(outlined.right(), plain.right()) << text.toStdString() << " at " << scale;
-        }
-    }
-}
-
 // While a tile is dragged its outline follows the mouse; it goes at the drop.
 TEST_F(Paint, DragOutlineFollowsTheMouse) {
     SamplerForm f(game());

@@ -368,28 +368,12 @@ void drawOutlinedCaption(
         // their advance, the rim and the shadow; worked out with the sheet, once.
         const QFontMetricsF fm(p.font());
         const qreal reach = fm.height() * 0.5 + 3;
-        const QRectF lines = fm.boundingRect(r, flags, text);
-        const QRectF touched = lines.adjusted(-reach, -reach, reach, reach);
-        // The rows its letters may ink, on a line of their own: from the top of
-        // the tallest letter to the bottom of the deepest, on the line's
-        // baseline, the rim a pixel round them and the shadow two below, and
-        // pixels to spare for the antialiased edges and the letters' hinting on
-        // the device. Elsewhere the sheet stays clear, and its bands there are
-        // not drawn: drawing one loads and fills the letters' outlines again.
-        QRectF inked = touched;
-        if (!text.contains(u'\n') && lines.height() < fm.lineSpacing() * 1.5) {
-            const QRectF glyphs = fm.tightBoundingRect(text);
-            const qreal baseline = lines.top() + fm.ascent();
-            inked = QRectF(touched.left(), baseline + glyphs.top() - 4, touched.width(), glyphs.height() + 9) &
-                    touched;
-        }
+        const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
         Sheet sheet;
         sheet.at = device.mapRect(touched).toAlignedRect();
         if (!sheet.at.isEmpty()) {
             QImage img(sheet.at.size(), QImage::Format_ARGB32_Premultiplied);
             img.fill(Qt::transparent);
-            const QRect inkedRows =
-                device.mapRect(inked).toAlignedRect().translated(-sheet.at.topLeft()).adjusted(0, -2, 0, 2);
             {
                 QPainter sp(&img);
                 sp.setRenderHints(p.renderHints());
@@ -397,7 +381,6 @@ void drawOutlinedCaption(
                 // In bands of a few rows (see kFewRows): full screen, its letters
                 // are filled as shapes.
                 for (const QRect& b : bands(QRect(QPoint(0, 0), sheet.at.size()), kFewRows)) {
-                    if (b.bottom() < inkedRows.top() || b.top() > inkedRows.bottom()) continue;
                     sp.setClipRect(b);
                     sp.setTransform(device * QTransform::fromTranslate(-sheet.at.x(), -sheet.at.y()));
                     paintOutlinedCaption(sp, r, flags, text, ink, letters);
