@@ -261,7 +261,6 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     const qreal above = std::max(0.0, -glyphs.top() - fm.ascent()) + 1;
     const qreal below = std::max(0.0, glyphs.bottom() - fm.descent()) + 1;
     if (room.contains(lines.adjusted(-2, -above, 2, below))) {
-        fit.lines = lines;
         fits.insert(key, fit);
         return fit;
     }
@@ -271,7 +270,6 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     if (lines.height() < fm.lineSpacing() * 1.5 && !text.contains(u'\n')) {
         const QRectF letters = glyphs.translated(lines.left(), lines.top() + fm.ascent());
         if (room.contains(letters.adjusted(-1, -1, 1, 1))) {
-            fit.lines = lines;
             fits.insert(key, fit);
             return fit;
         }

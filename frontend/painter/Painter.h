@@ -47,9 +47,6 @@ std::vector<QRect> bands(const QRect& r, qreal deviceScale);
 struct CaptionLayout {
     QFont font;
     QRectF rect; // where it is laid out, with the same flags
-    // Where its lines fall as laid out in that font and rectangle, when the fit
-    // worked it out (a caption that fits as it stands); null otherwise.
-    QRectF lines;
 };
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text);
 // What the letters of a text drawn so cover, in the same coordinates.

@@ -53,11 +53,7 @@ QRect inkBounds(const Control& c, const QRect& bounds) {
     if (l.Caption().isEmpty() || r.isEmpty()) return {};
     const CaptionLayout fit = fitCaption(gameFont(l.font()), r, textFlags(l.alignment()), l.Caption());
     const QFontMetricsF fm(fit.font);
-    // Its lines as the fit laid them out (the growing sentences of the
-    // introduction fit as they stand, at a new size every tick): not laid out
-    // a second time.
-    const QRectF text =
-        fit.lines.isNull() ? fm.boundingRect(fit.rect, textFlags(l.alignment()), l.Caption()) : fit.lines;
+    const QRectF text = fm.boundingRect(fit.rect, textFlags(l.alignment()), l.Caption());
     const qreal mx = fm.height() * 0.5 + text.width() * 0.05 + 4, my = fm.height() * 0.5 + 4;
     return text.adjusted(-mx, -my, mx, my).toAlignedRect() & bounds;
 }
