@@ -14,6 +14,7 @@
 #include "scenes/WindowList.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QInputDialog>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -444,6 +446,35 @@ TEST_F(QtFront, TheWindowsOwnCopyIsTheSceneDrawnAfresh) {
         settle();
         EXPECT_EQ(shown(), renderForm(house).convertToFormat(QImage::Format_RGB32)) << c.what;
     }
+}
+
+// A change draws only its own area into the window system's copy of the window:
+// a pixel of that copy far from it stays as it was (the scene is not drawn whole
+// at every paint), until Qt asks for the whole window.
+TEST_F(QtFront, AChangeDrawsOnlyItsAreaIntoTheWindowsCopy) {
+    startAtHouse();
+    Form1& house = game.window<Form1>();
+    FormWidget& w = widget(house);
+    settle();
+    const QPoint far(2, 2); // the wolf walks far from the top left corner
+    const QColor mark(1, 2, 3);
+    QBackingStore* store = w.backingStore();
+    ASSERT_NE(store, nullptr);
+    const QRegion corner(QRect(far, QSize(1, 1)));
+    store->beginPaint(corner);
+    {
+        QPainter p(store->paintDevice());
+        p.fillRect(QRect(far, QSize(1, 1)), mark);
+    }
+    store->endPaint();
+    const auto shownAt = [&](QPoint at) { return w.screen()->grabWindow(w.winId()).toImage().pixelColor(at); };
+    ASSERT_EQ(shownAt(far), mark);
+    game.dispatch([&] { house.ImgLoup.setLeft(house.ImgLoup.Left() - 150); });
+    settle();
+    EXPECT_EQ(shownAt(far), mark) << "the whole scene was drawn for a step";
+    w.update();
+    settle();
+    EXPECT_NE(shownAt(far), mark) << "Qt asked for the whole window";
 }
 
 // The meadow's close box pressed while the hare talks (his words stay three
