@@ -88,7 +88,40 @@ void Runtime::readAloudNow(const QStringList& box) {
     QStringList pieces = std::exchange(toSay_, {});
     pieces << linesThatAppeared() << box;
     const QString text = asSentences(pieces);
-    if (!text.isEmpty()) speech_->say(text);
+    if (!text.isEmpty()) sayAloud(text);
+}
+
+void Runtime::sayAloud(const QString& text) {
+    lastSaid_ = text;
+    speech_->say(text);
+}
+
+void Runtime::sayFocus(Form& f) {
+    if (!reading_) return;
+    const Form::FocusStop stop = f.focused();
+    if (!stop) {
+        toSay_ << QCoreApplication::translate("Lecture", "Rien à cliquer ici.");
+        return;
+    }
+    QString name = f.spokenName(stop);
+    if (const std::optional<bool> reach = f.withinReach(*stop.control))
+        name = (*reach ? QCoreApplication::translate("Lecture", "%1, à portée")
+                       : QCoreApplication::translate("Lecture", "%1, hors de portée"))
+                   .arg(name);
+    if (f.dragSource()) name = QCoreApplication::translate("Lecture", "Déposer sur %1").arg(name);
+    toSay_ << name;
+}
+
+void Runtime::sayWhereabouts() {
+    if (!reading_ || !speech_ || noSpeechTold_ || !active_) return;
+    toSay_.clear();
+    const QString text = asSentences(active_->whereabouts());
+    if (!text.isEmpty()) sayAloud(text);
+}
+
+void Runtime::sayAgain() {
+    if (!reading_ || !speech_ || noSpeechTold_ || lastSaid_.isEmpty()) return;
+    speech_->say(lastSaid_);
 }
 
 void Runtime::speechAnswered(bool available) {

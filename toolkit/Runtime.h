@@ -113,6 +113,14 @@ public:
     void setSpeech(Speech* speech);
     bool readingAloud() const { return reading_; }
     void toggleReading();
+    // The name reading aloud gives a control the focus comes onto (a hot spot,
+    // a picture), in the game's language; empty where the game gives none.
+    void setControlNames(std::function<QString(const Control&)> names) { controlNames_ = std::move(names); }
+    QString controlName(const Control& c) const { return controlNames_ ? controlNames_(c) : QString(); }
+    // Where am I (I): the active window's whereabouts, said at once. R: the
+    // last text said, said again. With reading off, both say nothing.
+    void sayWhereabouts();
+    void sayAgain();
     // Bookkeeping, called by the labels that read themselves aloud.
     void readAloudAdded(Label& l);
     void readAloudGone(Label& l);
@@ -159,6 +167,13 @@ private:
     // The story's lines on screen now that were not there (or said otherwise)
     // when last looked at, top to bottom.
     QStringList linesThatAppeared();
+    // The keyboard's focus: Tab, Shift+Tab, N move it, Return and the space
+    // bar click it (unless the window keeps the key), Escape puts down what a
+    // click picked up. True when the key was the focus's.
+    bool focusKey(Form& f, int keyCode);
+    void sayFocus(Form& f);
+    // Says a text now, as the last one said.
+    void sayAloud(const QString& text);
     void speechAnswered(bool available);
     void tellNoSpeech();
     // When the code that runs now began: what it changes is seen from then on.
@@ -197,6 +212,8 @@ private:
     std::vector<Label*> readAloud_;
     QStringList toSay_;                      // windows shown, options pointed at
     const Control* pointedOption_ = nullptr; // said once until the pointer leaves it
+    std::function<QString(const Control&)> controlNames_;
+    QString lastSaid_;
 };
 
 } // namespace vx

@@ -69,6 +69,10 @@ int keyCode(const QKeyEvent* e) {
         return Key::Down;
     case Qt::Key_Space:
         return Key::Space;
+    case Qt::Key_Tab:
+        return (e->modifiers() & Qt::ShiftModifier) ? Key::ShiftTab : Key::Tab;
+    case Qt::Key_Backtab: // Shift+Tab, as most keyboards send it
+        return Key::ShiftTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
@@ -373,6 +377,10 @@ void FormWidget::mouseMoveEvent(QMouseEvent* e) {
     int x = 0, y = 0;
     if (!mouseAt(e, x, y)) return;
     input([this, x, y] { fe_.runtime().mouseMove(form_, x, y); });
+}
+
+bool FormWidget::focusNextPrevChild(bool /*next*/) {
+    return false; // Tab and Shift+Tab move the game's own focus (keyPressEvent)
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* e) {
