@@ -218,15 +218,14 @@ std::optional<bool> Scene::withinReach(Control& c) {
 }
 
 QStringList Scene::whereabouts() {
-    const auto say = [](const char* text) { return QCoreApplication::translate("Lecture", text); };
     QStringList out{Caption()};
     const std::vector<FocusStop> stops = focusStops();
     const Control* wolf = find(QStringLiteral("ImgLoup"));
     if (wolf && wolf->shownInWindow()) {
         const int centre = wolf->absLeft() + wolf->Width() / 2;
-        out << (centre < clientWidth() / 3       ? say("Le loup est à gauche.")
-                   : centre < 2 * clientWidth() / 3 ? say("Le loup est au milieu.")
-                                                    : say("Le loup est à droite."));
+        out << (centre < clientWidth() / 3       ? QCoreApplication::translate("Lecture", "Le loup est à gauche.")
+                   : centre < 2 * clientWidth() / 3 ? QCoreApplication::translate("Lecture", "Le loup est au milieu.")
+                                                    : QCoreApplication::translate("Lecture", "Le loup est à droite."));
         // What lies nearest him along the road: the slot and OBJETS, always
         // at hand, and the wolf himself are no landmarks.
         const Control* nearest = nullptr;
@@ -246,7 +245,7 @@ QStringList Scene::whereabouts() {
     QStringList reach;
     for (const FocusStop& s : stops)
         if (s.part == 0 && withinReach(*s.control).value_or(false)) reach << spokenName(s);
-    out << (reach.isEmpty() ? say("Rien à sa portée.")
+    out << (reach.isEmpty() ? QCoreApplication::translate("Lecture", "Rien à sa portée.")
                             : QCoreApplication::translate("Lecture", "À sa portée : %1.").arg(reach.join(QStringLiteral(", "))));
     out << QCoreApplication::translate("Lecture", "Vies : %1.").arg(int(game().Module1.Vie));
     out << spokenState();

@@ -22,21 +22,21 @@ QString nom(const char* text) {
 QString routeOfTile(int k) {
     switch (k) {
     case 0:
-        return nom("départ rouge, chemin vers la droite");
+        return QCoreApplication::translate("Noms", "départ rouge, chemin vers la droite");
     case 1:
-        return nom("chemin vers le bas, la droite et la gauche");
+        return QCoreApplication::translate("Noms", "chemin vers le bas, la droite et la gauche");
     case 2:
     case 6:
-        return nom("chemin vers la gauche et le haut");
+        return QCoreApplication::translate("Noms", "chemin vers la gauche et le haut");
     case 3:
     case 8:
-        return nom("chemin droit du haut vers le bas");
+        return QCoreApplication::translate("Noms", "chemin droit du haut vers le bas");
     case 4:
-        return nom("chemin vers le bas et la gauche");
+        return QCoreApplication::translate("Noms", "chemin vers le bas et la gauche");
     case 5:
-        return nom("chemin vers la droite et le bas");
+        return QCoreApplication::translate("Noms", "chemin vers la droite et le bas");
     case 7:
-        return nom("chemin vers la droite et le haut");
+        return QCoreApplication::translate("Noms", "chemin vers la droite et le haut");
     default:
         return {};
     }
@@ -49,10 +49,10 @@ QString placeOfSign(Form3& sign, const Image& place, bool inFrame) {
     const int left = inFrame ? 3720 : 7200;
     const int row = (place.Top() - top + 480) / 960 + 1;
     const int column = (place.Left() - left + 480) / 960 + 1;
-    QString holds = nom("vide");
+    QString holds = QCoreApplication::translate("Noms", "vide");
     for (int k = 0; k < 9; ++k)
         if (!place.picture().isNull() && place.picture() == sign.ImgCase(k).picture()) holds = routeOfTile(k);
-    return (inFrame ? nom("Cadre, ligne %1, colonne %2 : %3") : nom("Plateau, ligne %1, colonne %2 : %3"))
+    return (inFrame ? QCoreApplication::translate("Noms", "Cadre, ligne %1, colonne %2 : %3") : QCoreApplication::translate("Noms", "Plateau, ligne %1, colonne %2 : %3"))
         .arg(row)
         .arg(column)
         .arg(holds);

@@ -100,6 +100,7 @@ private:
     std::uint32_t dotsWiped_ = 0;
     std::size_t newDotsFrom_ = kNoNewDots;
     QRect outline_;
+    QRect ring_; // the focus's ring, where it was last drawn
 };
 
 // A window's picture kept up to date as the Qt window keeps its own: each look
