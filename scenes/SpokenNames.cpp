@@ -82,6 +82,7 @@ QString spokenNameOf(const Control& c) {
         // The forest entrance.
         {"Form2", "ImgFleche", QT_TRANSLATE_NOOP("Noms", "Le chemin de la forêt")},
         {"Form2", "EtiPencarte", QT_TRANSLATE_NOOP("Noms", "La pencarte")},
+        {"Form3", "EtiBouton", QT_TRANSLATE_NOOP("Noms", "VÉRIFIER")},
         // The forest.
         {"Form4", "EtiChapeau", QT_TRANSLATE_NOOP("Noms", "Le chapeau de lapin")},
         // Grandmother's house and bedrooms.
@@ -106,6 +107,7 @@ QString spokenNameOf(const Control& c) {
         {"Form11", "ImgCochon2", QT_TRANSLATE_NOOP("Noms", "Le deuxième cochon")},
         {"Form11", "EtiPorte", QT_TRANSLATE_NOOP("Noms", "La porte de la maison en bois")},
         {"Form12", "EtiPorte", QT_TRANSLATE_NOOP("Noms", "La porte de la maison en briques")},
+        {"Form12", "ImgDynamite", QT_TRANSLATE_NOOP("Noms", "La dynamite")},
         {"Form12", "ImgCochon3", QT_TRANSLATE_NOOP("Noms", "Le troisième cochon")},
         // The tortoise race.
         {"Form13", "ImgTortue", QT_TRANSLATE_NOOP("Noms", "La tortue")},

@@ -149,8 +149,15 @@ bool Runtime::focusKey(Form& f, int keyCode) {
         return true;
     }
     case Key::Escape:
-        if (!f.dragSource()) return false;
-        f.cancelPointer();
+        if (f.dragSource()) {
+            f.cancelPointer();
+            return true;
+        }
+        // A small window over a scene (the object box, the door) is put away
+        // as its close box does; a scene's close box would end the game, and
+        // Escape never does.
+        if (f.borderStyle() != BorderStyle::FixedDialog) return false;
+        f.closeRequested();
         return true;
     default:
         return false;

@@ -169,7 +169,8 @@ private:
     QStringList linesThatAppeared();
     // The keyboard's focus: Tab, Shift+Tab, N move it, Return and the space
     // bar click it (unless the window keeps the key), Escape puts down what a
-    // click picked up. True when the key was the focus's.
+    // click picked up, or else puts away the object box or the door as their
+    // close box does. True when the key was the focus's.
     bool focusKey(Form& f, int keyCode);
     void sayFocus(Form& f);
     // Says a text now, as the last one said.

@@ -852,6 +852,10 @@
         <translation>Tray, row %1, column %2: %3</translation>
     </message>
     <message>
+        <source>VÉRIFIER</source>
+        <translation>CHECK</translation>
+    </message>
+    <message>
         <source>Objet en main</source>
         <translation>Object in hand</translation>
     </message>
