@@ -394,6 +394,11 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) fe_.runtime().keyDown(code);
         return;
     }
+    // A click by the keys is one press as a click is one click: Return or the
+    // space bar held down clicks once (a hare is not caught by holding a key);
+    // the space bar the race keeps for itself repeats as it always has.
+    if (e->isAutoRepeat() && (code == Key::Return || (code == Key::Space && !form_.keepsKey(Key::Space))))
+        return;
     // Key repeat included: a held arrow keeps walking.
     input([this, code] {
         if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);
