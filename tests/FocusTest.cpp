@@ -12,6 +12,7 @@
 #include "scenes/hare_tortoise/Form13.h"
 #include "scenes/opening/Form1.h"
 #include "scenes/opening/Form14.h"
+#include "scenes/opening/Intro.h"
 #include "scenes/pigs/Form12.h"
 #include "scenes/SpokenNames.h"
 #include "scenes/WindowList.h"
@@ -329,3 +330,58 @@ TEST_F(Focus, EveryPlaceHasASpokenName) {
         }
     }
 }
+
+namespace {
+
+// A play with the keys alone and reading aloud on, in either language: each
+// choice is made only once the focus's name for it has been said.
+class KeyboardPlay : public Focus, public ::testing::WithParamInterface<const char*> {
+protected:
+    KeyboardPlay() {
+        if (QLatin1String(GetParam()) == QLatin1String("en")) english.emplace();
+    }
+    void choose(const Control& c, int part = 0) {
+        tabTo(c, part);
+        const QString name = c.form().spokenName({const_cast<Control*>(&c), part});
+        ASSERT_FALSE(name.isEmpty()) << c.name().toStdString();
+        ASSERT_TRUE(lastSaid().contains(name)) << "chose " << c.name().toStdString() << " unheard; last said \""
+                                                << lastSaid().toStdString() << "\"";
+        d.key(Key::Return);
+    }
+    std::optional<InEnglish> english;
+};
+
+} // namespace
+
+// From the introduction to the sign solved and the way back to the forest
+// entrance: the introduction skipped, the walk, the sign by its tiles'
+// drawings, VÉRIFIER and QUITTER, each heard before it is chosen.
+TEST_P(KeyboardPlay, FromTheIntroductionToTheSignSolved) {
+    d.start();
+    d.key(Key::V);
+    choose(game().window<Intro>().EtiPasser);
+    Form1& maison = game().window<Form1>();
+    ASSERT_TRUE(maison.Visible());
+    d.key(Key::Right, 53);
+    Form2& entree = game().window<Form2>();
+    ASSERT_TRUE(entree.Visible());
+    d.key(Key::Right, 90);
+    // Where am I: the sign is within reach.
+    d.key(Key::I);
+    const QString sign = entree.spokenName({&entree.EtiPencarte, 0});
+    EXPECT_TRUE(lastSaid().contains(sign)) << lastSaid().toStdString();
+    choose(entree.EtiPencarte);
+    Form3& pancarte = game().window<Form3>();
+    ASSERT_TRUE(pancarte.Visible());
+    for (int k = 0; k < 9; ++k) {
+        choose(pancarte.ImgTuile(k));
+        choose(pancarte.ImgBonne(k));
+    }
+    choose(pancarte.EtiBouton);
+    EXPECT_EQ(lastSaid(), QCoreApplication::translate("Form3", "CORRECT"));
+    choose(pancarte.CmdQuitter);
+    EXPECT_TRUE(entree.Visible());
+    EXPECT_TRUE(entree.ImgPencarte.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KeyboardPlay, ::testing::Values("fr", "en"));
