@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 
 #include "core/Language.h"
+#include "frontend/painter/Painter.h"
 #include "objectbox/Boite.h"
 #include "scenes/forest/Form2.h"
 #include "scenes/forest/Form3.h"
@@ -122,6 +123,33 @@ TEST_F(Focus, TabVisitsWhatAClickActsOnInReadingOrder) {
             "ImgTuile(1)", "ImgBonne(0)", "ImgBonne(1)", "ImgBonne(2)", "ImgTuile(2)", "ImgTuile(3)",
             "ImgTuile(6)", "EtiBouton", "ImgObjet", "EtiObjets"}))
         << sign.join(QLatin1Char(' ')).toStdString();
+}
+
+// The ring is drawn round the focus at 1x and 2x, golden in a dark rim: on
+// the line just outside the door, and nowhere once the focus is gone.
+TEST_F(Focus, TheRingShowsRoundTheFocusAtAnyScale) {
+    d.startAtHouse();
+    Form1& maison = game().window<Form1>();
+    const auto golden = [](QRgb c) {
+        return std::abs(qRed(c) - 0xf2) < 40 && std::abs(qGreen(c) - 0xc1) < 40 && std::abs(qBlue(c) - 0x4e) < 50;
+    };
+    for (const qreal scale : {1.0, 2.0}) {
+        PaintOptions o;
+        o.devicePixelRatio = scale;
+        const QRect door(maison.EtiPorte.Left() / 15, maison.EtiPorte.Top() / 15, maison.EtiPorte.Width() / 15,
+            maison.EtiPorte.Height() / 15);
+        const QPoint onRing(qRound((door.center().x()) * scale), qRound((door.top() - 3) * scale));
+        const QImage before = renderForm(maison, o).convertToFormat(QImage::Format_RGB32);
+        EXPECT_FALSE(golden(before.pixel(onRing))) << scale;
+        tabTo(maison.EtiPorte);
+        const QImage ringed = renderForm(maison, o).convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(golden(ringed.pixel(onRing))) << scale;
+        // Outside, the rim's dark ink.
+        const QRgb rim = ringed.pixel(onRing - QPoint(0, qRound(2 * scale)));
+        EXPECT_LT(qGray(rim), 90) << scale;
+        maison.setFocus({});
+        EXPECT_EQ(renderForm(maison, o).convertToFormat(QImage::Format_RGB32), before) << scale;
+    }
 }
 
 // Return on the focus is the mouse's click there, with the mouse's rules: the
