@@ -173,13 +173,9 @@ QString Form::spokenName(const FocusStop& stop) const {
         }
     }
     name = name.simplified();
-    if (c->kind() == ControlKind::VScrollBar) {
-        const auto* bar = static_cast<const VScrollBar*>(c);
-        name = (stop.part == 0 ? QCoreApplication::translate("Lecture", "%1, flèche du haut : %2")
-                               : QCoreApplication::translate("Lecture", "%1, flèche du bas : %2"))
-                   .arg(name)
-                   .arg(bar->Value());
-    }
+    if (c->kind() == ControlKind::VScrollBar)
+        name = stop.part == 0 ? QCoreApplication::translate("Lecture", "%1, flèche du haut").arg(name)
+                              : QCoreApplication::translate("Lecture", "%1, flèche du bas").arg(name);
     return name;
 }
 

@@ -122,7 +122,7 @@ public:
     // finds its control (the centre when nothing lies over that).
     std::optional<QPoint> clickPoint(const FocusStop& stop) const;
     // What reading aloud calls a place: the runtime's name for its control,
-    // else the control's caption; a scroll bar's arrow and value besides.
+    // else the control's caption; a scroll bar's arrow besides.
     QString spokenName(const FocusStop& stop) const;
     // Whether the wolf can reach a hot spot now; nothing when the window does
     // not tell.

@@ -39,6 +39,7 @@ void Runtime::controlGone(const Control& c) {
     // The option under the pointer may go before its window does: its window's
     // controls go first, as members of the scene.
     if (pointedOption_ == &c) pointedOption_ = nullptr;
+    if (heardFocus_ == &c) heardFocus_ = nullptr;
 }
 
 void Runtime::show(Form& f) {

@@ -173,6 +173,7 @@ private:
     // close box does. True when the key was the focus's.
     bool focusKey(Form& f, int keyCode);
     void sayFocus(Form& f);
+    void focusRenamed();
     // Says a text now, as the last one said.
     void sayAloud(const QString& text);
     void speechAnswered(bool available);
@@ -215,6 +216,9 @@ private:
     const Control* pointedOption_ = nullptr; // said once until the pointer leaves it
     std::function<QString(const Control&)> controlNames_;
     QString lastSaid_;
+    const Control* heardFocus_ = nullptr; // the focus's place last said, and as what
+    int heardFocusPart_ = 0;
+    QString heardFocusName_;
 };
 
 } // namespace vx

@@ -785,12 +785,16 @@
         <translation>Lives: %1.</translation>
     </message>
     <message>
-        <source>%1, flèche du haut : %2</source>
-        <translation>%1, up arrow: %2</translation>
+        <source>%1, flèche du haut</source>
+        <translation>%1, up arrow</translation>
     </message>
     <message>
-        <source>%1, flèche du bas : %2</source>
-        <translation>%1, down arrow: %2</translation>
+        <source>%1, flèche du bas</source>
+        <translation>%1, down arrow</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Rien à cliquer ici.</source>
