@@ -261,14 +261,23 @@ TEST_F(Focus, TheSignSolvedByKeys) {
     EXPECT_TRUE(game().window<Form2>().ImgPencarte.Visible());
 }
 
-// In the race against the tortoise the space bar runs: the focus never takes
-// it there, while Return still clicks.
+// In the race against the tortoise the space bar runs: with the focus on
+// "cliquer ICI" the space bar does not click it, Return does; in the race the
+// space bar starts the run-up.
 TEST_F(Focus, TheTortoiseRaceKeepsTheSpaceBar) {
     d.startAtHouse();
+    game().window<Form1>().hide();
     Form13& course = game().window<Form13>();
-    EXPECT_TRUE(course.keepsKey(Key::Space));
-    EXPECT_FALSE(game().window<Form1>().keepsKey(Key::Space));
-    EXPECT_FALSE(course.keepsKey(Key::Return));
+    course.show();
+    tabTo(course.EtiIci);
+    d.key(Key::Space);
+    EXPECT_TRUE(course.EtiIci.Visible());
+    EXPECT_FALSE(course.MinTortue.Enabled());
+    d.key(Key::Return);
+    EXPECT_FALSE(course.EtiIci.Visible());
+    ASSERT_TRUE(course.MinTortue.Enabled());
+    d.key(Key::Space); // the run-up
+    EXPECT_TRUE(course.MinBarre.Enabled());
 }
 
 // With reading aloud on, each place is said as the focus comes onto it, by
@@ -352,8 +361,11 @@ TEST_F(Focus, EveryPlaceHasASpokenName) {
                 const std::string where = row.name.toStdString() + "." + c->name().toStdString();
                 const QString name = f.spokenName({c, 0});
                 EXPECT_FALSE(name.trimmed().isEmpty()) << where;
-                if (!english) french[c] = name;
-                else if (!spokenNameOf(*c).isEmpty()) EXPECT_NE(name, french[c]) << where;
+                if (!english) {
+                    french[c] = name;
+                } else if (!spokenNameOf(*c).isEmpty()) {
+                    EXPECT_NE(name, french[c]) << where;
+                }
             }
         }
     }
