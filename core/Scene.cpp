@@ -208,7 +208,8 @@ namespace vx {
 
 std::optional<bool> Scene::withinReach(Control& c) {
     if (!hand1_ || !hand2_) return std::nullopt;
-    if (c.MouseMove) {
+    // During a wait no handler runs: the hand stays as it was last turned.
+    if (c.MouseMove && !runtime().waiting()) {
         if (const std::optional<QPoint> at = clickPoint({&c, 0}))
             c.MouseMove(at->x() - c.absLeft(), at->y() - c.absTop());
     }
