@@ -306,6 +306,13 @@ TEST_F(Focus, PlacesAreSaidAsTheFocusComesOntoThem) {
     d.key(Key::R);
     ASSERT_EQ(d.host().utterances().size(), before + 1);
     EXPECT_EQ(lastSaid(), where);
+    // In the pause I still says where the wolf is; the focus stays still.
+    d.key(Key::P);
+    d.key(Key::ShiftTab);
+    EXPECT_EQ(placeName(game().window<Form1>().focused()), QStringLiteral("EtiObjets"));
+    d.key(Key::I);
+    EXPECT_EQ(lastSaid(), where);
+    d.key(Key::P);
 
     // The sign: a tile by its drawing, a cell by its row and column; carried,
     // the tile says where it would be put down.
