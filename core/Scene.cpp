@@ -203,3 +203,54 @@ PulsingArrow::PulsingArrow(Form& window, Image& arrow, std::array<Image*, 5> fra
 }
 
 } // namespace vx
+
+namespace vx {
+
+std::optional<bool> Scene::withinReach(Control& c) {
+    if (!hand1_ || !hand2_) return std::nullopt;
+    // During a wait no handler runs: the hand stays as it was last turned.
+    if (c.MouseMove && !runtime().waiting()) {
+        if (const std::optional<QPoint> at = clickPoint({&c, 0}))
+            c.MouseMove(at->x() - c.absLeft(), at->y() - c.absTop());
+    }
+    if (c.cursor() == Cursor::custom(hand2_->picture())) return true;
+    if (c.cursor() == Cursor::custom(hand1_->picture())) return false;
+    return std::nullopt;
+}
+
+QStringList Scene::whereabouts() {
+    QStringList out{Caption()};
+    const std::vector<FocusStop> stops = focusStops();
+    const Control* wolf = find(QStringLiteral("ImgLoup"));
+    if (wolf && wolf->shownInWindow()) {
+        const int centre = wolf->absLeft() + wolf->Width() / 2;
+        out << (centre < clientWidth() / 3       ? QCoreApplication::translate("Lecture", "Le loup est à gauche.")
+                   : centre < 2 * clientWidth() / 3 ? QCoreApplication::translate("Lecture", "Le loup est au milieu.")
+                                                    : QCoreApplication::translate("Lecture", "Le loup est à droite."));
+        // What lies nearest him along the road: the slot and OBJETS, always
+        // at hand, and the wolf himself are no landmarks.
+        const Control* nearest = nullptr;
+        int best = 0;
+        for (const FocusStop& s : stops) {
+            const Control* c = s.control;
+            if (c == wolf || c->mouseRank() > 0 || s.part != 0) continue;
+            const int distance = std::abs(c->absLeft() + c->Width() / 2 - centre);
+            if (!nearest || distance < best) {
+                nearest = c;
+                best = distance;
+            }
+        }
+        if (nearest)
+            out << QCoreApplication::translate("Lecture", "Près de lui : %1.").arg(spokenName({const_cast<Control*>(nearest), 0}));
+    }
+    QStringList reach;
+    for (const FocusStop& s : stops)
+        if (s.part == 0 && withinReach(*s.control).value_or(false)) reach << spokenName(s);
+    out << (reach.isEmpty() ? QCoreApplication::translate("Lecture", "Rien à sa portée.")
+                            : QCoreApplication::translate("Lecture", "À sa portée : %1.").arg(reach.join(QStringLiteral(", "))));
+    out << QCoreApplication::translate("Lecture", "Vies : %1.").arg(int(game().Module1.Vie));
+    out << spokenState();
+    return out;
+}
+
+} // namespace vx

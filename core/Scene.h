@@ -48,6 +48,13 @@ public:
     // One step of arrow-key walking: the facing picture, then dx twips.
     static void stepWolf(Image& loup, const Image& facing, int dx);
 
+    // A hot spot is within the wolf's reach when its hand points: the hand
+    // turns as the pointer comes onto it, so it is asked as the pointer would.
+    std::optional<bool> withinReach(Control& c) override;
+    // The scene's name, where the wolf stands and what lies near him, what he
+    // can reach, the lives, then what the scene says of itself.
+    QStringList whereabouts() override;
+
     // The object slot's handlers, the same on every scene that has it.
     void EtiObjets_Click();
     void ImgObjet_Click();

@@ -2,6 +2,7 @@
 // a row there and the scene's header under scenes/ are all this file needs, as
 // it includes every header of the scenes (a list the build makes).
 #include "objectbox/Boite.h"
+#include "scenes/SpokenNames.h"
 #include "scenes/WindowList.h"
 #include "voraxiade_scene_headers.h"
 
@@ -18,6 +19,8 @@ const WindowList& gameWindows() {
 }
 
 Game::Game(Clock& clock, Dialogs& dialogs, WindowSystem& windows, std::uint64_t randomSeed)
-    : Game(clock, dialogs, windows, gameWindows(), randomSeed) {}
+    : Game(clock, dialogs, windows, gameWindows(), randomSeed) {
+    setControlNames(spokenNameOf);
+}
 
 } // namespace vx

@@ -111,7 +111,56 @@ void Driver::key(int code, int times) {
     }
 }
 
+void Driver::playByKeys(std::function<void(const Control&, const QString&)> chosen) {
+    byKeys_ = std::move(chosen);
+}
+
+void Driver::bringForward(Form& f) {
+    if (game_->activeForm() != &f) {
+        // The object box or the door over the scene is put away first, as
+        // Escape does; another window is brought forward by the window system.
+        Form* active = game_->activeForm();
+        if (active && active->borderStyle() == BorderStyle::FixedDialog && active != &f) key(Key::Escape);
+        if (game_->activeForm() != &f) {
+            game_->windowActivatedBySystem(f);
+            settle();
+        }
+    }
+}
+
+void Driver::focusOn(Control& c, int part) {
+    Form& f = c.form();
+    bringForward(f);
+    const Form::FocusStop target{&c, part};
+    for (int i = 0; i < 100 && f.focused() != target; ++i) {
+        arrivedAt_ = host_.utterances().size();
+        key(Key::Tab);
+    }
+}
+
+void Driver::chooseByKeys(Control& c, int part) {
+    focusOn(c, part);
+    QString said;
+    if (c.form().focused() == Form::FocusStop{&c, part})
+        for (std::size_t i = arrivedAt_; i < host_.utterances().size(); ++i)
+            said += host_.utterances()[i].text + QLatin1Char('\n');
+    if (byKeys_) byKeys_(c, said);
+    key(Key::Return);
+}
+
 void Driver::clickAt(Form& f, int x, int y) {
+    if (byKeys_) {
+        Control* c = f.hitTest(x, y);
+        if (!c) {
+            bringForward(f); // a click on nothing: the window comes forward, no more
+            return;
+        }
+        int part = 0;
+        if (c->kind() == ControlKind::VScrollBar)
+            part = static_cast<VScrollBar*>(c)->partAt(y) == VScrollBar::Part::DownArrow ? 1 : 0;
+        chooseByKeys(*c, part);
+        return;
+    }
     journal(QStringLiteral("--click-at %1 %2 %3").arg(f.name()).arg(x).arg(y));
     game_->mouseMove(f, x, y);
     game_->mousePress(f, x, y);
@@ -127,6 +176,10 @@ void Driver::pressAt(Form& f, int x, int y, MouseButton button) {
 }
 
 void Driver::click(Control& c) {
+    if (byKeys_) {
+        chooseByKeys(c, 0);
+        return;
+    }
     journal(QStringLiteral("--click ") + nameOf(c));
     const bool was = std::exchange(quiet_, true);
     clickAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
@@ -140,6 +193,10 @@ void Driver::moveAt(Form& f, int x, int y) {
 }
 
 void Driver::moveTo(Control& c) {
+    if (byKeys_) {
+        focusOn(c, 0);
+        return;
+    }
     journal(QStringLiteral("--move ") + nameOf(c));
     const bool was = std::exchange(quiet_, true);
     moveAt(c.form(), c.absLeft() + c.Width() / 2, c.absTop() + c.Height() / 2);
@@ -157,6 +214,11 @@ void Driver::dragAt(Form& f, int x1, int y1, int x2, int y2) {
 }
 
 void Driver::drag(Control& from, Control& to) {
+    if (byKeys_) {
+        chooseByKeys(from, 0); // picked up
+        chooseByKeys(to, 0);   // put down
+        return;
+    }
     journal(QStringLiteral("--drag ") + nameOf(from) + QLatin1Char(' ') + nameOf(to));
     const bool was = std::exchange(quiet_, true);
     dragAt(from.form(), from.absLeft() + from.Width() / 2, from.absTop() + from.Height() / 2,

@@ -54,6 +54,15 @@ public:
     Form* form(const QString& name);
     void setTimeOfDay(QTime t);
 
+    // From now on the player's clicks, drags and moves onto a control go
+    // through the keyboard's focus, as a player without the mouse plays:
+    // Tab until the focus is on it (the focus coming onto it is the move),
+    // then Return; a drag is Return on the tile and Return on its cell. A
+    // click on no control only brings its window forward (Escape puts the
+    // object box away first). Before each Return, `chosen` is told the place
+    // and what reading aloud said from the moment the focus came onto it.
+    void playByKeys(std::function<void(const Control& chosen, const QString& saidOnArrival)> chosen);
+
     // From now on, every action above and every scripted answer is also written
     // to `lines` as the screenshot tool's script command that does the same, so
     // that a played session can be replayed by the tool. note() adds a comment.
@@ -62,6 +71,12 @@ public:
 
 private:
     void journal(const QString& line);
+    // By keys: the focus onto that place of the active window, and Return.
+    void bringForward(Form& f);
+    void focusOn(Control& c, int part);
+    void chooseByKeys(Control& c, int part);
+    std::function<void(const Control&, const QString&)> byKeys_;
+    std::size_t arrivedAt_ = 0; // the first text said once the focus came onto its place
     static QString nameOf(const Control& c);
     bool quiet_ = false; // an action made of another: journalled once
     bool wakeAsTheProgram_ = false;

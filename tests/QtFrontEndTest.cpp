@@ -10,6 +10,7 @@
 #include "scenes/forest/Form3.h"
 #include "scenes/hare_tortoise/Form8.h"
 #include "scenes/opening/Form1.h"
+#include "scenes/opening/Form14.h"
 #include "scenes/opening/Intro.h"
 #include "scenes/WindowList.h"
 
@@ -130,6 +131,32 @@ TEST_F(QtFront, ArrowKeysWalkTheWolfRepeatsIncluded) {
     EXPECT_EQ(house.ImgLoup.Left(), start - 100);
     key(widget(house), Qt::Key_F5);
     EXPECT_EQ(house.ImgLoup.Left(), start - 100);
+}
+
+// Tab and Shift+Tab (Qt's Backtab) move the game's own focus, never Qt's; Return
+// clicks it once however long it is held, and so does the space bar.
+TEST_F(QtFront, TabMovesTheGamesFocusAndAHeldReturnClicksOnce) {
+    startAtHouse();
+    Form14* door = nullptr;
+    game.dispatch([&] {
+        door = &game.window<Form14>();
+        door->show();
+    });
+    settle();
+    FormWidget& w = widget(*door);
+    for (int i = 0; i < 3; ++i)
+        key(w, Qt::Key_Tab); // the handle, the first wheel's up arrow, its down arrow
+    EXPECT_EQ(door->focused(), (Form::FocusStop{&door->Dfv1, 1}));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(&w, &back);
+    EXPECT_EQ(door->focused(), (Form::FocusStop{&door->Dfv1, 0}));
+    key(w, Qt::Key_Tab);
+    key(w, Qt::Key_Return);
+    key(w, Qt::Key_Return, true);
+    key(w, Qt::Key_Return, true);
+    EXPECT_EQ(door->Dfv1.Value(), 1);
+    key(w, Qt::Key_Space, true); // a held space bar clicks no more than Return
+    EXPECT_EQ(door->Dfv1.Value(), 1);
 }
 
 // The forest arrow's Yes/No box: Return answers "Oui" (the default), Escape "Non".

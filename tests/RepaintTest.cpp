@@ -67,6 +67,13 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
                 },
                 {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
             {"it hides", [&] { f.EtiTransparente.hide(); }, {&f.EtiTransparente, &f.Rect, &f.Ovale, &f.Cercle}},
+            // The focus's ring: where it comes, where it went, and with the
+            // control it rings as that moves (pixels alone are checked).
+            {"the focus comes onto a button", [&] { f.setFocus({&f.Bouton, 0}); }, {}},
+            {"the focus goes to an option in a frame", [&] { f.setFocus({&f.Opt1, 0}); }, {}},
+            {"the frame moves with the focus's option", [&] { f.Cadre.move(2900, 2400); }, {}},
+            {"the focus goes to a bar's down arrow", [&] { f.setFocus({&f.Dfv, 1}); }, {}},
+            {"the focus goes", [&] { f.setFocus({}); }, {}},
             {"the window's colour changes", [&] { f.setBackColor(0x00808080_bgr); }, {}},
         };
         {

@@ -76,14 +76,41 @@ const QString kScriptHeader =
 
 } // namespace
 
-class Walkthrough : public GameTest {};
+class Walkthrough : public GameTest {
+protected:
+    // The whole play; by keys, every click, drag and move goes through the
+    // keyboard's focus with reading aloud on, and each choice must have been
+    // said as the focus came onto it.
+    void playToTheClosingMessage(bool byKeys);
+    int choicesByKeys = 0;
+};
 
 TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
+    playToTheClosingMessage(false);
+}
+
+// The same play without the mouse: the keyboard's focus and Return for every
+// click, reading aloud on, each choice heard before it is made.
+TEST_F(Walkthrough, TheSamePlayWithTheKeysAloneHeardBeforeEachChoice) {
+    playToTheClosingMessage(true);
+    EXPECT_GT(choicesByKeys, 60);
+}
+
+void Walkthrough::playToTheClosingMessage(bool byKeys) {
     Journal journal;
-    d.record([&](const QString& line) { journal.add(line); });
+    if (!byKeys) d.record([&](const QString& line) { journal.add(line); });
+    if (byKeys)
+        d.playByKeys([this](const Control& chosen, const QString& said) {
+            ++choicesByKeys;
+            const QString name = chosen.form().spokenName(chosen.form().focused());
+            EXPECT_FALSE(name.isEmpty()) << chosen.form().name().toStdString() << "." << chosen.name().toStdString();
+            EXPECT_TRUE(said.contains(name)) << chosen.form().name().toStdString() << "." << chosen.name().toStdString()
+                                             << " chosen, heard \"" << said.toStdString() << "\"";
+        });
     // The introduction plays to its end and hands over to the wolf's house.
     d.note(QStringLiteral("The introduction, to its end."));
     d.start();
+    if (byKeys) d.key(Key::V);
     d.advance(25000);
     Form1& house = game().window<Form1>();
     ASSERT_TRUE(house.Visible());
@@ -393,6 +420,7 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     EXPECT_TRUE(game().ended());
     EXPECT_TRUE(d.host().ended());
     EXPECT_EQ(game().Module1.Vie, 10);
+    if (byKeys) return;
     // Reading aloud is off unless the player asks: the whole game says nothing.
     EXPECT_TRUE(d.host().utterances().empty());
 

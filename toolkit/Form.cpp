@@ -24,6 +24,7 @@ void Form::registerControl(Control* c) {
 void Form::unregisterControl(Control* c) {
     std::erase(controls_, c);
     if (pressed_ == c) pressed_ = nullptr;
+    if (focus_.control == c) focus_ = {};
     if (dragSource_ == c) dragSource_ = nullptr;
     runtime_.controlGone(*c);
 }

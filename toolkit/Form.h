@@ -49,10 +49,15 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_KeyDown(int /*keyCode*/) {}
+    // A key the window takes for its own game even where the keyboard's focus
+    // would act (the space bar in the race against the tortoise).
+    virtual bool keepsKey(int /*keyCode*/) const { return false; }
+    // Countdowns, gauges: what the scene says of itself when the player asks
+    // where the wolf is.
+    virtual QStringList spokenState() const { return {}; }
     // The player closed the window with its close box: by default that ends the
     // game, as a program left with no window would be a fault.
     virtual void closeRequested();
-    virtual QStringList spokenState() const { return {}; }  // countdowns, gauges: what the scene says of itself when asked where the wolf is
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const QString& name, int index = -1) const;
@@ -87,6 +92,45 @@ public:
     // During a drag, the dragged control and where its outline stands.
     const Control* dragSource() const { return dragSource_; }
     QPoint dragOutlineTopLeft() const { return dragPos_ - dragGrab_; }
+
+    // The keyboard's focus: one of the places a click would act on, moved
+    // over them in reading order (top to bottom, then left to right, unless
+    // the window orders them otherwise), and clicked by a key exactly as the
+    // mouse would click there. A scroll bar is two places: its two arrows.
+    struct FocusStop {
+        Control* control = nullptr;
+        int part = 0; // a scroll bar's: 0 its up arrow, 1 its down arrow
+        bool operator==(const FocusStop&) const = default;
+        explicit operator bool() const { return control != nullptr; }
+    };
+    // Whether a click, a press or a drop on the control does anything.
+    static bool actsOnClick(const Control& c);
+    // The controls a click acts on, in the order the focus visits them.
+    virtual std::vector<Control*> focusOrder() const;
+    std::vector<FocusStop> focusStops() const;
+    // The focus, or none when there is none or it can no longer be clicked
+    // (hidden, disabled, covered).
+    FocusStop focused() const;
+    // The next place (+1) or the previous (-1), round the window. The focus
+    // comes onto a control as the pointer would: its MouseMove runs (a hand
+    // turns as the wolf is in reach or not); during a drag the outline follows.
+    // Returns the place focused, none when the window has none.
+    FocusStop moveFocus(int step);
+    void setFocus(FocusStop stop);
+    // A press and a release at the focus's point, as a click of the mouse
+    // there; during a drag, the drop there. False when nothing is focused.
+    bool clickFocused();
+    // Where a click on that place lands: a point of it where hit-testing
+    // finds its control (the centre when nothing lies over that).
+    std::optional<QPoint> clickPoint(const FocusStop& stop) const;
+    // What reading aloud calls a place: the runtime's name for its control,
+    // else the control's caption; a scroll bar's arrow besides.
+    QString spokenName(const FocusStop& stop) const;
+    // Whether the wolf can reach a hot spot now; nothing when the window does
+    // not tell.
+    virtual std::optional<bool> withinReach(Control& /*c*/) { return std::nullopt; }
+    // What "where am I" says of this window: its name, then its own state.
+    virtual QStringList whereabouts();
 
     // Repaint bookkeeping: a change marks the window dirty once.
     bool dirty() const { return dirty_; }
@@ -127,6 +171,7 @@ private:
     std::uint32_t dotsWiped_ = 0;
     bool glowingDots_ = false;
     Control* pressed_ = nullptr;
+    FocusStop focus_;
     Control* dragSource_ = nullptr;
     QPoint dragPos_, dragGrab_;
 };

@@ -67,7 +67,7 @@ void Runtime::toggleReading() {
     pieces << openBox_;
     pointedOption_ = nullptr;
     optionComingUnderPointer(); // read with the others, not again
-    speech_->say(asSentences(pieces));
+    speakNow(asSentences(pieces));
 }
 
 QStringList Runtime::optionsShown(const Form& f) {
@@ -138,10 +138,62 @@ QStringList Runtime::linesThatAppeared() {
 
 void Runtime::readAloudNow(const QStringList& box) {
     if (!reading_ || !speech_ || noSpeechTold_) return;
+    focusRenamed();
     QStringList pieces = std::exchange(toSay_, {});
     pieces << linesThatAppeared() << optionComingUnderPointer() << box;
     const QString text = asSentences(pieces);
-    if (!text.isEmpty()) speech_->say(text);
+    if (!text.isEmpty()) speakNow(text);
+}
+
+void Runtime::speakNow(const QString& text) {
+    lastSaid_ = text;
+    speech_->say(text);
+}
+
+void Runtime::sayFocus(Form& f) {
+    if (!reading_) return;
+    const Form::FocusStop stop = f.focused();
+    if (!stop) {
+        toSay_ << QCoreApplication::translate("Lecture", "Rien à cliquer ici.");
+        return;
+    }
+    QString name = f.spokenName(stop);
+    heardFocus_ = stop.control;
+    heardFocusPart_ = stop.part;
+    heardFocusName_ = name;
+    if (stop.control->kind() == ControlKind::VScrollBar)
+        name = QCoreApplication::translate("Lecture", "%1 : %2")
+                   .arg(name)
+                   .arg(static_cast<const VScrollBar*>(stop.control)->Value());
+    if (const std::optional<bool> reach = f.withinReach(*stop.control))
+        name = (*reach ? QCoreApplication::translate("Lecture", "%1, à portée")
+                       : QCoreApplication::translate("Lecture", "%1, hors de portée"))
+                   .arg(name);
+    if (f.dragSource()) name = QCoreApplication::translate("Lecture", "Déposer sur %1").arg(name);
+    toSay_ << name;
+}
+
+void Runtime::focusRenamed() {
+    const Form::FocusStop stop = active_ ? active_->focused() : Form::FocusStop{};
+    if (!stop || stop.control != heardFocus_ || stop.part != heardFocusPart_) return;
+    // The place under the focus is called otherwise now (the next question in
+    // the option it is on, a tile put down in its cell): said again.
+    const QString name = active_->spokenName(stop);
+    if (name == heardFocusName_) return;
+    heardFocusName_ = name;
+    toSay_ << name;
+}
+
+void Runtime::sayWhereabouts() {
+    if (!reading_ || !speech_ || noSpeechTold_ || !active_) return;
+    toSay_.clear();
+    const QString text = asSentences(active_->whereabouts());
+    if (!text.isEmpty()) speakNow(text);
+}
+
+void Runtime::sayAgain() {
+    if (!reading_ || !speech_ || noSpeechTold_ || lastSaid_.isEmpty()) return;
+    speech_->say(lastSaid_);
 }
 
 void Runtime::speechAnswered(bool available) {

@@ -40,6 +40,7 @@ void Runtime::controlGone(const Control& c) {
     // The option under the pointer may go before its window does: its window's
     // controls go first, as members of the scene.
     if (pointedOption_ == &c) pointedOption_ = nullptr;
+    if (heardFocus_ == &c) heardFocus_ = nullptr;
 }
 
 void Runtime::show(Form& f) {
@@ -102,7 +103,8 @@ void Runtime::dispatch(const std::function<void()>& fn) {
 }
 
 bool Runtime::isProgramKey(int keyCode) {
-    return keyCode == Key::P || keyCode == Key::Pause || keyCode == Key::V;
+    return keyCode == Key::P || keyCode == Key::Pause || keyCode == Key::V || keyCode == Key::I ||
+           keyCode == Key::R;
 }
 
 void Runtime::programKey(int keyCode) {
@@ -110,6 +112,9 @@ void Runtime::programKey(int keyCode) {
     // V is the program's whatever window has the keys (no scene takes it), in
     // a pause too.
     if (keyCode == Key::V) dispatch([&] { toggleReading(); });
+    // Where am I, and the last text again: they only speak, in a pause too.
+    if (keyCode == Key::I) dispatch([&] { sayWhereabouts(); });
+    if (keyCode == Key::R) dispatch([&] { sayAgain(); });
 }
 
 void Runtime::keyDown(int keyCode) {
@@ -120,8 +125,45 @@ void Runtime::keyDown(int keyCode) {
     }
     if (paused_) return;
     dispatch([&] {
-        if (active_) active_->Form_KeyDown(keyCode);
+        if (!active_) return;
+        if (focusKey(*active_, keyCode)) return;
+        active_->Form_KeyDown(keyCode);
     });
+}
+
+bool Runtime::focusKey(Form& f, int keyCode) {
+    if (f.keepsKey(keyCode)) return false;
+    switch (keyCode) {
+    case Key::Tab:
+    case Key::N:
+    case Key::ShiftTab:
+        f.moveFocus(keyCode == Key::ShiftTab ? -1 : 1);
+        sayFocus(f);
+        return true;
+    case Key::Return:
+    case Key::Space: {
+        if (!f.focused()) return false;
+        const Form::FocusStop stop = f.focused();
+        f.clickFocused();
+        // A wheel's new value, said as it turns.
+        if (reading_ && !ended_ && stop.control->kind() == ControlKind::VScrollBar && f.focused() == stop)
+            toSay_ << QString::number(static_cast<const VScrollBar*>(stop.control)->Value());
+        return true;
+    }
+    case Key::Escape:
+        if (f.dragSource()) {
+            f.cancelPointer();
+            return true;
+        }
+        // A small window over a scene (the object box, the door) is put away
+        // as its close box does; a scene's close box would end the game, and
+        // Escape never does.
+        if (f.borderStyle() != BorderStyle::FixedDialog) return false;
+        f.closeRequested();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Runtime::mousePress(Form& f, int x, int y, MouseButton button) {

@@ -119,6 +119,14 @@ public:
     void sayAloud(const QString& text);
     // A gauge's blip, heard at once, only while reading is on.
     void blipAloud(const Dialogs::Blip& b);
+    // The name reading aloud gives a control the focus comes onto (a hot spot,
+    // a picture), in the game's language; empty where the game gives none.
+    void setControlNames(std::function<QString(const Control&)> names) { controlNames_ = std::move(names); }
+    QString controlName(const Control& c) const { return controlNames_ ? controlNames_(c) : QString(); }
+    // Where am I (I): the active window's whereabouts, said at once. R: the
+    // last text said, said again. With reading off, both say nothing.
+    void sayWhereabouts();
+    void sayAgain();
     // Bookkeeping, called by the labels that read themselves aloud.
     void readAloudAdded(Label& l);
     void readAloudGone(Label& l);
@@ -171,6 +179,15 @@ private:
     QStringList optionComingUnderPointer();
     // The options a window shows now, top to bottom.
     static QStringList optionsShown(const Form& f);
+    // The keyboard's focus: Tab, Shift+Tab, N move it, Return and the space
+    // bar click it (unless the window keeps the key), Escape puts down what a
+    // click picked up, or else puts away the object box or the door as their
+    // close box does. True when the key was the focus's.
+    bool focusKey(Form& f, int keyCode);
+    void sayFocus(Form& f);
+    void focusRenamed();
+    // Says a text now, as the last one said.
+    void speakNow(const QString& text);
     void speechAnswered(bool available);
     void tellNoSpeech();
     // When the code that runs now began: what it changes is seen from then on.
@@ -213,6 +230,11 @@ private:
     const Form* pointerForm_ = nullptr;      // where the pointer was last seen
     int pointerX_ = 0, pointerY_ = 0;
     QStringList openBox_; // the box open now, as it is read (title, text, buttons)
+    std::function<QString(const Control&)> controlNames_;
+    QString lastSaid_;
+    const Control* heardFocus_ = nullptr; // the focus's place last said, and as what
+    int heardFocusPart_ = 0;
+    QString heardFocusName_;
 };
 
 } // namespace vx

@@ -86,6 +86,13 @@ QColor toQColor(BgrColor c);
 BgrColor qbColor(int index);
 
 namespace Key {
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Escape = 27;
+constexpr int ShiftTab = 0x109; // Tab with Shift held: a code of the game's own
+constexpr int I = 73;           // where am I: said aloud
+constexpr int N = 78;           // the keyboard's focus to the next place, as Tab
+constexpr int R = 82;           // the last text said, said again
 constexpr int Space = 32;
 constexpr int Left = 37;
 constexpr int Up = 38;

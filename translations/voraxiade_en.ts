@@ -867,6 +867,229 @@
         <source>Lecture à voix haute</source>
         <translation>Reading aloud</translation>
     </message>
+    <message>
+        <source>Le loup est à gauche.</source>
+        <translation>The wolf is on the left.</translation>
+    </message>
+    <message>
+        <source>Le loup est au milieu.</source>
+        <translation>The wolf is in the middle.</translation>
+    </message>
+    <message>
+        <source>Le loup est à droite.</source>
+        <translation>The wolf is on the right.</translation>
+    </message>
+    <message>
+        <source>Près de lui : %1.</source>
+        <translation>Near him: %1.</translation>
+    </message>
+    <message>
+        <source>Rien à sa portée.</source>
+        <translation>Nothing within his reach.</translation>
+    </message>
+    <message>
+        <source>À sa portée : %1.</source>
+        <translation>Within his reach: %1.</translation>
+    </message>
+    <message>
+        <source>Vies : %1.</source>
+        <translation>Lives: %1.</translation>
+    </message>
+    <message>
+        <source>%1, flèche du haut</source>
+        <translation>%1, up arrow</translation>
+    </message>
+    <message>
+        <source>%1, flèche du bas</source>
+        <translation>%1, down arrow</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rien à cliquer ici.</source>
+        <translation>Nothing to click here.</translation>
+    </message>
+    <message>
+        <source>%1, à portée</source>
+        <translation>%1, within reach</translation>
+    </message>
+    <message>
+        <source>%1, hors de portée</source>
+        <translation>%1, out of reach</translation>
+    </message>
+    <message>
+        <source>Déposer sur %1</source>
+        <translation>Drop on %1</translation>
+    </message>
+</context>
+<context>
+    <name>Noms</name>
+    <message>
+        <source>départ rouge, chemin vers la droite</source>
+        <translation>red start, path to the right</translation>
+    </message>
+    <message>
+        <source>chemin vers le bas, la droite et la gauche</source>
+        <translation>path down, right and left</translation>
+    </message>
+    <message>
+        <source>chemin vers la gauche et le haut</source>
+        <translation>path left and up</translation>
+    </message>
+    <message>
+        <source>chemin droit du haut vers le bas</source>
+        <translation>straight path from top to bottom</translation>
+    </message>
+    <message>
+        <source>chemin vers le bas et la gauche</source>
+        <translation>path down and left</translation>
+    </message>
+    <message>
+        <source>chemin vers la droite et le bas</source>
+        <translation>path right and down</translation>
+    </message>
+    <message>
+        <source>chemin vers la droite et le haut</source>
+        <translation>path right and up</translation>
+    </message>
+    <message>
+        <source>vide</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Cadre, ligne %1, colonne %2 : %3</source>
+        <translation>Frame, row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Plateau, ligne %1, colonne %2 : %3</source>
+        <translation>Tray, row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>VÉRIFIER</source>
+        <translation>CHECK</translation>
+    </message>
+    <message>
+        <source>Objet en main</source>
+        <translation>Object in hand</translation>
+    </message>
+    <message>
+        <source>Le loup</source>
+        <translation>The wolf</translation>
+    </message>
+    <message>
+        <source>La porte de la maison</source>
+        <translation>The house&apos;s door</translation>
+    </message>
+    <message>
+        <source>La tortue</source>
+        <translation>The tortoise</translation>
+    </message>
+    <message>
+        <source>Le chemin de la forêt</source>
+        <translation>The forest path</translation>
+    </message>
+    <message>
+        <source>La pencarte</source>
+        <translation>The signpost</translation>
+    </message>
+    <message>
+        <source>Le chapeau de lapin</source>
+        <translation>The bunny hat</translation>
+    </message>
+    <message>
+        <source>Le tas de bois</source>
+        <translation>The log pile</translation>
+    </message>
+    <message>
+        <source>La porte de mère-grand</source>
+        <translation>Grandmother&apos;s door</translation>
+    </message>
+    <message>
+        <source>Le bonnet</source>
+        <translation>The bonnet</translation>
+    </message>
+    <message>
+        <source>La porte du fond</source>
+        <translation>The back door</translation>
+    </message>
+    <message>
+        <source>La porte de sortie</source>
+        <translation>The way out</translation>
+    </message>
+    <message>
+        <source>La chain-saw</source>
+        <translation>The chainsaw</translation>
+    </message>
+    <message>
+        <source>Le tapis</source>
+        <translation>The rug</translation>
+    </message>
+    <message>
+        <source>Le chandail</source>
+        <translation>The sweater</translation>
+    </message>
+    <message>
+        <source>L&apos;armoire</source>
+        <translation>The wardrobe</translation>
+    </message>
+    <message>
+        <source>Le lièvre</source>
+        <translation>The hare</translation>
+    </message>
+    <message>
+        <source>La dynamite</source>
+        <translation>The dynamite</translation>
+    </message>
+    <message>
+        <source>Le premier cochon</source>
+        <translation>The first pig</translation>
+    </message>
+    <message>
+        <source>La porte de la maison en paille</source>
+        <translation>The straw house&apos;s door</translation>
+    </message>
+    <message>
+        <source>L&apos;allumeur</source>
+        <translation>The lighter</translation>
+    </message>
+    <message>
+        <source>Le deuxième cochon</source>
+        <translation>The second pig</translation>
+    </message>
+    <message>
+        <source>La porte de la maison en bois</source>
+        <translation>The wood house&apos;s door</translation>
+    </message>
+    <message>
+        <source>La porte de la maison en briques</source>
+        <translation>The brick house&apos;s door</translation>
+    </message>
+    <message>
+        <source>Le troisième cochon</source>
+        <translation>The third pig</translation>
+    </message>
+    <message>
+        <source>Première roue</source>
+        <translation>First wheel</translation>
+    </message>
+    <message>
+        <source>Deuxième roue</source>
+        <translation>Second wheel</translation>
+    </message>
+    <message>
+        <source>Troisième roue</source>
+        <translation>Third wheel</translation>
+    </message>
+    <message>
+        <source>La poignée</source>
+        <translation>The handle</translation>
+    </message>
+    <message>
+        <source>Main vide</source>
+        <translation>Empty hand</translation>
+    </message>
 </context>
 <context>
     <name>Pause</name>

@@ -422,6 +422,34 @@ QRectF outlineRect(const Form& form) {
     return pxRect(tl.x(), tl.y(), src->Width(), src->Height()).adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
+QRectF focusRingRect(const Form& form) {
+    const Form::FocusStop stop = form.focused();
+    if (!stop) return {};
+    const Control& c = *stop.control;
+    QRectF r = rectOf(c);
+    if (c.kind() == ControlKind::VScrollBar) {
+        // One arrow of the bar: the square at its top or at its bottom.
+        const qreal arrow = static_cast<const VScrollBar&>(c).arrowSize() / double(kTwipsPerPixel);
+        r = stop.part == 0 ? QRectF(r.left(), r.top(), r.width(), arrow)
+                           : QRectF(r.left(), r.bottom() - arrow, r.width(), arrow);
+    }
+    // Just outside the control, and never beyond the window's edge.
+    const QRectF client(QPointF(0, 0), QSizeF(form.clientSizePx()));
+    return r.adjusted(-3, -3, 3, 3).intersected(client.adjusted(2, 2, -2, -2));
+}
+
+void paintFocusRing(QPainter& p, const QRectF& ring) {
+    if (ring.isEmpty()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawRoundedRect(ring, 4, 4);
+    p.setPen(QPen(QColor(0xf2, 0xc1, 0x4e), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawRoundedRect(ring, 4, 4);
+    p.restore();
+}
+
 } // namespace painting
 
 namespace {
@@ -621,6 +649,7 @@ void paintLayers(QPainter& p, const Form& form, const PaintOptions& o, const QRe
             p.setPen(QPen(QColor(0, 0, 0), 2, Qt::DotLine));
             p.drawRect(r);
         }
+        paintFocusRing(p, focusRingRect(form));
         if (form.runtime().paused()) paintPauseVeil(p, form);
         p.restore();
     }

@@ -108,6 +108,7 @@ private:
     std::uint32_t dotsWiped_ = 0;
     std::size_t newDotsFrom_ = kNoNewDots;
     QRect outline_;
+    QRect ring_; // the focus's ring, where it was last drawn
 };
 
 // What of a window's picture must be drawn again, gathered look after look, and

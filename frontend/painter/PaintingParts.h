@@ -91,6 +91,12 @@ void paintDot(QPainter& p, const Form& form, const Form::Dot& d);
 
 QRectF outlineRect(const Form& form);
 
+// The keyboard's focus: a ring round what Return would click, in the warm
+// dark ink of the pictures with a golden line inside it, seen on a light
+// ground and a dark one. Null when nothing has the focus.
+QRectF focusRingRect(const Form& form);
+void paintFocusRing(QPainter& p, const QRectF& ring);
+
 // Paints onto an image in its device pixels, at `scale` device pixels to the
 // window's pixel. The image's own ratio is set aside meanwhile: with the whole
 // scale in the painter, a picture is put on the device with no transform at all.

@@ -96,6 +96,13 @@ QRegion RepaintTracker::take(const Form& form) {
         damage += outline;
     }
     outline_ = outline;
+    const QRectF ringNow = focusRingRect(form);
+    const QRect ring = ringNow.isNull() ? QRect() : ringNow.toAlignedRect().adjusted(-3, -3, 3, 3);
+    if (!everything && ring != ring_) {
+        damage += ring_;
+        damage += ring;
+    }
+    ring_ = ring;
     // Dots are only ever added, or all wiped at once: only those added since
     // are looked at.
     const auto& now = form.dots();
@@ -114,7 +121,8 @@ QRegion RepaintTracker::take(const Form& form) {
     formVersion_ = form.paintVersion();
     if (everything) return QRegion(whole);
     // (Under the pause's veil they would be drawn over it: not so.)
-    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource() && !form.runtime().paused()) {
+    if (added && damage.isEmpty() && now.size() > seen && !form.dragSource() && !form.runtime().paused() &&
+        ring.isNull()) {
         // Only dots were added: they are drawn over the window as it stands,
         // as the last things drawn (see PartialCanvas::look).
         newDotsFrom_ = seen;

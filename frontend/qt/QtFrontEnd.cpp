@@ -70,6 +70,10 @@ int keyCode(const QKeyEvent* e) {
         return Key::Down;
     case Qt::Key_Space:
         return Key::Space;
+    case Qt::Key_Tab:
+        return (e->modifiers() & Qt::ShiftModifier) ? Key::ShiftTab : Key::Tab;
+    case Qt::Key_Backtab: // Shift+Tab, as most keyboards send it
+        return Key::ShiftTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
@@ -448,6 +452,10 @@ void FormWidget::mouseMoveEvent(QMouseEvent* e) {
     input([this, x, y] { fe_.runtime().mouseMove(form_, x, y); });
 }
 
+bool FormWidget::focusNextPrevChild(bool /*next*/) {
+    return false; // Tab and Shift+Tab move the game's own focus (keyPressEvent)
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* e) {
     const int code = keyCode(e);
     if (code == 0) {
@@ -459,6 +467,11 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
         if (!e->isAutoRepeat()) fe_.runtime().keyDown(code);
         return;
     }
+    // A click by the keys is one press as a click is one click: Return or the
+    // space bar held down clicks once (a hare is not caught by holding a key);
+    // the space bar the race keeps for itself repeats as it always has.
+    if (e->isAutoRepeat() && (code == Key::Return || (code == Key::Space && !form_.keepsKey(Key::Space))))
+        return;
     // Key repeat included: a held arrow keeps walking.
     input([this, code] {
         if (ScreenReport* report = fe_.screenReport()) report->inputTaken(fe_);

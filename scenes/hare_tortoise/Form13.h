@@ -63,6 +63,8 @@ public:
     void Form_Load() override;
     void Form_KeyDown(int keyCode) override;
     QStringList spokenState() const override;
+    // The space bar runs, here only: the keyboard's focus never takes it.
+    bool keepsKey(int keyCode) const override { return keyCode == Key::Space; }
     void EtiIci_Click();
     void MinBarre_Timer();
     void MinTortue_Timer();
