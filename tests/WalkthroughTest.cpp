@@ -5,6 +5,9 @@
 // the explosion, the third pig, the race against the tortoise, and home through
 // the front door with the code painted in grandmother's wardrobe.
 //
+// The box texts and captions it checks are taken through the translation, so
+// that the same play by keys runs in each language the game speaks.
+//
 // The play is recorded as the screenshot tool's script and compared with the
 // one kept beside this file (playthrough.script), which the tool replays as a
 // test of its own: a change of the game's behaviour shows as a changed line.
@@ -29,6 +32,8 @@
 #include "scenes/pigs/Form11.h"
 #include "scenes/pigs/Form12.h"
 #include "scenes/WindowList.h"
+#include "core/Language.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -89,12 +94,35 @@ TEST_F(Walkthrough, FromTheIntroductionToTheClosingMessage) {
     playToTheClosingMessage(false);
 }
 
+namespace {
+
+// The language of a play, taken before its game is made; French again after.
+struct PlayedInTheLanguage {
+    PlayedInTheLanguage() : taken(useLanguage(QLatin1String(::testing::WithParamInterface<const char*>::GetParam()))) {}
+    ~PlayedInTheLanguage() { useLanguage(QStringLiteral("fr")); }
+    PlayedInTheLanguage(const PlayedInTheLanguage&) = delete;
+    PlayedInTheLanguage& operator=(const PlayedInTheLanguage&) = delete;
+    bool taken;
+};
+
+// Constructed in this order: the language first, then the game.
+class WalkthroughByKeys : public PlayedInTheLanguage,
+                          public Walkthrough,
+                          public ::testing::WithParamInterface<const char*> {};
+
+} // namespace
+
 // The same play without the mouse: the keyboard's focus and Return for every
-// click, reading aloud on, each choice heard before it is made.
-TEST_F(Walkthrough, TheSamePlayWithTheKeysAloneHeardBeforeEachChoice) {
+// click, reading aloud on, each choice heard before it is made, in each language.
+TEST_P(WalkthroughByKeys, TheSamePlayWithTheKeysAloneHeardBeforeEachChoice) {
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(currentLanguage(), QString::fromLatin1(GetParam()));
     playToTheClosingMessage(true);
     EXPECT_GT(choicesByKeys, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WalkthroughByKeys, ::testing::Values("fr", "en"),
+    [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
 
 void Walkthrough::playToTheClosingMessage(bool byKeys) {
     Journal journal;
@@ -138,7 +166,7 @@ void Walkthrough::playToTheClosingMessage(bool byKeys) {
         d.drag(pencarte.ImgTuile(k), pencarte.ImgBonne(k));
     }
     d.click(pencarte.EtiBouton);
-    EXPECT_EQ(pencarte.EtiTexte.Caption(), QStringLiteral("CORRECT"));
+    EXPECT_EQ(pencarte.EtiTexte.Caption(), QCoreApplication::translate("Form3", "CORRECT"));
     EXPECT_EQ(d.host().beeps(), 1);
     d.click(pencarte.CmdQuitter);
     ASSERT_TRUE(entree.Visible());
@@ -245,7 +273,7 @@ void Walkthrough::playToTheClosingMessage(bool byKeys) {
     ASSERT_TRUE(mereGrand.EtiBois.Enabled());
     d.host().answer(MsgResult::Ok);
     d.click(mereGrand.EtiBois);
-    EXPECT_EQ(lastBox().title, QStringLiteral("FÉLICITATION!"));
+    EXPECT_EQ(lastBox().title, QCoreApplication::translate("Form5", "FÉLICITATION!"));
     grandmother::walkTo(d, mereGrand.ImgLoup, 10320);
     d.key(Key::Right);
     Form8& pre = game().window<Form8>();
@@ -383,8 +411,11 @@ void Walkthrough::playToTheClosingMessage(bool byKeys) {
     d.host().answer(MsgResult::Ok);
     for (int k = 0; k < 14; ++k)
         strideOn(d, 15, 11);
-    EXPECT_TRUE(
-        lastBox().text.startsWith(QStringLiteral("Vous avez réussi à gagner la course contre la tortue.")));
+    EXPECT_EQ(lastBox().text,
+        QCoreApplication::translate("Form13",
+            "Vous avez réussi à gagner la course contre la tortue.  Vous pouvez maintenant "
+            "la manger. Je crois que maintenant, vous n'avez plus besoin de vos oreilles "
+            "de lapin..."));
     d.advance(7 * 250);
     d.click(tortue.ImgTortue);
     EXPECT_FALSE(tortue.ImgTortue.Visible());
@@ -401,7 +432,7 @@ void Walkthrough::playToTheClosingMessage(bool byKeys) {
     ASSERT_TRUE(porte.Visible());
     d.host().answer(MsgResult::Ok);
     d.click(porte.EtiPoignée);
-    EXPECT_EQ(lastBox().text, QStringLiteral("Ce n'est pas le bon mot de passe."));
+    EXPECT_EQ(lastBox().text, QCoreApplication::translate("Form14", "Ce n'est pas le bon mot de passe."));
     EXPECT_FALSE(game().ended());
     const int code[] = {CodePorte::premier, CodePorte::deuxieme, CodePorte::troisieme};
     VScrollBar* roues[] = {&porte.Dfv1, &porte.Dfv2, &porte.Dfv3};
@@ -415,8 +446,8 @@ void Walkthrough::playToTheClosingMessage(bool byKeys) {
     }
     d.host().answer(MsgResult::Ok);
     d.click(porte.EtiPoignée);
-    EXPECT_EQ(lastBox().title, QStringLiteral("JEU TERMINÉ"));
-    EXPECT_EQ(lastBox().text, kMessageDeFin);
+    EXPECT_EQ(lastBox().title, QCoreApplication::translate("Form14", "JEU TERMINÉ"));
+    EXPECT_EQ(lastBox().text, QCoreApplication::translate("Form14", kMessageDeFinTexte));
     EXPECT_TRUE(game().ended());
     EXPECT_TRUE(d.host().ended());
     EXPECT_EQ(game().Module1.Vie, 10);

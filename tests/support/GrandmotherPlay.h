@@ -10,6 +10,7 @@
 #include "scenes/grandmother/Form7.h"
 #include "scenes/WindowList.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace vx::grandmother {
@@ -42,7 +43,7 @@ inline void enterHouse(Driver& d) {
 inline void passInterrogation(Driver& d) {
     Form6& f = d.game().window<Form6>();
     d.advance(3400 + 2000 + 10);
-    ASSERT_EQ(f.EtiTexte.Caption(), QStringLiteral("Qui es-tu?"));
+    ASSERT_EQ(f.EtiTexte.Caption(), QCoreApplication::translate("Form6", "Qui es-tu?"));
     for (OptionButton* o : {&f.Opt2, &f.Opt1, &f.Opt2, &f.Opt3}) {
         d.click(*o);
         d.advance(10);
@@ -86,7 +87,7 @@ inline void answerRhyme(Driver& d) {
         d.advance(100);
     ASSERT_EQ(d.game().Module1.Etape, histoire::Comptine);
     d.advance(10);
-    ASSERT_EQ(f.EtiTexte.Caption(), QStringLiteral("Comme vous avez un grand nez, mère-grand!"));
+    ASSERT_EQ(f.EtiTexte.Caption(), QCoreApplication::translate("Form6", "Comme vous avez un grand nez, mère-grand!"));
     for (OptionButton* o : {&f.Opt3, &f.Opt1, &f.Opt1, &f.Opt1}) {
         d.click(*o);
         d.advance(10);
