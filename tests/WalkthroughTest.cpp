@@ -16,6 +16,7 @@
 #include "GrandmotherPlay.h"
 #include "TortoisePlay.h"
 
+#include "core/Language.h"
 #include "objectbox/Boite.h"
 #include "objectbox/ObjectSlot.h"
 #include "scenes/forest/Form2.h"
@@ -32,7 +33,6 @@
 #include "scenes/pigs/Form11.h"
 #include "scenes/pigs/Form12.h"
 #include "scenes/WindowList.h"
-#include "core/Language.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -98,7 +98,8 @@ namespace {
 
 // The language of a play, taken before its game is made; French again after.
 struct PlayedInTheLanguage {
-    PlayedInTheLanguage() : taken(useLanguage(QLatin1String(::testing::WithParamInterface<const char*>::GetParam()))) {}
+    PlayedInTheLanguage()
+        : taken(useLanguage(QLatin1String(::testing::WithParamInterface<const char*>::GetParam()))) {}
     ~PlayedInTheLanguage() { useLanguage(QStringLiteral("fr")); }
     PlayedInTheLanguage(const PlayedInTheLanguage&) = delete;
     PlayedInTheLanguage& operator=(const PlayedInTheLanguage&) = delete;
