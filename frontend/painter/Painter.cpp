@@ -146,12 +146,13 @@ void paintLabel(QPainter& p, const Label& l) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(light, 1.5));
         p.drawLine(i.topLeft(), i.topRight());
-        p.drawLine(i.topLeft(), i.bottomLeft());
+        drawStanding(p, QLineF(i.topLeft(), i.bottomLeft()));
         p.setPen(QPen(shade, 1.5));
         p.drawLine(i.bottomLeft(), i.bottomRight());
-        p.drawLine(i.topRight(), i.bottomRight());
+        drawStanding(p, QLineF(i.topRight(), i.bottomRight()));
         p.setPen(QPen(kInk, 1.5));
-        p.drawRoundedRect(o, 2, 2);
+        // Its two sides' soft edges and their middles: six runs a row.
+        drawInStrips(p, o, 6, [&] { p.drawRoundedRect(o, 2, 2); });
         textRect = r.adjusted(1, 1, -1, -1);
     } else if (l.border()) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
