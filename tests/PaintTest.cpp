@@ -356,14 +356,13 @@ TEST_F(Paint, CaptionFromItsKeptLinesIsDrawText) {
     }
 }
 
-// Full screen, a tall bevel side or gauge frame is drawn in strips of a few
+// Full screen, a tall bevel's or gauge frame's side is drawn in strips of a few
 // device rows, so that Qt draws each fill itself rather than waking its pool of
 // threads: pixel for pixel, the drawing done whole, at 1×, 2× and full-screen
 // scales, at fractional places, within a band of the window or over all of it.
 TEST(PaintStrips, TallLinesAndOutlinesDrawnInStripsAreTheWholeDrawing) {
     QColor light(0xff, 0xf8, 0xe1);
     light.setAlphaF(0.65);
-    const QRectF frame(3.25, 2.5, 20, 240);
     struct Drawing {
         const char* what;
         qreal pen;
@@ -379,11 +378,6 @@ TEST(PaintStrips, TallLinesAndOutlinesDrawnInStripsAreTheWholeDrawing) {
             [](QPainter& p, bool strips) {
                 const QLineF side(21.75, 3, 21.75, 240);
                 strips ? painting::drawStanding(p, side) : p.drawLine(side);
-            }},
-        {"an outline", 1.5,
-            [&frame](QPainter& p, bool strips) {
-                const auto outline = [&] { p.drawRoundedRect(frame, 2, 2); };
-                strips ? painting::drawInStrips(p, frame, 6, outline) : outline();
             }},
     };
     for (const Drawing& d : drawings) {

@@ -151,8 +151,7 @@ void paintLabel(QPainter& p, const Label& l) {
         p.drawLine(i.bottomLeft(), i.bottomRight());
         drawStanding(p, QLineF(i.topRight(), i.bottomRight()));
         p.setPen(QPen(kInk, 1.5));
-        // Its two sides' soft edges and their middles: six runs a row.
-        drawInStrips(p, o, 6, [&] { p.drawRoundedRect(o, 2, 2); });
+        p.drawRoundedRect(o, 2, 2);
         textRect = r.adjusted(1, 1, -1, -1);
     } else if (l.border()) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
