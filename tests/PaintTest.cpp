@@ -1,6 +1,7 @@
 // The game's painter draws every kind of control where the model puts it.
 #include "GameFixture.h"
 #include "frontend/painter/Painter.h"
+#include "frontend/painter/PaintingParts.h"
 #include "objectbox/Boite.h"
 #include "scenes/opening/Form1.h"
 #include "testing/SamplerForm.h"
@@ -9,6 +10,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace vx;
@@ -350,6 +352,56 @@ TEST_F(Paint, CaptionFromItsKeptLinesIsDrawText) {
             QImage blank = expected;
             blank.fill(QColor(30, 60, 90));
             EXPECT_NE(expected, blank) << c.what << ": some letters show";
+        }
+    }
+}
+
+// Full screen, a tall bevel's or gauge frame's side is drawn in strips of a few
+// device rows, so that Qt draws each fill itself rather than waking its pool of
+// threads: pixel for pixel, the drawing done whole, at 1×, 2× and full-screen
+// scales, at fractional places, within a band of the window or over all of it.
+TEST(PaintStrips, TallLinesAndOutlinesDrawnInStripsAreTheWholeDrawing) {
+    QColor light(0xff, 0xf8, 0xe1);
+    light.setAlphaF(0.65);
+    struct Drawing {
+        const char* what;
+        qreal pen;
+        std::function<void(QPainter&, bool strips)> draw;
+    };
+    const std::vector<Drawing> drawings = {
+        {"a bevel's side", 1,
+            [](QPainter& p, bool strips) {
+                const QLineF side(4.5, 3.75, 4.5, 238.25);
+                strips ? painting::drawStanding(p, side) : p.drawLine(side);
+            }},
+        {"a frame's side", 1.5,
+            [](QPainter& p, bool strips) {
+                const QLineF side(21.75, 3, 21.75, 240);
+                strips ? painting::drawStanding(p, side) : p.drawLine(side);
+            }},
+    };
+    for (const Drawing& d : drawings) {
+        for (const qreal scale : {1.0, 2.0, 3.375, 5.4}) {
+            for (const bool banded : {false, true}) {
+                SCOPED_TRACE(testing::Message() << d.what << " at " << scale << (banded ? " in a band" : ""));
+                const auto render = [&](bool strips) {
+                    QImage img(QSize(30, 250) * scale, QImage::Format_ARGB32_Premultiplied);
+                    img.fill(QColor(40, 90, 30));
+                    QPainter p(&img);
+                    p.setRenderHint(QPainter::Antialiasing, true);
+                    p.scale(scale, scale);
+                    if (banded) p.setClipRect(QRect(0, 37, 30, 150), Qt::IntersectClip);
+                    p.setBrush(Qt::NoBrush);
+                    p.setPen(QPen(light, d.pen));
+                    d.draw(p, strips);
+                    return img;
+                };
+                const QImage whole = render(false);
+                QImage untouched(whole.size(), whole.format());
+                untouched.fill(QColor(40, 90, 30));
+                ASSERT_NE(whole, untouched); // drawn at all
+                EXPECT_EQ(render(true), whole);
+            }
         }
     }
 }

@@ -245,6 +245,24 @@ QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QStrin
     return ink;
 }
 
+namespace {
+// The lines of the captions as fitted. The introduction's growing sentence is
+// fitted at a new size every tenth of a second: its lines are laid out there,
+// then asked again by the repaint tracker and by its outlined picture.
+QHash<CaptionKey, QRectF>& linesFound() {
+    static QHash<CaptionKey, QRectF> found;
+    return found;
+}
+} // namespace
+
+QRectF captionLines(const QFont& font, const QRectF& rect, int flags, const QString& text) {
+    auto& found = linesFound();
+    const CaptionKey key{font, rect, flags, text};
+    if (auto it = found.constFind(key); it != found.constEnd()) return *it;
+    if (found.size() > 1024) found.clear();
+    return *found.insert(key, QFontMetricsF(font).boundingRect(rect, flags, text));
+}
+
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text) {
     if (text.isEmpty() || room.isEmpty()) return {font, room};
     // Captions change rarely and are drawn often: each fit is worked out once.
@@ -256,7 +274,7 @@ CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const
     // Most captions sit well inside their room, with space for the tallest
     // accent and the deepest descender: nothing to draw to know it.
     const QFontMetricsF fm(font);
-    const QRectF lines = fm.boundingRect(room, flags, text);
+    const QRectF lines = captionLines(font, room, flags, text);
     const QRectF glyphs = fm.tightBoundingRect(text);
     const qreal above = std::max(0.0, -glyphs.top() - fm.ascent()) + 1;
     const qreal below = std::max(0.0, glyphs.bottom() - fm.descent()) + 1;
@@ -406,7 +424,7 @@ void drawOutlinedCaption(
         // their advance, the rim and the shadow; worked out with the sheet, once.
         const QFontMetricsF fm(p.font());
         const qreal reach = fm.height() * 0.5 + 3;
-        const QRectF touched = fm.boundingRect(r, flags, text).adjusted(-reach, -reach, reach, reach);
+        const QRectF touched = captionLines(p.font(), r, flags, text).adjusted(-reach, -reach, reach, reach);
         Sheet sheet;
         sheet.at = device.mapRect(touched).toAlignedRect();
         if (!sheet.at.isEmpty()) {

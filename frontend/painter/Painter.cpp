@@ -146,10 +146,10 @@ void paintLabel(QPainter& p, const Label& l) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(light, 1.5));
         p.drawLine(i.topLeft(), i.topRight());
-        p.drawLine(i.topLeft(), i.bottomLeft());
+        drawStanding(p, QLineF(i.topLeft(), i.bottomLeft()));
         p.setPen(QPen(shade, 1.5));
         p.drawLine(i.bottomLeft(), i.bottomRight());
-        p.drawLine(i.topRight(), i.bottomRight());
+        drawStanding(p, QLineF(i.topRight(), i.bottomRight()));
         p.setPen(QPen(kInk, 1.5));
         p.drawRoundedRect(o, 2, 2);
         textRect = r.adjusted(1, 1, -1, -1);

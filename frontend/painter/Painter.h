@@ -49,6 +49,10 @@ struct CaptionLayout {
     QRectF rect; // where it is laid out, with the same flags
 };
 CaptionLayout fitCaption(const QFont& font, const QRectF& room, int flags, const QString& text);
+// Where a caption's lines lie, laid out in its rectangle with those flags
+// (QFontMetricsF::boundingRect), worked out once for each caption as fitted:
+// the fit, the repaint tracker and the outlined letters' picture ask the same.
+QRectF captionLines(const QFont& font, const QRectF& rect, int flags, const QString& text);
 // What the letters of a text drawn so cover, in the same coordinates.
 QRectF captionInk(const QFont& font, const QRectF& rect, int flags, const QString& text);
 // A caption drawn in its rectangle with the painter's font and pen, pixel for

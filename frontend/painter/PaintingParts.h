@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QString>
 
+#include <functional>
+
 namespace vx::painting {
 
 QRectF rectOf(const Control& c);
@@ -24,6 +26,22 @@ void bevel(QPainter& p, const QRectF& r, bool sunken);
 
 // The warm dark ink of the pictures' outlines.
 inline const QColor kInk(0x2b, 0x24, 0x20);
+
+// Qt shares a fill of more than about a hundred runs (a run: a stretch of a
+// device row) among its pool of threads and wakes them all. Full screen, a tall
+// antialiased line gives a few runs in every row of the band being drawn, all
+// handed over at once, and would wake them at every paint (a shape's outline
+// is handed over a few rows at a time): `draw` (with the painter as it stands)
+// is called in strips of as many device rows of that band as keep each fill
+// under that size, `runsPerRow` being the most the drawing gives in a row. An
+// antialiased line's pixels do not depend on where the clip cuts it: they are
+// those of the line drawn whole.
+void drawInStrips(QPainter& p, const QRectF& extent, int runsPerRow, const std::function<void()>& draw);
+
+// A line standing up (a bevel's or a frame's side) with the painter's pen, in
+// strips (see drawInStrips): up to three runs a row, its two soft edges and its
+// middle.
+void drawStanding(QPainter& p, const QLineF& line);
 
 // A flat control in the pictures' own ink, as the door's wheels are drawn: its
 // colour lit from above, lighter at the top and in shade at the bottom, a bevel

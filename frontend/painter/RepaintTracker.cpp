@@ -56,7 +56,7 @@ QRect inkBounds(const Control& c, const QRect& bounds) {
     if (l.Caption().isEmpty() || r.isEmpty()) return {};
     const CaptionLayout fit = fitCaption(gameFont(l.font()), r, textFlags(l.alignment()), l.Caption());
     const QFontMetricsF fm(fit.font);
-    const QRectF text = fm.boundingRect(fit.rect, textFlags(l.alignment()), l.Caption());
+    const QRectF text = captionLines(fit.font, fit.rect, textFlags(l.alignment()), l.Caption());
     const qreal mx = fm.height() * 0.5 + text.width() * 0.05 + 4, my = fm.height() * 0.5 + 4;
     return text.adjusted(-mx, -my, mx, my).toAlignedRect() & bounds;
 }

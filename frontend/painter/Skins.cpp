@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vx {
 
@@ -34,6 +35,32 @@ void bevel(QPainter& p, const QRectF& r, bool sunken) {
     p.drawLine(i.topRight(), i.bottomRight());
 }
 
+void drawInStrips(QPainter& p, const QRectF& extent, int runsPerRow, const std::function<void()>& draw) {
+    const QTransform device = p.deviceTransform();
+    const qreal reach = p.pen().style() == Qt::NoPen ? 0 : p.pen().widthF(); // the pen's edge and square ends
+    QRect rows = device.mapRect(extent.normalized().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
+    if (p.hasClipping()) rows &= device.mapRect(p.clipBoundingRect()).toAlignedRect();
+    // Qt draws a fill of up to 95 runs itself.
+    const int strip = std::max(1, 95 / std::max(1, runsPerRow));
+    if (device.type() > QTransform::TxScale || rows.height() <= strip) {
+        if (!rows.isEmpty()) draw();
+        return;
+    }
+    // Cut on whole device rows, on a grid fixed for the window.
+    const QTransform back = device.inverted();
+    const int first = int(std::floor(rows.top() / double(strip))) * strip;
+    for (int top = first; top <= rows.bottom(); top += strip) {
+        p.save();
+        p.setClipRect(back.mapRect(QRectF(rows.left(), top, rows.width(), strip)), Qt::IntersectClip);
+        draw();
+        p.restore();
+    }
+}
+
+void drawStanding(QPainter& p, const QLineF& line) {
+    drawInStrips(p, QRectF(line.p1(), line.p2()), 3, [&] { p.drawLine(line); });
+}
+
 // A flat control in the pictures' own ink, as the door's wheels are drawn: its
 // colour lit from above, lighter at the top and in shade at the bottom, a bevel
 // (light along the top and left edges, shade along the bottom and right) and a
@@ -58,10 +85,10 @@ void raisedSkin(QPainter& p, const QRectF& r, const QColor& base) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(light, 1));
     p.drawLine(QPointF(i.left() + radius / 2, i.top()), QPointF(i.right() - radius / 2, i.top()));
-    p.drawLine(QPointF(i.left(), i.top() + radius / 2), QPointF(i.left(), i.bottom() - radius / 2));
+    drawStanding(p, QLineF(i.left(), i.top() + radius / 2, i.left(), i.bottom() - radius / 2));
     p.setPen(QPen(shade, 1));
     p.drawLine(QPointF(i.left() + radius / 2, i.bottom()), QPointF(i.right() - radius / 2, i.bottom()));
-    p.drawLine(QPointF(i.right(), i.top() + radius / 2), QPointF(i.right(), i.bottom() - radius / 2));
+    drawStanding(p, QLineF(i.right(), i.top() + radius / 2, i.right(), i.bottom() - radius / 2));
 }
 
 // An enamel plate of its own colour (the door's numbers): a brass rim lit from
