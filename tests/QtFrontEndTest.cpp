@@ -15,7 +15,6 @@
 #include "scenes/WindowList.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QInputDialog>
@@ -23,8 +22,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <condition_variable>
 #include <gtest/gtest.h>
@@ -434,76 +431,6 @@ TEST_F(QtFront, AStepRepaintsOnlyWhereTheWolfWasAndIs) {
     EXPECT_TRUE((before | after).contains(regions.painted.boundingRect()));
     const QImage shown = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, renderForm(house).convertToFormat(QImage::Format_RGB32));
-}
-
-// What the player sees is the window system's own copy of the window, which the
-// scene is drawn straight into: after each change, and after several gathered
-// between two paints (steps, dots after dots, dots with a step, in either
-// order), it holds the very pixels of the whole scene drawn afresh.
-TEST_F(QtFront, TheWindowsOwnCopyIsTheSceneDrawnAfresh) {
-    startAtHouse();
-    Form1& house = game.window<Form1>();
-    FormWidget& w = widget(house);
-    settle();
-    const auto shown = [&] {
-        return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const auto step = [&] { game.dispatch([&] { house.ImgLoup.setLeft(house.ImgLoup.Left() - 150); }); };
-    int n = 0;
-    const auto dot = [&] {
-        ++n;
-        game.dispatch([&] { house.pset(3000 + n * 150, 2000 + (n % 3) * 120, 9, 0x0000FFFF_bgr); });
-    };
-    struct Change {
-        const char* what;
-        std::function<void()> before, after; // a look between the two, then a paint
-    };
-    const std::vector<Change> changes = {
-        {"a step", step, [] {}},
-        {"two steps", step, step},
-        {"a dot", dot, [] {}},
-        {"dots after dots", dot, dot},
-        {"a dot, then a step", dot, step},
-        {"a step, then a dot", step, dot},
-        {"a dot again", dot, [] {}},
-    };
-    ASSERT_EQ(shown(), renderForm(house).convertToFormat(QImage::Format_RGB32)) << "first shown";
-    for (const Change& c : changes) {
-        c.before();
-        w.flush();
-        c.after();
-        settle();
-        EXPECT_EQ(shown(), renderForm(house).convertToFormat(QImage::Format_RGB32)) << c.what;
-    }
-}
-
-// A change draws only its own area into the window system's copy of the window:
-// a pixel of that copy far from it stays as it was (the scene is not drawn whole
-// at every paint), until Qt asks for the whole window.
-TEST_F(QtFront, AChangeDrawsOnlyItsAreaIntoTheWindowsCopy) {
-    startAtHouse();
-    Form1& house = game.window<Form1>();
-    FormWidget& w = widget(house);
-    settle();
-    const QPoint far(2, 2); // the wolf walks far from the top left corner
-    const QColor mark(1, 2, 3);
-    QBackingStore* store = w.backingStore();
-    ASSERT_NE(store, nullptr);
-    const QRegion corner(QRect(far, QSize(1, 1)));
-    store->beginPaint(corner);
-    {
-        QPainter p(store->paintDevice());
-        p.fillRect(QRect(far, QSize(1, 1)), mark);
-    }
-    store->endPaint();
-    const auto shownAt = [&](QPoint at) { return w.screen()->grabWindow(w.winId()).toImage().pixelColor(at); };
-    ASSERT_EQ(shownAt(far), mark);
-    game.dispatch([&] { house.ImgLoup.setLeft(house.ImgLoup.Left() - 150); });
-    settle();
-    EXPECT_EQ(shownAt(far), mark) << "the whole scene was drawn for a step";
-    w.update();
-    settle();
-    EXPECT_NE(shownAt(far), mark) << "Qt asked for the whole window";
 }
 
 // The meadow's close box pressed while the hare talks (his words stay three

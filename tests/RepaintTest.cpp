@@ -82,12 +82,6 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
             PartialCanvas canvas;
             EXPECT_EQ(canvas.look(f, scale), QRegion(QRect(QPoint(0, 0), f.clientSizePx())));
             EXPECT_EQ(difference(canvas.image(), renderForm(f, o)), QRect()) << "first look at " << scale;
-            // The same changes drawn into a premultiplied picture, as X keeps
-            // a window's: the same pixels.
-            WindowPicture direct;
-            QImage premultiplied(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
-            direct.look(f);
-            direct.draw(premultiplied, f, scale);
             for (const Step& s : steps) {
                 QRect near = s.dot;
                 for (const Control* c : s.touched)
@@ -97,10 +91,6 @@ TEST_F(Repaint, EachChangeDrawsItsOwnAreaWithTheWholeWindowsPixels) {
                     near |= paintedBounds(*c);
                 const QRegion drawn = canvas.look(f, scale);
                 EXPECT_EQ(difference(canvas.image(), renderForm(f, o)), QRect()) << s.what << " at " << scale;
-                direct.look(f);
-                direct.draw(premultiplied, f, scale);
-                EXPECT_EQ(difference(premultiplied, canvas.image()), QRect())
-                    << s.what << " at " << scale << ", premultiplied";
                 if (s.touched.empty() && s.dot.isNull()) continue;
                 const QRect b = drawn.boundingRect();
                 EXPECT_TRUE(near.contains(b))
@@ -158,18 +148,9 @@ TEST_F(Repaint, EveryWindowDrawnWholeIsTheSameAtAnyScale) {
             renderForm(*f, o);
             PartialCanvas canvas;
             canvas.look(*f, scale);
-            const QImage afresh = renderForm(*f, o);
-            const QRect r = difference(canvas.image(), afresh);
+            const QRect r = difference(canvas.image(), renderForm(*f, o));
             EXPECT_EQ(r, QRect()) << f->name().toStdString() << " at " << scale << ": " << r.x() << ","
                                   << r.y() << " " << r.width() << "x" << r.height();
-            // Into a premultiplied picture, as X keeps a window's.
-            WindowPicture direct;
-            QImage premultiplied(afresh.size(), QImage::Format_ARGB32_Premultiplied);
-            direct.look(*f);
-            direct.draw(premultiplied, *f, scale);
-            const QRect p = difference(premultiplied, afresh);
-            EXPECT_EQ(p, QRect()) << f->name().toStdString() << " at " << scale << " premultiplied: " << p.x()
-                                  << "," << p.y() << " " << p.width() << "x" << p.height();
         }
     }
 }

@@ -59,91 +59,37 @@ void paintNewDots(QImage& img, const Form& form, std::size_t from, qreal scale) 
 
 } // namespace
 
-QRegion WindowPicture::look(const Form& form) {
-    const QRegion area = tracker_.take(form);
-    if (area.isEmpty()) return area;
-    const std::size_t dots = tracker_.newDotsFrom();
-    if (!whole_) {
-        if (area_.isEmpty())
-            dotsFrom_ = dots;
-        else if ((dots == RepaintTracker::kNoNewDots) != (dotsFrom_ == RepaintTracker::kNoNewDots))
-            // New dots go over the picture as it stands, an area is drawn
-            // afresh with every dot in it: one gathered with the other (a
-            // spark with a label that changes, before the window is painted),
-            // the window is drawn whole, which never draws a dot twice.
-            whole_ = true;
-        // Dots gathered after dots: drawn from the first of them, in order.
-    }
-    area_ += area;
-    return area;
-}
-
-QRegion WindowPicture::gathered(const Form& form) const {
-    return whole_ ? QRegion(QRect(QPoint(0, 0), form.clientSizePx())) : area_;
-}
-
-void WindowPicture::draw(QImage& picture, const Form& form, qreal scale) {
-    if (picture.constBits() != drawnOn_ || picture.size() != drawnSize_ ||
-        picture.bytesPerLine() != drawnStride_ || scale != drawnScale_)
-        whole_ = true;
-    drawnOn_ = picture.constBits();
-    drawnSize_ = picture.size();
-    drawnStride_ = picture.bytesPerLine();
-    drawnScale_ = scale;
-    const QRegion all(QRect(QPoint(0, 0), form.clientSizePx()));
-    if (area_ == all) whole_ = true;
-    if (whole_) {
-        // Drawn whole: what it held for pictures it no longer shows (or at a
-        // size it no longer uses) goes, once drawn with what it shows now. A
-        // device pixel the window's own does not reach (a scale's rounding) is
-        // black, as in a window rendered afresh.
-        picture.fill(Qt::black);
-        RasterHold fresh;
-        fresh.setLargest(hold_.largest());
-        PaintOptions o;
-        o.hold = &fresh;
-        paintOnImage(picture, form, o, scale, &all);
-        hold_ = std::move(fresh);
-    } else if (area_.isEmpty()) {
-        return;
-    } else if (dotsFrom_ != RepaintTracker::kNoNewDots) {
-        paintNewDots(picture, form, dotsFrom_, scale);
-    } else {
-        PaintOptions o;
-        o.hold = &hold_;
-        paintOnImage(picture, form, o, scale, &area_);
-    }
-    whole_ = false;
-    area_ = QRegion();
-    dotsFrom_ = RepaintTracker::kNoNewDots;
-}
-
-void WindowPicture::release() {
-    tracker_.reset();
-    hold_.clear();
-    whole_ = true;
-    area_ = QRegion();
-    dotsFrom_ = RepaintTracker::kNoNewDots;
-    drawnOn_ = nullptr;
-}
-
 QRegion PartialCanvas::look(const Form& form, qreal dpr, qreal scale) {
     const QSize device = form.clientSizePx() * (dpr * scale);
     if (image_.size() != device || image_.devicePixelRatio() != dpr) {
         // Opaque, so that putting it on the screen is a plain copy.
         image_ = QImage(device, QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr);
-        picture_.release();
+        image_.fill(Qt::black);
+        tracker_.reset();
     }
-    const QRegion area = picture_.look(form);
+    const QRegion area = tracker_.take(form);
     if (area.isEmpty()) return area;
-    picture_.draw(image_, form, dpr * scale);
+    if (tracker_.newDotsFrom() != RepaintTracker::kNoNewDots) {
+        paintNewDots(image_, form, tracker_.newDotsFrom(), dpr * scale);
+        return area;
+    }
+    // Drawn whole: what it held for pictures it no longer shows (or at a size it
+    // no longer uses) goes, once drawn with what it shows now.
+    const bool whole = area == QRegion(QRect(QPoint(0, 0), form.clientSizePx()));
+    RasterHold fresh;
+    fresh.setLargest(hold_.largest());
+    PaintOptions o;
+    o.hold = whole ? &fresh : &hold_;
+    paintOnImage(image_, form, o, dpr * scale, &area);
+    if (whole) hold_ = std::move(fresh);
     return area;
 }
 
 void PartialCanvas::release() {
     image_ = QImage();
-    picture_.release();
+    tracker_.reset();
+    hold_.clear();
 }
 
 QImage renderForm(const Form& form, const PaintOptions& o) {

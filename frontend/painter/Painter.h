@@ -115,42 +115,6 @@ private:
     QRect ring_; // the focus's ring, where it was last drawn
 };
 
-// What of a window's picture must be drawn again, gathered look after look, and
-// drawn at once onto the picture when it is wanted: onto the window system's
-// own copy of the window, straight, as Qt paints it, or onto an image of ours.
-// The picture drawn on must hold, outside what is drawn, what was last drawn on
-// it through this; any other (a new one, one of another size or place in
-// memory, or at another scale) is drawn whole.
-class WindowPicture {
-public:
-    // What changed since the last look, in the window's own pixels; it is kept
-    // until drawn.
-    QRegion look(const Form& form);
-    // What is gathered and not yet drawn, in the window's own pixels (the whole
-    // window when it is all to be drawn).
-    QRegion gathered(const Form& form) const;
-    // The next draw draws the whole window.
-    void drawAll() { whole_ = true; }
-    // Draws what was gathered onto `picture`, the window at `scale` device
-    // pixels to its pixel (its own ratio set aside).
-    void draw(QImage& picture, const Form& form, qreal scale);
-    // Forgets what was drawn, and the rasters drawn with.
-    void release();
-    void setLargestKept(std::size_t bytes) { hold_.setLargest(bytes); }
-    std::size_t largestKept() const { return hold_.largest(); }
-
-private:
-    RepaintTracker tracker_;
-    QRegion area_;                                       // gathered since the last draw
-    std::size_t dotsFrom_ = RepaintTracker::kNoNewDots; // all of it new dots, from this one
-    bool whole_ = true;
-    const uchar* drawnOn_ = nullptr; // the picture last drawn on
-    QSize drawnSize_;
-    qsizetype drawnStride_ = 0;
-    qreal drawnScale_ = 0;
-    RasterHold hold_;
-};
-
 // A window's picture kept up to date as the Qt window keeps its own: each look
 // draws again only what changed since the last one. Drawing only what changed
 // must give the very pixels of drawing everything.
@@ -166,11 +130,12 @@ public:
     void release();
     // The rasters drawn with are kept while the window shows, but for those
     // larger than this, rendered again where the window changes over them.
-    void setLargestKept(std::size_t bytes) { picture_.setLargestKept(bytes); }
+    void setLargestKept(std::size_t bytes) { hold_.setLargest(bytes); }
 
 private:
-    WindowPicture picture_;
+    RepaintTracker tracker_;
     QImage image_;
+    RasterHold hold_;
 };
 
 } // namespace vx

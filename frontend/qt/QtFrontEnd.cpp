@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QMessageBox>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -208,7 +207,7 @@ FormWidget::FormWidget(QtFrontEnd& fe, Form& form) : fe_(fe), form_(form) {
     // theirs larger than the budget of rasters kept (the box's own, full screen,
     // is as large as 9 MB) is not held while they show, but rendered again
     // for such a change (the box's, full screen: some 0.2 s).
-    if (form.borderStyle() == BorderStyle::FixedDialog) picture_.setLargestKept(Asset::rasterBudget());
+    if (form.borderStyle() == BorderStyle::FixedDialog) canvas_.setLargestKept(Asset::rasterBudget());
 }
 
 QRectF FormWidget::sceneRect() const {
@@ -245,7 +244,8 @@ void FormWidget::askRepaint() {
 void FormWidget::flush() {
     if (ScreenReport* report = fe_.screenReport()) report->look(fe_);
     if (!isVisible()) return;
-    const QRegion changed = picture_.look(form_);
+    const qreal dpr = devicePixelRatioF();
+    const QRegion changed = canvas_.look(form_, dpr, sceneRect().width() / form_.clientSizePx().width());
     if (changed.isEmpty()) {
         form_.clearDirty(); // nothing shows: no paint will come to say it is drawn
         return;
@@ -275,21 +275,9 @@ void FormWidget::paintEvent(QPaintEvent* e) {
     // What changed since the last look is drawn now; where it falls outside
     // this paint, it is asked for.
     flush();
-    if (paintIntoStore(e->region())) {
-        ownPicture_ = QImage();
-        form_.clearDirty();
-        return;
-    }
-    const qreal dpr = devicePixelRatioF();
-    const QSize device = form_.clientSizePx() * (dpr * sceneRect().width() / form_.clientSizePx().width());
-    if (ownPicture_.size() != device || ownPicture_.devicePixelRatio() != dpr) {
-        // Opaque, so that putting it on the screen is a plain copy.
-        ownPicture_ = QImage(device, QImage::Format_RGB32);
-        ownPicture_.setDevicePixelRatio(dpr);
-    }
-    picture_.draw(ownPicture_, form_, dpr * sceneRect().width() / form_.clientSizePx().width());
     QPainter p(this);
-    const QImage& picture = ownPicture_;
+    const QImage& picture = canvas_.image();
+    const qreal dpr = picture.devicePixelRatio();
     // The scene's picture, where it stands in the window (a pixel may be lost
     // to rounding at a scale): black bars around it when scaled.
     const QPointF at = sceneRect().topLeft();
@@ -310,59 +298,6 @@ void FormWidget::paintEvent(QPaintEvent* e) {
     form_.clearDirty();
 }
 
-bool FormWidget::paintIntoStore(const QRegion& asked) {
-    QBackingStore* store = isWindow() ? backingStore() : nullptr;
-    if (!store) return false;
-    // Where this paint goes: the window system's copy of the window, or
-    // elsewhere (a grab renders the window into a picture of its own).
-    QPaintDevice* target = nullptr;
-    {
-        QPainter probe(this);
-        if (const QPaintEngine* engine = probe.paintEngine()) target = engine->paintDevice();
-    }
-    if (!target || target != store->paintDevice() || target->devType() != QInternal::Image) return false;
-    QImage& shown = *static_cast<QImage*>(target);
-    const qreal dpr = devicePixelRatioF();
-    // An image of 32-bit pixels, opaque or premultiplied (as X's copy is: Qt
-    // blends faster into it), which the window's pixels come out the same on,
-    // holding the whole window and no one else's pixels (a shared copy would
-    // take the drawing for itself).
-    const QImage::Format format = shown.format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        !shown.isDetached() || shown.size() != size() * dpr)
-        return false;
-    const QRectF sceneInWidget = sceneRect();
-    const qreal scale = dpr * sceneInWidget.width() / form_.clientSizePx().width();
-    // The scene's place in device pixels (whole ones: see sceneRect), of the
-    // size its own picture would have, cut where a pixel is lost to rounding.
-    const QRect scene =
-        QRect(QPoint(qRound(sceneInWidget.left() * dpr), qRound(sceneInWidget.top() * dpr)),
-            form_.clientSizePx() * scale) &
-        shown.rect();
-    if (scene.isEmpty()) return false;
-    // Qt keeps the window's pixels from paint to paint: where it asks for more
-    // than the game changed, they are as last drawn. All of the window asked
-    // for (shown, or at a new size), it is all drawn.
-    if ((QRegion(rect()) - asked).isEmpty()) picture_.drawAll();
-    const bool whole = picture_.gathered(form_) == QRegion(QRect(QPoint(0, 0), form_.clientSizePx()));
-    uchar* bits = shown.bits();
-    const qsizetype stride = shown.bytesPerLine();
-    if (whole && scene != shown.rect()) {
-        // Black bars round a scaled scene, drawn with it.
-        QImage all(bits, shown.width(), shown.height(), stride, format);
-        QPainter p(&all);
-        QRegion bars(all.rect());
-        bars -= scene;
-        for (const QRect& r : bars)
-            p.fillRect(r, Qt::black);
-    }
-    // The scene's own part of it, as its picture: the very image it would be
-    // drawn on alone, over the window's pixels.
-    QImage view(bits + scene.top() * stride + scene.left() * 4, scene.width(), scene.height(), stride, format);
-    picture_.draw(view, form_, scale);
-    return true;
-}
-
 void FormWidget::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     releasePictures();
@@ -372,8 +307,7 @@ void FormWidget::releasePictures() {
     // Drawn again in full when it comes back: meanwhile a hidden window keeps
     // neither its scene's picture (nor the rasters drawn into it) nor the
     // window system's copy, which Qt makes again at its size when it shows.
-    picture_.release();
-    ownPicture_ = QImage();
+    canvas_.release();
     if (QBackingStore* store = isWindow() ? backingStore() : nullptr) store->resize(QSize(1, 1));
 }
 

@@ -85,17 +85,9 @@ private:
     int cursorKind_ = -1;
     bool repaintAsked_ = false;
     bool flushQueued_ = false;
-    // What of the scene to draw again, gathered as it changes and drawn when Qt
-    // paints: straight into the window system's copy of the window, which Qt
-    // keeps from paint to paint and sends to the screen.
-    WindowPicture picture_;
-    // The scene as drawn, where Qt paints the window elsewhere (a grab, or a
-    // window system whose copy is not a plain opaque image): copied from here.
-    QImage ownPicture_;
-    // Draws what changed straight into the window system's copy of the window,
-    // if Qt is painting into it and it is a plain opaque image: returns false
-    // otherwise.
-    bool paintIntoStore(const QRegion& asked);
+    // The scene as drawn, kept up to date where it changes and copied to the
+    // screen where Qt asks: whatever Qt repaints, the pixels are those drawn.
+    PartialCanvas canvas_;
     // The widget's pixels over an area of the scene.
     QRegion toWidget(const QRegion& scene) const;
     bool pressedInScene_ = false; // a left press the game took, until its release

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -88,26 +87,11 @@ TEST_F(FullScreen, FullScreenScalesTheSceneBetweenBlackBars) {
     EXPECT_NEAR(w.sceneRect().width(), 960.0, 0.01);
     EXPECT_NEAR(w.sceneRect().height(), 720.0, 0.01);
 
-    // What the window system keeps of the window, the scene drawn straight
-    // into it, is what a grab draws afresh; after a change over the scene too.
-    const auto kept = [&] {
-        return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage keptFirst = kept();
     const QImage shown = w.grab().toImage();
-    EXPECT_EQ(keptFirst, shown.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(shown.pixelColor(5, 360), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(1275, 360), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(162, 2), QColor(Qt::red)); // the scene's own edge
     EXPECT_EQ(shown.pixelColor(1117, 717), QColor(Qt::red));
-    game.dispatch([&] {
-        probe.Spot.setBackColor(0x00FF0000_bgr);
-        probe.Spot.setLeft(200);
-    });
-    settle();
-    const QImage keptAfter = kept();
-    EXPECT_NE(keptAfter, keptFirst);
-    EXPECT_EQ(keptAfter, w.grab().toImage().convertToFormat(QImage::Format_RGB32));
 
     key(w, Qt::Key_Return, Qt::AltModifier);
     EXPECT_FALSE(fe.fullScreen());
