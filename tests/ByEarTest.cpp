@@ -62,14 +62,7 @@ public:
         ASSERT_TRUE(game().window<Form4>().Visible());
     }
     // Before grandmother's house, as the forest hands the wolf over.
-    void atGrandmothers() {
-        d.startAtHouse();
-        game().window<Form1>().hide();
-        Form5& dehors = game().window<Form5>();
-        dehors.ImgLoup.setLeft(-1080);
-        dehors.MinFleche.start();
-        dehors.show();
-    }
+    void atGrandmothers() { grandmother::arriveOutside(d); }
     void startHareRace() {
         d.startAtHouse();
         game().window<Form1>().hide();

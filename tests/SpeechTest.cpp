@@ -52,14 +52,7 @@ protected:
         return {said().begin() + std::ptrdiff_t(std::min(n, said().size())), said().end()};
     }
     // Grandmother's house from outside, as the forest hands the wolf over.
-    void atGrandmothers() {
-        d.startAtHouse();
-        game().window<Form1>().hide();
-        Form5& dehors = game().window<Form5>();
-        dehors.ImgLoup.setLeft(-1080);
-        dehors.MinFleche.start();
-        dehors.show();
-    }
+    void atGrandmothers() { grandmother::arriveOutside(d); }
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "testing/Driver.h"
 #include "objectbox/Boite.h"
 #include "scenes/grandmother/Form5.h"
+#include "scenes/opening/Form1.h"
 #include "scenes/grandmother/Form6.h"
 #include "scenes/grandmother/Form7.h"
 #include "scenes/WindowList.h"
@@ -21,6 +22,17 @@ inline void walkTo(Driver& d, Image& loup, int target) {
         d.key(Key::Right);
     for (int i = 0; i < 400 && loup.Left() > target; ++i)
         d.key(Key::Left);
+}
+
+// The game started at the house, then put outside grandmother's house as the
+// forest hands the wolf over (at the left edge, the arrow pulsing).
+inline void arriveOutside(Driver& d) {
+    d.startAtHouse();
+    d.game().window<Form1>().hide();
+    Form5& dehors = d.game().window<Form5>();
+    dehors.ImgLoup.setLeft(-1080);
+    dehors.MinFleche.start();
+    dehors.show();
 }
 
 // Outside, anywhere: walks to the door, answers Yes and goes in.
