@@ -34,6 +34,11 @@ export HOME=$home XDG_RUNTIME_DIR=$tmp/run
 # No sound server unless a case gives one.
 export PULSE_SERVER=unix:$tmp/no-sound.sock
 unset SPEECHD_ADDRESS
+# Under the sanitizers, a leak's stack is followed through the C library by its
+# unwind tables: the speech client library builds its messages with vasprintf,
+# and the quick unwinder, lost in the C library, would hide that the text a
+# killed service left unsent is the library's own (tests/lsan.supp names it).
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0; fi
 game_log=$tmp/game.out
 
 # Starts the game in the background with these extra environment settings;
